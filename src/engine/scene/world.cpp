@@ -1,0 +1,242 @@
+#include "engine/scene/world.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/scene/component_class.h"
+
+namespace eng {
+
+namespace {
+World* g_current = nullptr;
+}
+
+World::World() { g_current = this; }
+
+World::~World() {
+  clear();
+  if (g_current == this) g_current = nullptr;
+}
+
+World* World::current() { return g_current; }
+
+Entity* World::create(const std::string& name, Entity* parent) {
+  EntityId id{nextId_++};
+  entities_.push_back(std::make_unique<Entity>(*this, id, name));
+  Entity* e = entities_.back().get();
+  byId_[id.value] = e;
+  if (parent) {
+    e->parent_ = parent;
+    parent->children_.push_back(e);
+  }
+  e->activeInHierarchy_ = parent ? parent->activeInHierarchy_ : true;
+  return e;
+}
+
+Entity* World::resolve(EntityId id) const {
+  auto it = byId_.find(id.value);
+  return it == byId_.end() ? nullptr : it->second;
+}
+
+void World::registerComponent(Component* c) {
+  components_.push_back(c);
+  if (batchDepth_ > 0) batchPending_.push_back(c);
+  else refreshComponent(c);
+}
+
+// Brings a component's live state in line with its enabled flag and its
+// entity's activity: the first time it goes live it is created, then activated.
+void World::refreshComponent(Component* c) {
+  if (c->destroyed_) return;
+  if (batchDepth_ > 0) {
+    if (std::find(batchPending_.begin(), batchPending_.end(), c) == batchPending_.end()) batchPending_.push_back(c);
+    return;
+  }
+  bool shouldLive = c->enabled_ && c->entity_->activeInHierarchy_ && !c->entity_->destroyed_;
+  if (!c->created_ && c->entity_->activeInHierarchy_ && !c->entity_->destroyed_) {
+    c->created_ = true;
+    c->onCreate();
+    shouldLive = c->enabled_ && c->entity_->activeInHierarchy_ && !c->entity_->destroyed_ && !c->destroyed_;
+  }
+  if (shouldLive && !c->live_) {
+    c->live_ = true;
+    c->onActivate();
+  } else if (!shouldLive && c->live_) {
+    c->live_ = false;
+    c->onDeactivate();
+  }
+}
+
+void World::beginBatch() { ++batchDepth_; }
+
+void World::endBatch() {
+  if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+  auto pending = std::move(batchPending_);
+  batchPending_.clear();
+  // Every onCreate first, then activation, so links made at creation hold.
+  for (Component* c : pending)
+    if (!c->destroyed_ && !c->created_ && c->entity_->activeInHierarchy_) {
+      c->created_ = true;
+      c->onCreate();
+    }
+  for (Component* c : pending) refreshComponent(c);
+}
+
+void World::destroy(Entity* entity) {
+  if (!entity || entity->destroyed_) return;
+  std::vector<Entity*> subtree;
+  collectSubtree(entity, subtree);
+  for (Entity* e : subtree) {
+    e->destroyed_ = true;
+    for (auto& c : e->components_) {
+      if (c->live_) {
+        c->live_ = false;
+        c->onDeactivate();
+      }
+    }
+    e->activeInHierarchy_ = false;
+    toDestroy_.push_back(e);
+  }
+}
+
+void World::destroy(Entity* entity, float seconds) {
+  if (!entity) return;
+  if (seconds <= 0 || !scheduler_) {
+    destroy(entity);
+    return;
+  }
+  EntityId id = entity->id();
+  scheduler_->after(seconds, Clock::Game, [this, id] { destroy(resolve(id)); }, id.value);
+}
+
+void World::collectSubtree(Entity* e, std::vector<Entity*>& out) {
+  out.push_back(e);
+  for (Entity* c : e->children_) collectSubtree(c, out);
+}
+
+Entity* World::find(const std::string& name) const {
+  for (auto& e : entities_)
+    if (e->activeInHierarchy_ && e->name_ == name) return e.get();
+  return nullptr;
+}
+
+Entity* World::findWithTag(const std::string& tag) const {
+  for (auto& e : entities_)
+    if (e->activeInHierarchy_ && e->tag_ == tag) return e.get();
+  return nullptr;
+}
+
+std::vector<Entity*> World::findAllWithTag(const std::string& tag) const {
+  std::vector<Entity*> out;
+  for (auto& e : entities_)
+    if (e->activeInHierarchy_ && e->tag_ == tag) out.push_back(e.get());
+  return out;
+}
+
+std::size_t World::countWithTag(const std::string& tag) const { return findAllWithTag(tag).size(); }
+
+Entity* World::findWithComponent(const std::string& className) const {
+  for (auto& e : entities_)
+    if (e->activeInHierarchy_ && e->getByClass(className)) return e.get();
+  return nullptr;
+}
+
+std::vector<Entity*> World::allEntities() const {
+  std::vector<Entity*> out;
+  for (auto& e : entities_)
+    if (!e->destroyed_) out.push_back(e.get());
+  return out;
+}
+
+void World::loadScene(const std::string& name) { pendingScene_ = name; }
+
+void World::keepAcrossLoads(Entity* entity) {
+  if (entity) entity->root()->persistent_ = true;
+}
+
+void World::flushSceneLoad() {
+  if (pendingScene_.empty()) return;
+  std::string name = std::move(pendingScene_);
+  pendingScene_.clear();
+  for (auto& e : entities_)
+    if (!e->parent_ && !e->persistent_) destroy(e.get());
+  endFrame();
+  sceneName_ = name;
+  if (sceneBuilder_) sceneBuilder_(*this, name);
+}
+
+template <class F>
+void World::forLive(F&& fn) {
+  // New components join the next pass; the index loop tolerates growth.
+  std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->live_ && !c->destroyed_ && c->started_) fn(c);
+  }
+}
+
+void World::runStarts() {
+  // A start may create components that also start before their first tick.
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->live_ && !c->destroyed_ && !c->started_) {
+      c->started_ = true;
+      c->onStart();
+    }
+  }
+}
+
+void World::runFixedStep() {
+  runStarts();
+  forLive([](Component* c) { c->onFixedStep(); });
+}
+
+void World::runFrame() {
+  runStarts();
+  forLive([](Component* c) { c->onFrame(); });
+}
+
+void World::runLateFrame() {
+  forLive([](Component* c) { c->onLateFrame(); });
+}
+
+void World::destroyNow(Entity* e) {
+  for (auto& c : e->components_) {
+    if (!c->destroyed_) {
+      c->destroyed_ = true;
+      if (c->created_) c->onDestroy();
+    }
+  }
+}
+
+void World::endFrame() {
+  while (!toDestroy_.empty()) {
+    auto batch = std::move(toDestroy_);
+    toDestroy_.clear();
+    for (Entity* e : batch) destroyNow(e);
+    for (Entity* e : batch)
+      if (e->parent_ && !e->parent_->destroyed_) std::erase(e->parent_->children_, e);
+    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    for (Entity* e : batch) {
+      if (scheduler_) scheduler_->cancelOwner(e->id_.value);
+      byId_.erase(e->id_.value);
+      e->freed_ = true;
+    }
+    // Only this batch is freed: entities destroyed by its onDestroy calls get
+    // their own onDestroy in the next pass first.
+    std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return e->freed_; });
+  }
+  if (!pendingScene_.empty() && batchDepth_ == 0) flushSceneLoad();
+}
+
+void World::clear() {
+  for (auto& e : entities_)
+    if (!e->parent_) {
+      e->persistent_ = false;
+      destroy(e.get());
+    }
+  pendingScene_.clear();
+  endFrame();
+}
+
+}  // namespace eng

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component_class.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+std::vector<std::string> g_log;
+
+class Recorder : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(Recorder)
+  std::string label = "r";
+  void onCreate() override { g_log.push_back(label + ":create"); }
+  void onStart() override { g_log.push_back(label + ":start"); }
+  void onFrame() override { g_log.push_back(label + ":frame"); }
+  void onFixedStep() override { g_log.push_back(label + ":fixed"); }
+  void onLateFrame() override { g_log.push_back(label + ":late"); }
+  void onActivate() override { g_log.push_back(label + ":activate"); }
+  void onDeactivate() override { g_log.push_back(label + ":deactivate"); }
+  void onDestroy() override { g_log.push_back(label + ":destroy"); }
+};
+
+void Recorder::describe(eng::ClassBuilder& c) { c.field("label", &Recorder::label); }
+GRUBBLES_COMPONENT(Recorder)
+
+// Spawns a second entity from inside its own start.
+class Spawner : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(Spawner)
+  void onStart() override {
+    auto* r = world().create("child")->add<Recorder>();
+    r->label = "spawned";
+  }
+};
+void Spawner::describe(eng::ClassBuilder&) {}
+GRUBBLES_COMPONENT(Spawner)
+
+void runFrame(eng::World& w) {
+  w.runFixedStep();
+  w.runFrame();
+  w.runLateFrame();
+  w.endFrame();
+}
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { g_log.clear(); }
+  eng::World world;
+};
+
+TEST_F(LifecycleTest, HooksRunInOrderAndStartPrecedesFirstTick) {
+  auto* r = world.create("a")->add<Recorder>();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"r:create", "r:activate"}));
+  runFrame(world);
+  runFrame(world);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"r:create", "r:activate", "r:start", "r:fixed", "r:frame", "r:late",
+                                             "r:fixed", "r:frame", "r:late"}));
+  (void)r;
+}
+
+TEST_F(LifecycleTest, BatchDefersCreationUntilEverythingIsLinked) {
+  world.beginBatch();
+  auto* a = world.create("a")->add<Recorder>();
+  a->label = "a";
+  auto* b = world.create("b")->add<Recorder>();
+  b->label = "b";
+  EXPECT_TRUE(g_log.empty());
+  world.endBatch();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"a:create", "b:create", "a:activate", "b:activate"}));
+}
+
+TEST_F(LifecycleTest, InactiveEntityIsCreatedOnFirstActivation) {
+  world.beginBatch();
+  eng::Entity* e = world.create("sleeping");
+  e->setActive(false);
+  e->add<Recorder>();
+  world.endBatch();
+  runFrame(world);
+  EXPECT_TRUE(g_log.empty());
+  e->setActive(true);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"r:create", "r:activate"}));
+  e->setActive(false);
+  EXPECT_EQ(g_log.back(), "r:deactivate");
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDeactivatesChildrenAndHidesThemFromLookUps) {
+  eng::Entity* parent = world.create("parent");
+  eng::Entity* child = world.create("kid", parent);
+  child->setTag("Thing");
+  child->add<Recorder>();
+  EXPECT_EQ(world.findWithTag("Thing"), child);
+  parent->setActive(false);
+  EXPECT_FALSE(child->activeInHierarchy());
+  EXPECT_EQ(world.findWithTag("Thing"), nullptr);
+  EXPECT_EQ(world.find("kid"), nullptr);
+  EXPECT_EQ(g_log.back(), "r:deactivate");
+}
+
+TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameAndClearsReferences) {
+  eng::Entity* e = world.create("doomed");
+  e->add<Recorder>();
+  eng::EntityRef ref(e);
+  world.destroy(e);
+  EXPECT_EQ(ref.get(), nullptr) << "a destroyed entity counts as none at once";
+  EXPECT_EQ(g_log.back(), "r:deactivate");
+  world.endFrame();
+  EXPECT_EQ(g_log.back(), "r:destroy");
+  EXPECT_EQ(world.resolve(ref.id()), nullptr);
+}
+
+TEST_F(LifecycleTest, EntitySpawnedDuringStartStartsBeforeItsFirstFrame) {
+  world.create("spawner")->add<Spawner>();
+  runFrame(world);
+  auto it = std::find(g_log.begin(), g_log.end(), "spawned:start");
+  auto frame = std::find(g_log.begin(), g_log.end(), "spawned:frame");
+  ASSERT_NE(it, g_log.end());
+  EXPECT_LT(it, frame);
+}
+
+TEST_F(LifecycleTest, SceneLoadKeepsPersistentEntities) {
+  std::vector<std::string> built;
+  world.setSceneBuilder([&](eng::World& w, const std::string& name) {
+    built.push_back(name);
+    w.create("fresh-" + name);
+  });
+  eng::Entity* keeper = world.create("GameManager");
+  world.keepAcrossLoads(keeper);
+  world.create("old");
+  world.loadScene("House");
+  EXPECT_NE(world.find("old"), nullptr) << "the load waits for the end of the frame";
+  world.endFrame();
+  EXPECT_EQ(world.find("old"), nullptr);
+  EXPECT_EQ(world.find("GameManager"), keeper);
+  EXPECT_NE(world.find("fresh-House"), nullptr);
+  EXPECT_EQ(world.sceneName(), "House");
+  EXPECT_EQ(built, std::vector<std::string>{"House"});
+}
+
+TEST(TransformTest, ChildFollowsParentMoveRotationAndScale) {
+  eng::World world;
+  eng::Entity* parent = world.create("p");
+  eng::Entity* child = world.create("c", parent);
+  child->setLocalPosition({1, 0});
+  parent->setPosition({2, 3});
+  parent->setRotation(90);
+  eng::Vec2 p = child->position();
+  EXPECT_NEAR(p.x, 2, 1e-5);
+  EXPECT_NEAR(p.y, 4, 1e-5);
+  EXPECT_NEAR(child->rotation(), 90, 1e-5);
+  child->setPosition({0, 0});
+  EXPECT_NEAR(child->position().x, 0, 1e-5);
+  EXPECT_NEAR(child->position().y, 0, 1e-5);
+  child->setParent(nullptr);
+  EXPECT_NEAR(child->position().x, 0, 1e-5);
+}
+
+}  // namespace
