@@ -1,0 +1,43 @@
+#pragma once
+// The one place that talks to SDL_mixer: opens the output, holds decoded
+// clips and hands out mixer channels. AudioSystem uses it only when a device
+// is open; SDL_mixer is global, so only one may be open at a time.
+#include <cstddef>
+#include <filesystem>
+#include <vector>
+
+#include "engine/audio/spatial_mix.h"
+
+namespace eng {
+
+class MixerDevice {
+ public:
+  MixerDevice() = default;
+  ~MixerDevice();
+  MixerDevice(const MixerDevice&) = delete;
+  MixerDevice& operator=(const MixerDevice&) = delete;
+
+  // Starts SDL audio and the mixer; on failure logs one warning and stays closed.
+  bool open();
+  bool isOpen() const { return open_; }
+
+  // Decodes a file into clip slot `clip`; throws ContentError naming the file.
+  void loadClip(std::size_t clip, const std::filesystem::path& file);
+  // Starts a clip on a free channel (adding channels when all are taken);
+  // returns the channel, or -1 if the mixer refused.
+  int play(std::size_t clip, bool loop);
+  // Stops the channel and gives it back.
+  void release(int channel);
+  // True until the channel's clip has ended or it was stopped; pausing keeps it playing.
+  bool playing(int channel) const;
+  void setPaused(int channel, bool paused);
+  // volume 0..1 for the whole sound, mix for the two ears.
+  void setMix(int channel, float volume, SpatialMix mix);
+
+ private:
+  bool open_ = false;
+  std::vector<void*> chunks_;  // Mix_Chunk*, kept out of this header
+  std::vector<bool> busy_;
+};
+
+}  // namespace eng

@@ -1,0 +1,30 @@
+#include "engine/input/device_names.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace eng {
+
+std::string foldName(std::string_view name) {
+  std::string folded(name);
+  std::transform(folded.begin(), folded.end(), folded.begin(),
+                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
+  return folded;
+}
+
+// These SDL look-ups are plain table searches: they work before SDL_Init,
+// which keeps bindings loadable in headless tests and tools.
+bool isKeyName(std::string_view name) {
+  return !name.empty() && SDL_GetKeyFromName(std::string(name).c_str()) != SDLK_UNKNOWN;
+}
+
+bool isGamepadButtonName(std::string_view name) {
+  return SDL_GameControllerGetButtonFromString(std::string(name).c_str()) != SDL_CONTROLLER_BUTTON_INVALID;
+}
+
+bool isGamepadAxisName(std::string_view name) {
+  return SDL_GameControllerGetAxisFromString(std::string(name).c_str()) != SDL_CONTROLLER_AXIS_INVALID;
+}
+
+}  // namespace eng

@@ -1,0 +1,253 @@
+#include "engine/input/input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/device_names.h"
+
+namespace eng {
+
+namespace {
+
+float sign(float v) { return v > 0 ? 1.0f : v < 0 ? -1.0f : 0.0f; }
+
+}  // namespace
+
+Input::Input(InputBindings bindings) { setBindings(std::move(bindings)); }
+
+void Input::setBindings(InputBindings bindings) {
+  bindings_ = std::move(bindings);
+  buttons_.clear();
+  buttonOverrides_.clear();
+  axisOverrides_.clear();
+  for (const auto& [name, binding] : bindings_.buttons) buttons_[name] = {};
+  // A key already held under the new bindings shows as held, without a press.
+  for (auto& [name, state] : buttons_) state.held = bindingHeld(name, bindings_.buttons.at(name));
+}
+
+void Input::beginFrame() {
+  for (auto& [name, state] : buttons_) state.pressed = state.released = false;
+  keysPressed_.clear();
+  wheel_ = 0;
+  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
+  for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
+}
+
+void Input::setKey(std::string_view keyName, bool down) {
+  std::string key = foldName(keyName);
+  if (down) {
+    if (keysHeld_.insert(key).second) keysPressed_.insert(key);
+  } else {
+    keysHeld_.erase(key);
+  }
+  refreshButtons();
+}
+
+void Input::setMouseButton(int button, bool down) {
+  if (button < 1 || button > 5) return;
+  unsigned bit = 1u << (button - 1);
+  mouseButtons_ = down ? mouseButtons_ | bit : mouseButtons_ & ~bit;
+  refreshButtons();
+}
+
+void Input::setMousePosition(Vec2 pixels) { mouse_ = pixels; }
+
+void Input::scrollWheel(float steps) { wheel_ += steps; }
+
+void Input::setGamepadButton(std::string_view name, bool down) {
+  std::string button = foldName(name);
+  if (down) {
+    gamepadButtons_.insert(button);
+  } else {
+    gamepadButtons_.erase(button);
+  }
+  refreshButtons();
+}
+
+void Input::setGamepadAxis(std::string_view name, float value) {
+  gamepadAxes_[foldName(name)] = std::clamp(value, -1.0f, 1.0f);
+  refreshButtons();
+}
+
+void Input::setGamepadConnected(bool connected) {
+  gamepadConnected_ = connected;
+  if (!connected) {
+    gamepadButtons_.clear();
+    gamepadAxes_.clear();
+    refreshButtons();
+  }
+}
+
+void Input::touchDown(std::int64_t id, Vec2 pixels) {
+  if (Touch* t = findTouch(id)) {
+    // The id came back without its lift being seen: start it afresh.
+    moveStick_.touchEnded(id);
+    shootStick_.touchEnded(id);
+    *t = {id, pixels, TouchPhase::Began};
+  } else {
+    touches_.push_back({id, pixels, TouchPhase::Began});
+  }
+  if (!moveStick_.touchBegan(id, pixels)) shootStick_.touchBegan(id, pixels);
+}
+
+void Input::touchMove(std::int64_t id, Vec2 pixels) {
+  Touch* t = findTouch(id);
+  if (!t || t->phase == TouchPhase::Ended) return;
+  t->position = pixels;
+  // A touch that began this frame keeps Began so the start is never missed.
+  if (t->phase == TouchPhase::Stationary) t->phase = TouchPhase::Moved;
+  moveStick_.touchMoved(id, pixels);
+  shootStick_.touchMoved(id, pixels);
+}
+
+void Input::touchUp(std::int64_t id, Vec2 pixels) {
+  Touch* t = findTouch(id);
+  if (!t) return;
+  t->position = pixels;
+  t->phase = TouchPhase::Ended;
+  moveStick_.touchEnded(id);
+  shootStick_.touchEnded(id);
+}
+
+void Input::releaseAll() {
+  keysHeld_.clear();
+  mouseButtons_ = 0;
+  gamepadButtons_.clear();
+  refreshButtons();
+}
+
+bool Input::overrideButton(std::string_view name, bool down) {
+  auto it = bindings_.buttons.find(name);
+  if (it == bindings_.buttons.end()) return false;
+  if (down) {
+    buttonOverrides_.insert(it->first);
+  } else {
+    buttonOverrides_.erase(it->first);
+  }
+  refreshButtons();
+  return true;
+}
+
+bool Input::overrideAxis(std::string_view name, float value) {
+  auto it = bindings_.axes.find(name);
+  if (it == bindings_.axes.end()) return false;
+  axisOverrides_[it->first] = std::clamp(value, -1.0f, 1.0f);
+  return true;
+}
+
+void Input::clearAxisOverride(std::string_view name) {
+  if (auto it = axisOverrides_.find(name); it != axisOverrides_.end()) axisOverrides_.erase(it);
+}
+
+bool Input::buttonDown(std::string_view name) const {
+  auto it = buttons_.find(name);
+  return it != buttons_.end() && it->second.pressed;
+}
+
+bool Input::button(std::string_view name) const {
+  auto it = buttons_.find(name);
+  return it != buttons_.end() && it->second.held;
+}
+
+bool Input::buttonUp(std::string_view name) const {
+  auto it = buttons_.find(name);
+  return it != buttons_.end() && it->second.released;
+}
+
+float Input::axisRaw(std::string_view name) const {
+  if (auto it = axisOverrides_.find(name); it != axisOverrides_.end()) return sign(it->second);
+  const AxisBinding* binding = bindings_.findAxis(name);
+  if (!binding) return 0;
+  if (float keys = keyAxis(*binding); keys != 0) return keys;
+  return sign(stickAxis(*binding));
+}
+
+float Input::axis(std::string_view name) const {
+  if (auto it = axisOverrides_.find(name); it != axisOverrides_.end()) return it->second;
+  const AxisBinding* binding = bindings_.findAxis(name);
+  if (!binding) return 0;
+  if (float keys = keyAxis(*binding); keys != 0) return keys;
+  return stickAxis(*binding);
+}
+
+bool Input::keyHeld(std::string_view keyName) const { return keysHeld_.contains(foldName(keyName)); }
+
+bool Input::keyDown(std::string_view keyName) const { return keysPressed_.contains(foldName(keyName)); }
+
+bool Input::movementKeyHeld() const {
+  for (const char* key : {"up", "down", "left", "right", "w", "a", "s", "d"})
+    if (keysHeld_.contains(key)) return true;
+  return false;
+}
+
+bool Input::mouseButton(int button) const {
+  return button >= 1 && button <= 5 && (mouseButtons_ & (1u << (button - 1))) != 0;
+}
+
+float Input::gamepadAxis(std::string_view name) const {
+  auto it = gamepadAxes_.find(foldName(name));
+  return it == gamepadAxes_.end() ? 0.0f : it->second;
+}
+
+Vec2 Input::gamepadStick(Stick stick) const {
+  bool left = stick == Stick::Left;
+  Vec2 v{gamepadAxis(left ? "leftx" : "rightx"), -gamepadAxis(left ? "lefty" : "righty")};
+  float len = v.length();
+  if (len < kStickDeadZone) return {};
+  // Rescale so the output grows from 0 at the dead zone to 1 at the rim
+  // instead of jumping to 0.2 as the stick leaves the middle.
+  float scaled = std::min((len - kStickDeadZone) / (1 - kStickDeadZone), 1.0f);
+  return v * (scaled / len);
+}
+
+void Input::layoutJoysticks(float width, float height) {
+  float radius = 0.12f * std::min(width, height);
+  moveStick_.setCaptureArea({0, 0, width / 2, height});
+  moveStick_.setBase({0.15f * width, 0.75f * height}, radius);
+  shootStick_.setCaptureArea({width / 2, 0, width / 2, height});
+  shootStick_.setBase({0.85f * width, 0.75f * height}, radius);
+}
+
+bool Input::bindingHeld(const std::string& name, const ButtonBinding& binding) const {
+  if (buttonOverrides_.contains(name)) return true;
+  for (const auto& key : binding.keys)
+    if (keysHeld_.contains(key)) return true;
+  for (int button : binding.mouseButtons)
+    if (mouseButton(button)) return true;
+  for (const auto& button : binding.gamepadButtons)
+    if (gamepadButtons_.contains(button)) return true;
+  for (const auto& axis : binding.gamepadAxes)
+    if (gamepadAxis(axis) > kAxisPressThreshold) return true;
+  return false;
+}
+
+void Input::refreshButtons() {
+  for (auto& [name, state] : buttons_) {
+    bool held = bindingHeld(name, bindings_.buttons.at(name));
+    if (held && !state.held) state.pressed = true;
+    if (!held && state.held) state.released = true;
+    state.held = held;
+  }
+}
+
+float Input::keyAxis(const AxisBinding& binding) const {
+  auto anyHeld = [this](const std::vector<std::string>& keys) {
+    return std::any_of(keys.begin(), keys.end(), [this](const std::string& k) { return keysHeld_.contains(k); });
+  };
+  return (anyHeld(binding.positiveKeys) ? 1.0f : 0.0f) - (anyHeld(binding.negativeKeys) ? 1.0f : 0.0f);
+}
+
+float Input::stickAxis(const AxisBinding& binding) const {
+  if (binding.gamepadAxis.empty()) return 0;
+  float v = gamepadAxis(binding.gamepadAxis);
+  if (binding.invertGamepad) v = -v;
+  if (std::abs(v) <= kAxisDeadZone) return 0;
+  return sign(v) * (std::abs(v) - kAxisDeadZone) / (1 - kAxisDeadZone);
+}
+
+Touch* Input::findTouch(std::int64_t id) {
+  auto it = std::find_if(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.id == id; });
+  return it == touches_.end() ? nullptr : &*it;
+}
+
+}  // namespace eng

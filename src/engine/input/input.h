@@ -1,0 +1,148 @@
+#pragma once
+// Everything the game reads of the player's hands: keys, mouse, one gamepad,
+// touches and the two on-screen sticks, seen through named buttons and axes.
+// Nothing here talks to SDL: the SDL adapter, the console and tests feed it,
+// so a scripted or headless run sees exactly the input it was given.
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/input/input_bindings.h"
+#include "engine/input/virtual_joystick.h"
+
+namespace eng {
+
+enum class Platform { Desktop, Android, IPhone };
+enum class Stick { Left, Right };
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+  std::int64_t id = 0;  ///< Stable for the life of the touch.
+  Vec2 position;        ///< Screen pixels, y down.
+  TouchPhase phase = TouchPhase::Began;
+};
+
+// A stick axis inside this gives 0 on a named axis (0..1).
+inline constexpr float kAxisDeadZone = 0.25f;
+// A stick inside this radius reads as centred in gamepadStick() (0..1).
+inline constexpr float kStickDeadZone = 0.2f;
+
+class Input {
+ public:
+  explicit Input(InputBindings bindings = InputBindings::defaults());
+
+  // Replaces the bindings and drops the overrides. A key already held under
+  // the new bindings reads as held, without a press.
+  void setBindings(InputBindings bindings);
+  const InputBindings& bindings() const { return bindings_; }
+
+  // --- Feeding -------------------------------------------------------------
+  // Starts a frame: forgets last frame's presses and releases and ends touches
+  // that lifted. Call once per frame before feeding that frame's events.
+  void beginFrame();
+  void setKey(std::string_view keyName, bool down);
+  // 1 left, 2 middle, 3 right, 4 and 5 the side buttons; others are ignored.
+  void setMouseButton(int button, bool down);
+  void setMousePosition(Vec2 pixels);
+  // Wheel steps, positive away from the user; summed over the frame.
+  void scrollWheel(float steps);
+  void setGamepadButton(std::string_view name, bool down);
+  // value in -1..1 (triggers 0..1); SDL's stick y points down.
+  void setGamepadAxis(std::string_view name, float value);
+  // Unplugging releases every gamepad button and centres the sticks.
+  void setGamepadConnected(bool connected);
+  void touchDown(std::int64_t id, Vec2 pixels);
+  void touchMove(std::int64_t id, Vec2 pixels);
+  void touchUp(std::int64_t id, Vec2 pixels);
+  // Lets go of every key and button (the window lost focus, so their releases
+  // will never arrive).
+  void releaseAll();
+
+  // Console controls. A pressed override holds the button like a bound key,
+  // with the same down and up edges; an axis override replaces what the
+  // devices say until cleared. Return false for names that are not bound.
+  bool overrideButton(std::string_view name, bool down);
+  bool overrideAxis(std::string_view name, float value);
+  void clearAxisOverride(std::string_view name);
+
+  // --- Queries (unknown names read as released / 0) ------------------------
+  bool buttonDown(std::string_view name) const;  ///< Went down this frame.
+  bool button(std::string_view name) const;      ///< Held.
+  bool buttonUp(std::string_view name) const;    ///< Went up this frame.
+  // -1, 0 or +1: keys (both directions held cancel out), else the gamepad
+  // stick's sign once past kAxisDeadZone.
+  float axisRaw(std::string_view name) const;
+  // -1..1: keys give ±1, else the stick rescaled to start after the dead zone.
+  float axis(std::string_view name) const;
+  bool keyHeld(std::string_view keyName) const;
+  bool keyDown(std::string_view keyName) const;  ///< Went down this frame.
+  // An arrow key or W, A, S, D is held.
+  bool movementKeyHeld() const;
+
+  Vec2 mousePosition() const { return mouse_; }  ///< Screen pixels, y down.
+  bool mouseButton(int button) const;
+  float mouseWheel() const { return wheel_; }  ///< Steps this frame.
+
+  bool gamepadConnected() const { return gamepadConnected_; }
+  // Stick deflection with y up, zero inside kStickDeadZone and reaching 1 at the rim.
+  Vec2 gamepadStick(Stick stick) const;
+  float gamepadAxis(std::string_view name) const;
+
+  // Touches, including those that ended this frame.
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  const Touch& touch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
+
+  // Touches that begin on the left or right half of the screen drive these.
+  VirtualJoystick& moveJoystick() { return moveStick_; }
+  VirtualJoystick& shootJoystick() { return shootStick_; }
+  const VirtualJoystick& moveJoystick() const { return moveStick_; }
+  const VirtualJoystick& shootJoystick() const { return shootStick_; }
+  // Places the sticks for a screen size (pixels): each takes one half, with
+  // its base in the lower outer corner.
+  void layoutJoysticks(float width, float height);
+
+  Platform platform() const { return platform_; }
+  void setPlatform(Platform platform) { platform_ = platform; }
+  bool isPhone() const { return platform_ != Platform::Desktop; }
+
+ private:
+  struct ButtonState {
+    bool held = false;
+    bool pressed = false;
+    bool released = false;
+  };
+
+  bool bindingHeld(const std::string& name, const ButtonBinding& binding) const;
+  // Re-reads every button from its sources and records edges; called after
+  // anything a button can be bound to changes.
+  void refreshButtons();
+  float keyAxis(const AxisBinding& binding) const;
+  float stickAxis(const AxisBinding& binding) const;
+  Touch* findTouch(std::int64_t id);
+
+  InputBindings bindings_;
+  std::map<std::string, ButtonState, std::less<>> buttons_;
+  std::set<std::string, std::less<>> buttonOverrides_;
+  std::map<std::string, float, std::less<>> axisOverrides_;
+
+  std::set<std::string, std::less<>> keysHeld_;
+  std::set<std::string, std::less<>> keysPressed_;
+  unsigned mouseButtons_ = 0;  // Bit n-1 for button n.
+  Vec2 mouse_;
+  float wheel_ = 0;
+
+  bool gamepadConnected_ = false;
+  std::set<std::string, std::less<>> gamepadButtons_;
+  std::map<std::string, float, std::less<>> gamepadAxes_;
+
+  std::vector<Touch> touches_;
+  VirtualJoystick moveStick_;
+  VirtualJoystick shootStick_;
+  Platform platform_ = Platform::Desktop;
+};
+
+}  // namespace eng

@@ -1,0 +1,130 @@
+// PhysicsWorld: the fixed step and the trigger and contact events it reports.
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/world_impl.h"
+
+namespace eng {
+
+namespace {
+
+// Box2D's recommended solver iterations; top-down scenes rarely stack.
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+struct HeldVelocity {
+  b2Body* body;
+  b2Vec2 velocity;
+  float damping;
+};
+
+}  // namespace
+
+void PhysicsWorld::step(float dt) {
+  Impl& w = *impl_;
+  if (!(dt > 0)) {
+    logWarning("physics: step of " + std::to_string(dt) + " s ignored");
+    return;
+  }
+  // movePosition: the velocity that lands on the target in exactly this step,
+  // undamped, then the body's own velocity back.
+  std::vector<HeldVelocity> held;
+  for (BodyRecord& r : w.bodies) {
+    if (!r.body || !r.moveTarget) continue;
+    b2Vec2 target = toB2(*r.moveTarget);
+    r.moveTarget.reset();
+    if (r.body->GetType() == b2_staticBody) {
+      r.body->SetTransform(target, r.body->GetAngle());
+      continue;
+    }
+    held.push_back({r.body, r.body->GetLinearVelocity(), r.body->GetLinearDamping()});
+    r.body->SetLinearDamping(0);
+    r.body->SetLinearVelocity((1.0f / dt) * (target - r.body->GetPosition()));
+  }
+
+  w.world.Step(dt, kVelocityIterations, kPositionIterations);
+
+  for (const HeldVelocity& h : held) {
+    h.body->SetLinearVelocity(h.velocity);
+    h.body->SetLinearDamping(h.damping);
+  }
+  w.collectTriggers();
+  w.collectContacts();
+}
+
+const std::vector<TriggerEvent>& PhysicsWorld::triggerEvents() const { return impl_->triggerEvents; }
+const std::vector<ContactEvent>& PhysicsWorld::contactEvents() const { return impl_->contactEvents; }
+
+// Trigger overlaps are tested on the shapes where the step left them, between
+// any body types except two static ones, so kinematic and static triggers work
+// the same as dynamic ones.
+void PhysicsWorld::Impl::collectTriggers() {
+  std::vector<Pair> now;
+  for (std::uint32_t i = 0; i < colliders.size(); ++i) {
+    const ColliderRecord& c = colliders[i];
+    if (!c.fixture || !c.def.isTrigger || !c.def.enabled) continue;
+    const b2Body* b = c.fixture->GetBody();
+    if (!b->IsEnabled()) continue;
+    ColliderId self{i, c.generation};
+    for (ColliderId other : overlapping(*c.fixture->GetShape(), b->GetTransform(), layers.collisionMask(c.def.layer),
+                                        true, b)) {
+      const b2Body* ob = colliders[other.index].fixture->GetBody();
+      if (b->GetType() == b2_staticBody && ob->GetType() == b2_staticBody) continue;
+      now.emplace_back(self, other);
+    }
+  }
+  std::sort(now.begin(), now.end());
+
+  triggerEvents = std::move(pendingLeaves);
+  pendingLeaves.clear();
+  auto emit = [this](TriggerEvent::Kind kind, const Pair& p) {
+    triggerEvents.push_back({kind, p.first, p.second, collider(p.first)->def.owner, collider(p.second)->def.owner});
+  };
+  // Both lists are sorted: walk them together.
+  auto before = triggerPairs.begin();
+  for (const Pair& p : now) {
+    for (; before != triggerPairs.end() && *before < p; ++before) emit(TriggerEvent::Leave, *before);
+    if (before != triggerPairs.end() && *before == p) {
+      emit(TriggerEvent::Stay, p);
+      ++before;
+    } else {
+      emit(TriggerEvent::Enter, p);
+    }
+  }
+  for (; before != triggerPairs.end(); ++before) emit(TriggerEvent::Leave, *before);
+  triggerPairs = std::move(now);
+}
+
+// Touching solid pairs as Box2D's contact solver saw them in this step.
+void PhysicsWorld::Impl::collectContacts() {
+  contactEvents.clear();
+  std::vector<Pair> now;
+  for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
+    if (!contact->IsTouching()) continue;
+    ColliderId a = colliderId(contact->GetFixtureA());
+    ColliderId b = colliderId(contact->GetFixtureB());
+    b2WorldManifold wm;
+    contact->GetWorldManifold(&wm);
+    ContactEvent e;
+    e.normal = {wm.normal.x, wm.normal.y};
+    if (b < a) {
+      std::swap(a, b);
+      e.normal = -e.normal;
+    }
+    e.a = a;
+    e.b = b;
+    for (int i = 0; i < contact->GetManifold()->pointCount; ++i) e.points.push_back(fromB2(wm.points[i]));
+    contactEvents.push_back(std::move(e));
+    now.emplace_back(a, b);
+  }
+  std::sort(now.begin(), now.end());
+  std::sort(contactEvents.begin(), contactEvents.end(),
+            [](const ContactEvent& x, const ContactEvent& y) { return Pair{x.a, x.b} < Pair{y.a, y.b}; });
+  for (ContactEvent& e : contactEvents)
+    e.kind = std::binary_search(contactPairs.begin(), contactPairs.end(), Pair{e.a, e.b}) ? ContactEvent::Stay
+                                                                                            : ContactEvent::Begin;
+  contactPairs = std::move(now);
+}
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+#pragma once
+// Every sprite image of the game, found by file stem. Headless runs only read
+// the sizes; the windowed game rasterises the SVGs at the screen's density and
+// packs them into a few large textures so whole layers draw in one batch.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace eng {
+
+struct SpriteInfo {
+  std::string name;                ///< File stem, e.g. "player1".
+  std::filesystem::path file;      ///< The image it was read from.
+  Vec2 worldSize;                  ///< Size at scale 1, world units (image pixels / 100).
+  int page = -1;                   ///< Atlas page holding the pixels; -1 when not rasterised.
+  Rect uv;                         ///< Region in the page, 0..1, x and y of the top-left corner.
+  int pixelWidth = 0;              ///< Rasterised width, px.
+  int pixelHeight = 0;             ///< Rasterised height, px.
+};
+
+struct AtlasPage {
+  int width = 0;                   ///< px.
+  int height = 0;                  ///< px.
+  std::vector<std::uint8_t> rgba;  ///< Premultiplied RGBA, rows top-down; released once uploaded.
+  unsigned texture = 0;            ///< GL texture name after upload(), else 0.
+};
+
+class SpriteAtlas {
+ public:
+  static constexpr int kPageSize = 2048;          ///< Page width and height, px.
+  static constexpr int kPadding = 2;              ///< Transparent border round each sprite, px.
+  static constexpr float kImagePixelsPerUnit = 100;
+
+  SpriteAtlas() = default;
+  SpriteAtlas(const SpriteAtlas&) = delete;
+  SpriteAtlas& operator=(const SpriteAtlas&) = delete;
+
+  // Reads every .svg and .png under dir (recursively), replacing what was
+  // loaded before (earlier SpriteInfo pointers become invalid). With rasterise
+  // the images are drawn at pixelsPerUnit screen pixels per world unit and
+  // packed into pages. Throws ContentError for a missing directory, an
+  // unreadable or broken image, or two images with the same stem.
+  void load(const std::filesystem::path& dir, float pixelsPerUnit, bool rasterise);
+
+  // Null if no image has that stem.
+  const SpriteInfo* find(std::string_view name) const;
+
+  std::size_t size() const { return sprites_.size(); }
+  bool rasterised() const { return rasterised_; }
+  const std::vector<AtlasPage>& pages() const { return pages_; }
+
+  // Turns the pages into GL textures; needs a current GL context and a
+  // rasterised atlas. The GL renderer calls it, and releaseTextures() before
+  // its context goes away.
+  void upload();
+  void releaseTextures();
+
+ private:
+  void rasterise(float pixelsPerUnit);
+
+  std::map<std::string, SpriteInfo, std::less<>> sprites_;
+  std::vector<AtlasPage> pages_;
+  bool rasterised_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,21 @@
+#include "engine/storage/data_dir.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+
+namespace eng {
+
+std::filesystem::path userDataDirectory(const std::string& overrideDir) {
+  if (!overrideDir.empty()) return overrideDir;
+  // Needs no SDL_Init; SDL also creates the folder.
+  if (char* pref = SDL_GetPrefPath("Grubbles", "Grubbles")) {
+    std::filesystem::path dir = pref;
+    SDL_free(pref);
+    return dir;
+  }
+  logWarning(std::string("no per-user data folder (") + SDL_GetError() + "); using ./userdata");
+  return std::filesystem::path(".") / "userdata";
+}
+
+}  // namespace eng

@@ -1,0 +1,13 @@
+#pragma once
+// Where the game keeps saves and settings for this user.
+#include <filesystem>
+#include <string>
+
+namespace eng {
+
+// overrideDir when non-empty (tests, portable installs, the command line);
+// otherwise the platform's per-user data folder for Grubbles, created if
+// needed. Falls back to "./userdata" with a warning when there is none.
+std::filesystem::path userDataDirectory(const std::string& overrideDir);
+
+}  // namespace eng

@@ -1,0 +1,67 @@
+#pragma once
+// The file format shared by the save store and the preferences, and the
+// in-memory copy of one such file. A file is pretty-printed JSON:
+//
+//   {
+//     "version": 1,
+//     "values": {
+//       "activeSave": {"bool": true},
+//       "round": {"int": 3},
+//       "gameTimer": {"float": 1.0},
+//       "mapName": {"string": "House"},
+//       "playerUnlockedTraps": {"strings": ["Nailtrap", "IceTrap"]},
+//       "PlayerScript": {"json": {"points": 500}}
+//     }
+//   }
+//
+// Each value carries its type tag, so an int 1 and a float 1.0 (or a string
+// "1") read back as what was stored. A file that does not match this shape
+// is treated as unreadable as a whole rather than guessed at.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace eng {
+
+using SaveValue = std::variant<bool, int, float, std::string, std::vector<std::string>>;
+
+struct StoreFile {
+  nlohmann::json values = nlohmann::json::object();  // key -> {"<type>": value}
+  bool onDisk = false;   // the file exists (read from disk, or written since)
+  bool corrupt = false;  // the file on disk is unreadable; keep it aside before replacing it
+  bool dirty = false;    // values has changes not yet written
+};
+
+// Reads path. A missing file gives an empty StoreFile; an unreadable one gives
+// an empty StoreFile marked corrupt, after one warning naming the file.
+StoreFile readStoreFile(const std::filesystem::path& path);
+
+// Writes file atomically to path, first renaming an unreadable original to
+// "<path>.corrupt". Clears dirty on success; logs and returns false otherwise.
+bool writeStoreFile(const std::filesystem::path& path, StoreFile& file);
+
+// The tagged entry for a value. Non-finite floats have no JSON form: nothing.
+std::optional<nlohmann::json> makeEntry(const SaveValue& value);
+
+// The value under key, or nothing when the key is missing or holds a JSON blob.
+std::optional<SaveValue> readEntry(const nlohmann::json& values, const std::string& key);
+
+// The value under key when it holds a T; an int also reads as a float.
+template <class T>
+std::optional<T> readAs(const nlohmann::json& values, const std::string& key) {
+  std::optional<SaveValue> value = readEntry(values, key);
+  if (!value) return std::nullopt;
+  if (T* exact = std::get_if<T>(&*value)) return std::move(*exact);
+  if constexpr (std::is_same_v<T, float>) {
+    if (const int* whole = std::get_if<int>(&*value)) return static_cast<float>(*whole);
+  }
+  return std::nullopt;
+}
+
+}  // namespace eng

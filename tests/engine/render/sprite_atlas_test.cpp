@@ -1,0 +1,172 @@
+#include "engine/render/sprite_atlas.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "engine/core/content_error.h"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scratch sprite folder, removed after the test.
+class AtlasFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() / ("grubbles_atlas_" + std::string(info->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path write(const std::string& relative, std::string_view content) {
+    fs::path p = dir_ / relative;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary).write(content.data(), static_cast<std::streamsize>(content.size()));
+    return p;
+  }
+  // A filled rectangle of w x h SVG pixels; paint holds the rect's colour attributes.
+  fs::path writeRect(const std::string& relative, int w, int h, const std::string& paint = "fill=\"#ff0000\"") {
+    return write(relative, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(w) + "\" height=\"" +
+                               std::to_string(h) + "\"><rect width=\"" + std::to_string(w) + "\" height=\"" +
+                               std::to_string(h) + "\" " + paint + "/></svg>");
+  }
+
+  fs::path dir_;
+};
+
+// A 3x2 opaque red PNG.
+const unsigned char kRedPng[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00, 0x00,
+    0x03, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x9d, 0x74, 0x66, 0x1a, 0x00, 0x00, 0x00, 0x11, 0x49,
+    0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xc0, 0xf0, 0x1f, 0x86, 0x19, 0x90, 0x39, 0x00, 0x9b, 0x7e, 0x0b,
+    0xf5, 0x72, 0xb0, 0xb9, 0x3c, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+
+TEST_F(AtlasFixture, NamesSpritesByStemAndSizesThemFromTheirPixels) {
+  writeRect("player/player1.svg", 32, 48);
+  writeRect("props/crates/crate.SVG", 100, 50);
+  write("tiles/red.png", std::string_view(reinterpret_cast<const char*>(kRedPng), sizeof kRedPng));
+  write("notes.txt", "not a sprite");
+
+  SpriteAtlas atlas;
+  atlas.load(dir_, 100, false);
+  EXPECT_EQ(atlas.size(), 3u);
+  EXPECT_FALSE(atlas.rasterised());
+  const SpriteInfo* player = atlas.find("player1");
+  ASSERT_NE(player, nullptr);
+  EXPECT_FLOAT_EQ(player->worldSize.x, 0.32f);
+  EXPECT_FLOAT_EQ(player->worldSize.y, 0.48f);
+  EXPECT_EQ(player->page, -1);
+  ASSERT_NE(atlas.find("crate"), nullptr);
+  EXPECT_FLOAT_EQ(atlas.find("crate")->worldSize.x, 1.0f);
+  ASSERT_NE(atlas.find("red"), nullptr);
+  EXPECT_FLOAT_EQ(atlas.find("red")->worldSize.x, 0.03f);
+  EXPECT_EQ(atlas.find("notes"), nullptr);
+  EXPECT_EQ(atlas.find("player"), nullptr);
+}
+
+TEST_F(AtlasFixture, DuplicateStemsNameBothFiles) {
+  fs::path a = writeRect("enemies/grubble.svg", 10, 10);
+  fs::path b = writeRect("zombies/grubble.svg", 10, 10);
+  SpriteAtlas atlas;
+  try {
+    atlas.load(dir_, 100, false);
+    FAIL() << "duplicate accepted";
+  } catch (const ContentError& e) {
+    std::string message = e.what();
+    EXPECT_NE(message.find(a.string()), std::string::npos) << message;
+    EXPECT_NE(message.find(b.string()), std::string::npos) << message;
+    EXPECT_NE(message.find("grubble"), std::string::npos) << message;
+  }
+}
+
+TEST_F(AtlasFixture, BrokenImagesAndMissingFoldersAreContentErrors) {
+  writeRect("good.svg", 10, 10);
+  fs::path bad = write("sub/bad.svg", "<svg><rect width=\"4\" height=\"4\"/></svg>");
+  SpriteAtlas atlas;
+  try {
+    atlas.load(dir_, 100, false);
+    FAIL() << "broken SVG accepted";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.file(), bad.string());
+  }
+  fs::remove(bad);
+  fs::path png = write("bad.png", "this is no png");
+  try {
+    atlas.load(dir_, 100, false);
+    FAIL() << "broken PNG accepted";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(e.file(), png.string());
+  }
+  EXPECT_THROW(atlas.load(dir_ / "missing", 100, false), ContentError);
+}
+
+TEST_F(AtlasFixture, RasterisesAtTheRequestedDensityWithPremultipliedPadding) {
+  writeRect("wide.svg", 20, 10);
+  writeRect("half.svg", 10, 10, "fill=\"#0000ff\" fill-opacity=\"0.5\"");
+  write("dot.png", std::string_view(reinterpret_cast<const char*>(kRedPng), sizeof kRedPng));
+  SpriteAtlas atlas;
+  atlas.load(dir_, 200, true);  // 200 px per world unit: twice the SVG's own size
+  ASSERT_TRUE(atlas.rasterised());
+  ASSERT_EQ(atlas.pages().size(), 1u);
+  const AtlasPage& page = atlas.pages()[0];
+  ASSERT_EQ(page.rgba.size(), static_cast<std::size_t>(page.width) * page.height * 4);
+
+  auto pixel = [&](int x, int y) { return page.rgba.data() + (static_cast<std::size_t>(y) * page.width + x) * 4; };
+  const SpriteInfo* wide = atlas.find("wide");
+  EXPECT_EQ(wide->pixelWidth, 40);
+  EXPECT_EQ(wide->pixelHeight, 20);
+  EXPECT_FLOAT_EQ(wide->worldSize.x, 0.2f);  // world size does not depend on the density
+  EXPECT_EQ(atlas.find("dot")->pixelWidth, 3);  // PNGs keep their own pixels
+
+  for (const char* name : {"wide", "half", "dot"}) {
+    const SpriteInfo* s = atlas.find(name);
+    SCOPED_TRACE(name);
+    int x0 = static_cast<int>(s->uv.x * page.width + 0.5f), y0 = static_cast<int>(s->uv.y * page.height + 0.5f);
+    EXPECT_EQ(s->page, 0);
+    EXPECT_NEAR(s->uv.w * page.width, s->pixelWidth, 1e-3f);
+    EXPECT_GE(x0, SpriteAtlas::kPadding);
+    EXPECT_GE(y0, SpriteAtlas::kPadding);
+    // Inside is painted, the padding just outside is transparent.
+    EXPECT_GT(pixel(x0 + s->pixelWidth / 2, y0 + s->pixelHeight / 2)[3], 100);
+    for (int d = 1; d <= SpriteAtlas::kPadding; ++d) {
+      EXPECT_EQ(pixel(x0 - d, y0 + s->pixelHeight / 2)[3], 0);
+      EXPECT_EQ(pixel(x0 + s->pixelWidth - 1 + d, y0 + s->pixelHeight / 2)[3], 0);
+      EXPECT_EQ(pixel(x0 + s->pixelWidth / 2, y0 + s->pixelHeight - 1 + d)[3], 0);
+    }
+  }
+  const SpriteInfo* half = atlas.find("half");
+  const std::uint8_t* p = pixel(static_cast<int>(half->uv.x * page.width) + 10, static_cast<int>(half->uv.y * page.height) + 10);
+  EXPECT_NEAR(p[3], 128, 2);
+  EXPECT_NEAR(p[2], 128, 2);  // blue scaled by its own alpha
+  EXPECT_EQ(p[0], 0);
+}
+
+TEST_F(AtlasFixture, OverflowingSpritesOpenANewPage) {
+  // Four 1000 px squares (plus padding) fill a 2048 px page; the fifth starts another.
+  for (int i = 0; i < 5; ++i) writeRect("big" + std::to_string(i) + ".svg", 1000, 1000);
+  SpriteAtlas atlas;
+  atlas.load(dir_, 100, true);
+  ASSERT_EQ(atlas.pages().size(), 2u);
+  int onFirst = 0;
+  for (int i = 0; i < 5; ++i) {
+    const SpriteInfo* s = atlas.find("big" + std::to_string(i));
+    onFirst += s->page == 0;
+    EXPECT_LE(s->uv.x + s->uv.w, 1.0f);
+    EXPECT_LE(s->uv.y + s->uv.h, 1.0f);
+    for (int j = 0; j < i; ++j) {
+      const SpriteInfo* o = atlas.find("big" + std::to_string(j));
+      bool apart = s->page != o->page || s->uv.x >= o->uv.x + o->uv.w || o->uv.x >= s->uv.x + s->uv.w ||
+                   s->uv.y >= o->uv.y + o->uv.h || o->uv.y >= s->uv.y + s->uv.h;
+      EXPECT_TRUE(apart) << i << " overlaps " << j;
+    }
+  }
+  EXPECT_EQ(onFirst, 4);
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,0 +1,86 @@
+#include "engine/storage/save_store.h"
+#include "storage_fixture.h"
+
+namespace eng::test {
+namespace {
+
+struct BadFile {
+  std::string name;
+  std::string bytes;
+};
+
+void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
+
+std::string goodSave() {
+  return "{\n  \"version\": 1,\n  \"values\": {\n    \"round\": {\"int\": 12},\n"
+         "    \"mapName\": {\"string\": \"House\"}\n  }\n}\n";
+}
+
+std::string withEntry(const std::string& entry) {
+  return "{\"version\": 1, \"values\": {\"round\": {\"int\": 3}, \"bad\": " + entry + "}}";
+}
+
+class CorruptFileTest : public StorageTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(CorruptFileTest, ReadsAsEmptyWarnsOnceAndIsKeptAsideOnTheNextWrite) {
+  const std::string bytes = GetParam().bytes;
+  writeFile(dir / "PlayerData.es3", bytes);
+  SaveStore store(dir);
+
+  EXPECT_EQ(store.getInt("round", "PlayerData.es3", 1), 1);
+  EXPECT_FALSE(store.keyExists("round", "PlayerData.es3"));
+  EXPECT_TRUE(store.keys("PlayerData.es3").empty());
+  EXPECT_EQ(store.getString("mapName", "PlayerData.es3", "Lab"), "Lab");
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("PlayerData.es3"), std::string::npos) << warnings[0];
+  EXPECT_EQ(readFile(dir / "PlayerData.es3"), bytes);  // reading changes nothing on disk
+
+  store.put("playerLvl", 2, "PlayerData.es3");
+  EXPECT_EQ(readFile(dir / "PlayerData.es3.corrupt"), bytes);
+  SaveStore reopened(dir);
+  EXPECT_EQ(reopened.keys("PlayerData.es3"), std::vector<std::string>{"playerLvl"});
+  store.put("playerXp", 3, "PlayerData.es3");
+  EXPECT_EQ(readFile(dir / "PlayerData.es3.corrupt"), bytes);  // kept aside once, not again
+  EXPECT_EQ(warnings.size(), 1u);
+  EXPECT_TRUE(errors.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CorruptFileTest,
+    ::testing::Values(BadFile{"Truncated", goodSave().substr(0, goodSave().size() / 2)},
+                      BadFile{"Empty", ""}, BadFile{"NotJson", "PlayerData"},
+                      BadFile{"NotAnObject", "[1, 2]"}, BadFile{"NoVersion", "{\"values\": {}}"},
+                      BadFile{"FutureVersion", "{\"version\": 2, \"values\": {}}"},
+                      BadFile{"ValuesNotObject", "{\"version\": 1, \"values\": []}"},
+                      BadFile{"UntaggedValue", withEntry("3")},
+                      BadFile{"UnknownTag", withEntry("{\"double\": 3}")},
+                      BadFile{"TwoTags", withEntry("{\"int\": 3, \"float\": 3}")},
+                      BadFile{"IntAsText", withEntry("{\"int\": \"3\"}")},
+                      BadFile{"IntWithFraction", withEntry("{\"int\": 1.5}")},
+                      BadFile{"IntTooBig", withEntry("{\"int\": 3000000000}")},
+                      BadFile{"FloatTooBig", withEntry("{\"float\": 1e300}")},
+                      BadFile{"ListOfNumbers", withEntry("{\"strings\": [\"a\", 2]}")}),
+    [](const auto& info) { return info.param.name; });
+
+using CorruptFileAsideTest = StorageTest;
+
+TEST_F(CorruptFileAsideTest, OtherFilesStayReadable) {
+  writeFile(dir / "SaveData.es3", goodSave());
+  writeFile(dir / "PlayerData.es3", "{\"version\": 1, \"val");
+  SaveStore store(dir);
+  EXPECT_EQ(store.getInt("round", 0), 12);
+  EXPECT_EQ(store.getInt("round", "PlayerData.es3", 0), 0);
+  EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST_F(CorruptFileAsideTest, DeletingAnUnreadableFileNeedsNoCopy) {
+  writeFile(dir / "SaveData.es3", "garbage");
+  SaveStore store(dir);
+  EXPECT_TRUE(store.fileExists("SaveData.es3"));
+  store.deleteFile("SaveData.es3");
+  store.put("round", 1);
+  EXPECT_EQ(listing(), std::set<std::string>{"SaveData.es3"});
+}
+
+}  // namespace
+}  // namespace eng::test
