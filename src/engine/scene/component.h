@@ -6,7 +6,8 @@
 //   onLateFrame   every frame after all other frame work;
 //   onActivate / onDeactivate when it or its entity turns on or off;
 //   onTriggerEnter/Stay/Leave with the other collider; onContactBegin/Stay;
-//   onDestroy     when the entity goes at the end of the frame.
+//   onDestroy     when the entity goes at the end of the frame;
+//   onAppPause / onAppQuit  the application's background and quit notifications.
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ class Component {
   virtual void onContactBegin(const Contact& contact) {}
   virtual void onContactStay(const Contact& contact) {}
   virtual void onDestroy() {}
+  /// The app went to the background (true) or came back (false).
+  virtual void onAppPause(bool paused) {}
+  /// The app is quitting; the last chance to save, so it must finish here.
+  virtual void onAppQuit() {}
 
  private:
   friend class Entity;

@@ -61,6 +61,11 @@ class ClassBuilder {
 
   template <class C, class R, class... Args>
   ClassBuilder& operation(const char* name, R (C::*fn)(Args...));
+  template <class C, class R, class... Args>
+  ClassBuilder& operation(const char* name, R (C::*fn)(Args...) const) {
+    // A const operation is called like any other.
+    return operation(name, reinterpret_cast<R (C::*)(Args...)>(fn));
+  }
 
   /// Records the base class; call it right after the base's describe.
   ClassBuilder& inherits(const char* baseName) {
@@ -120,7 +125,7 @@ void valueFromJson(const nlohmann::json& j, F& v, const RefCodec* codec) {
 }
 
 template <class T>
-T argFromText(const std::string& text) {
+std::decay_t<T> argFromText(const std::string& text) {
   using D = std::decay_t<T>;
   D value{};
   if constexpr (std::is_same_v<D, EntityRef> || std::is_same_v<D, std::vector<EntityRef>>) {

@@ -28,8 +28,10 @@ class Entity {
   bool compareTag(const std::string& tag) const { return tag_ == tag; }
   /// Template the entity was spawned from at run time (empty for scene entities).
   const std::string& templateName() const { return templateName_; }
+  void setTemplateName(std::string name) { templateName_ = std::move(name); }
   /// Stable id of a scene entity within its map (0 for run-time entities).
   int sceneId() const { return sceneId_; }
+  void setSceneId(int id) { sceneId_ = id; }
   /// Whether the auto-save writes this entity's saved components.
   bool autoSave() const { return autoSave_; }
   void setAutoSave(bool on) { autoSave_ = on; }

@@ -200,6 +200,18 @@ void World::runLateFrame() {
   forLive([](Component* c) { c->onLateFrame(); });
 }
 
+void World::broadcastAppPause(bool paused) {
+  std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (components_[i]->live_ && !components_[i]->destroyed_) components_[i]->onAppPause(paused);
+}
+
+void World::broadcastAppQuit() {
+  std::size_t n = components_.size();
+  for (std::size_t i = 0; i < n; ++i)
+    if (components_[i]->live_ && !components_[i]->destroyed_) components_[i]->onAppQuit();
+}
+
 void World::destroyNow(Entity* e) {
   for (auto& c : e->components_) {
     if (!c->destroyed_) {

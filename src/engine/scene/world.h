@@ -68,6 +68,10 @@ class World {
   /// Frees what was destroyed this frame, then performs a pending scene load.
   void endFrame();
 
+  /// Tells every live component that the app paused, resumed or is quitting.
+  void broadcastAppPause(bool paused);
+  void broadcastAppQuit();
+
   /// Called by the engine when the owning application shuts down.
   void clear();
 

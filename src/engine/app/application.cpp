@@ -1,0 +1,272 @@
+#include "engine/app/application.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "engine/components/camera.h"
+#include "engine/components/physics_body.h"
+#include "engine/components/render_system.h"
+#include "engine/content/scene_builder.h"
+#include "engine/content/tiled_map.h"
+#include "engine/core/content_error.h"
+#include "engine/core/log.h"
+#include "engine/input/sdl_input.h"
+#include "engine/render/gl_renderer.h"
+#include "engine/render/null_renderer.h"
+#include "engine/render/window.h"
+#include "engine/storage/data_dir.h"
+
+namespace eng {
+
+namespace {
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr float kHeadlessWidth = 1280, kHeadlessHeight = 720;
+}  // namespace
+
+Application::Application(AppConfig config) : config_(std::move(config)) {
+  console_.printLine = [](const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+  };
+}
+
+Application::~Application() {
+  engine_.reset();
+  window_.reset();
+  sdlInput_.reset();
+  if (sdlStarted_) SDL_Quit();
+}
+
+bool Application::init() {
+  EngineOptions& o = config_.engine;
+  if (o.assetsDir.empty()) o.assetsDir = GRUBBLES_ASSETS_DIR;
+  if (o.generatedAssetsDir.empty()) o.generatedAssetsDir = GRUBBLES_GENERATED_ASSETS_DIR;
+  try {
+    Uint32 flags = o.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_AUDIO;
+    if (SDL_Init(flags) != 0) {
+      logError(std::string("cannot start SDL: ") + SDL_GetError());
+      return false;
+    }
+    sdlStarted_ = true;
+    engine_ = std::make_unique<Engine>(o);
+    Engine& e = *engine_;
+
+    std::filesystem::path data = userDataDirectory(o.dataDir);
+    e.saves = std::make_unique<SaveStore>(data, "SaveData.es3");
+    e.preferences = std::make_unique<Preferences>(data / "Preferences.json");
+
+    e.project = ProjectSettings::load(e.asset("project.json"));
+    for (int i = 0; i < static_cast<int>(e.project.physicsLayers.size()); ++i)
+      e.physics.setLayerName(i, e.project.physicsLayers[i]);
+    for (auto& [a, b] : e.project.ignoredCollisions)
+      e.physics.setLayersCollide(e.project.physicsLayerIndex(a), e.project.physicsLayerIndex(b), false);
+    e.input.setBindings(InputBindings::load(e.asset("input/bindings.json")));
+    e.input.setPlatform(sdlPlatform());
+
+    if (o.headless) {
+      e.atlas.load(e.asset("sprites"), 100, false);
+      e.renderer = makeNullRenderer({kHeadlessWidth, kHeadlessHeight});
+    } else {
+      window_ = std::make_unique<Window>();
+      window_->create("Grubbles", o.windowWidth, o.windowHeight);
+      if (o.fullscreen) window_->toggleFullscreen();
+      Vec2 size = window_->drawableSize();
+      // Sprites are drawn at the density a default camera needs on this
+      // screen (a little more, for zooming), capped to keep the atlas small.
+      float ppu = std::clamp(size.y / (2 * 2.2f) * 1.25f, 100.0f, 400.0f);
+      e.atlas.load(e.asset("sprites"), ppu, true);
+      e.renderer = makeGlRenderer(*window_, e.atlas, kFont);
+      sdlInput_ = std::make_unique<SdlInputAdapter>();
+      onResize();
+    }
+    e.audio.open(o.headless);
+    if (std::filesystem::is_directory(o.generatedAssetsDir / "sounds")) e.audio.loadDirectory(o.generatedAssetsDir / "sounds");
+    if (std::filesystem::is_directory(e.asset("sounds"))) e.audio.loadDirectory(e.asset("sounds"));
+    if (o.headless) e.input.layoutJoysticks(kHeadlessWidth, kHeadlessHeight);
+
+    e.templates.loadDirectory(e.asset("templates"));
+    e.world.setSceneBuilder([&e](World& world, const std::string& name) {
+      if (!e.sceneExists(name)) throw ContentError(e.scenePath(name).string(), "no scene named \"" + name + "\"");
+      auto map = std::make_shared<const MapData>(loadTiledMap(e.scenePath(name)));
+      buildMapScene(world, e.templates, map);
+    });
+
+    if (!config_.scriptFile.empty()) {
+      std::ifstream in(config_.scriptFile);
+      if (!in) {
+        logError("cannot read script " + config_.scriptFile);
+        return false;
+      }
+      std::stringstream ss;
+      ss << in.rdbuf();
+      console_.queue(ss.str());
+    }
+    if (!config_.exec.empty()) console_.queue(config_.exec);
+
+    e.world.loadScene(config_.startScene);
+    e.world.flushSceneLoad();
+  } catch (const ContentError& err) {
+    logError(err.what());
+    return false;
+  } catch (const std::exception& err) {
+    logError(err.what());
+    return false;
+  }
+  return true;
+}
+
+void Application::onResize() {
+  if (!window_) return;
+  Vec2 size = window_->drawableSize();
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_->sdlWindow(), &w, &h);
+  sdlInput_->setWindowSize(w, h);
+  engine_->input.layoutJoysticks(size.x, size.y);
+}
+
+void Application::pollEvents() {
+  if (!window_) return;
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev)) {
+    switch (ev.type) {
+      case SDL_QUIT:
+        engine_->notifyAppQuit();
+        engine_->requestQuit();
+        continue;
+      case SDL_APP_WILLENTERBACKGROUND:
+        engine_->notifyAppPause(true);
+        continue;
+      case SDL_APP_DIDENTERFOREGROUND:
+        engine_->notifyAppPause(false);
+        continue;
+      case SDL_WINDOWEVENT:
+        if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) onResize();
+        break;
+      case SDL_KEYDOWN:
+        if (ev.key.keysym.scancode == SDL_SCANCODE_GRAVE) {
+          consoleOpen_ = !consoleOpen_;
+          if (consoleOpen_) SDL_StartTextInput();
+          else SDL_StopTextInput();
+          engine_->input.releaseAll();
+          continue;
+        }
+        if (ev.key.keysym.sym == SDLK_F11) {
+          window_->toggleFullscreen();
+          continue;
+        }
+        if (consoleOpen_) {
+          if (ev.key.keysym.sym == SDLK_RETURN) {
+            auto r = console_.run(consoleLine_);
+            framesToRun_ += r.framesToAdvance;
+            consoleLine_.clear();
+          } else if (ev.key.keysym.sym == SDLK_BACKSPACE && !consoleLine_.empty()) {
+            consoleLine_.pop_back();
+          } else if (ev.key.keysym.sym == SDLK_ESCAPE) {
+            consoleOpen_ = false;
+            SDL_StopTextInput();
+          }
+          continue;
+        }
+        break;
+      case SDL_TEXTINPUT:
+        if (consoleOpen_ && std::string(ev.text.text) != "`") consoleLine_ += ev.text.text;
+        continue;
+      case SDL_KEYUP:
+        if (consoleOpen_) continue;
+        break;
+      default:
+        break;
+    }
+    sdlInput_->handle(ev, engine_->input);
+  }
+}
+
+void Application::frame(float seconds) {
+  Engine& e = *engine_;
+  e.input.beginFrame();
+  pollEvents();
+  ui_.handlePointer(e.world, e.input);
+
+  int steps = e.time.beginFrame(seconds);
+  e.world.runStarts();
+  for (int i = 0; i < steps; ++i) {
+    e.time.setInFixedStep(true);
+    e.world.runFixedStep();
+    PhysicsBridge::beforeStep();
+    e.physics.step(Time::kFixedStep);
+    PhysicsBridge::afterStep();
+    e.time.setInFixedStep(false);
+  }
+  e.scheduler.update(e.time.gameClock(), e.time.realClock(),
+                     [&e](std::uint64_t id) { return e.world.resolve(EntityId{id}) != nullptr; });
+  e.world.runFrame();
+  e.world.runLateFrame();
+  if (Camera* cam = Camera::main()) e.audio.setListener(cam->entity().position());
+  e.audio.update(e.time.unscaledDeltaTime());
+  render();
+  e.world.endFrame();
+}
+
+void Application::render() {
+  Engine& e = *engine_;
+  drawWorld(e.world, *e.renderer);
+  ui_.draw(e.world, *e.renderer);
+  drawTouchControls(*e.renderer);
+  if (consoleOpen_) drawConsoleOverlay();
+  e.renderer->endFrame();
+  if (window_) window_->swap();
+}
+
+void Application::drawConsoleOverlay() {
+  Renderer& r = *engine_->renderer;
+  Vec2 screen = r.screenSize();
+  float line = std::max(14.0f, screen.y / 45);
+  float h = screen.y * 0.45f;
+  r.drawScreenRect({0, 0, screen.x, h}, {0.05f, 0.05f, 0.08f, 0.85f});
+  const auto& history = console_.history();
+  int rows = static_cast<int>(h / (line * 1.2f)) - 1;
+  int first = std::max(0, static_cast<int>(history.size()) - rows);
+  float y = line;
+  for (int i = first; i < static_cast<int>(history.size()); ++i, y += line * 1.2f) {
+    const std::string& text = history[i];
+    Color c = text.starts_with("error:") ? Color{1, 0.45f, 0.4f, 1} : Color{0.85f, 0.9f, 0.85f, 1};
+    r.drawScreenText(text, {8, y}, line, c, TextAlign::Left);
+  }
+  r.drawScreenText("> " + consoleLine_ + "_", {8, h - line}, line, {1, 1, 0.6f, 1}, TextAlign::Left);
+}
+
+int Application::run() {
+  Engine& e = *engine_;
+  const bool headless = config_.engine.headless;
+  auto last = std::chrono::steady_clock::now();
+  try {
+    while (!e.quitRequested()) {
+      if (framesToRun_ == 0 && console_.hasQueued()) {
+        framesToRun_ = console_.runQueued();
+        // Commands may load a scene; do it now so the next command sees it.
+        e.world.flushSceneLoad();
+        if (e.quitRequested()) break;
+      }
+      if (headless && framesToRun_ == 0 && !console_.hasQueued()) break;
+      float dt = config_.engine.frameTime;
+      if (!headless) {
+        auto now = std::chrono::steady_clock::now();
+        dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+      }
+      frame(dt);
+      if (framesToRun_ > 0) --framesToRun_;
+    }
+  } catch (const ContentError& err) {
+    logError(err.what());
+    return 1;
+  }
+  return console_.errorCount() > 0 ? 1 : 0;
+}
+
+}  // namespace eng

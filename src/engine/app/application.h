@@ -1,0 +1,48 @@
+#pragma once
+// The application: sets the engine up from the command line, runs the frame
+// loop (window or headless), feeds the console and reports content errors.
+#include <memory>
+
+#include "engine/app/command_line.h"
+#include "engine/console/console.h"
+#include "engine/ui/ui_system.h"
+
+namespace eng {
+
+class Window;
+class SdlInputAdapter;
+
+class Application {
+ public:
+  explicit Application(AppConfig config);
+  ~Application();
+
+  /// Sets everything up; false (after an error line) when it cannot start.
+  bool init();
+  /// Runs until quit; returns the process exit status.
+  int run();
+  /// One frame of `seconds` (tests drive this directly).
+  void frame(float seconds);
+
+  Console& console() { return console_; }
+  Engine& engine() { return *engine_; }
+
+ private:
+  void pollEvents();
+  void render();
+  void drawConsoleOverlay();
+  void onResize();
+
+  AppConfig config_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<Window> window_;
+  std::unique_ptr<SdlInputAdapter> sdlInput_;
+  Console console_;
+  UISystem ui_;
+  bool sdlStarted_ = false;
+  bool consoleOpen_ = false;
+  std::string consoleLine_;
+  int framesToRun_ = 0;
+};
+
+}  // namespace eng

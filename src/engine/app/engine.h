@@ -1,0 +1,99 @@
+#pragma once
+// The running engine: every platform service a component may use. Game code
+// reaches time, randomness, input, physics, audio, storage and content only
+// through here, so a seeded headless run is reproducible frame for frame.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_system.h"
+#include "engine/content/project_settings.h"
+#include "engine/content/template_library.h"
+#include "engine/core/random.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/scene/world.h"
+#include "engine/storage/preferences.h"
+#include "engine/storage/save_store.h"
+
+namespace eng {
+
+struct EngineOptions {
+  bool headless = false;
+  /// Seconds per frame in headless runs.
+  float frameTime = 1.0f / 60.0f;
+  std::uint64_t seed = 1;
+  /// Saves and preferences; empty means the user's data folder.
+  std::string dataDir;
+  /// Hand-made content (maps, templates, sprites).
+  std::filesystem::path assetsDir;
+  /// Content made at build time (rendered sounds).
+  std::filesystem::path generatedAssetsDir;
+  bool forceTouchControls = false;
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  bool fullscreen = false;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineOptions options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  /// The engine components talk to (there is one per process).
+  static Engine& get();
+  static bool exists();
+
+  const EngineOptions& options() const { return options_; }
+  bool headless() const { return options_.headless; }
+
+  Time time;
+  Random random;
+  Scheduler scheduler;
+  Input input;
+  PhysicsWorld physics;
+  AudioSystem audio;
+  SpriteAtlas atlas;
+  TemplateLibrary templates;
+  ProjectSettings project;
+  std::unique_ptr<SaveStore> saves;
+  std::unique_ptr<Preferences> preferences;
+  std::unique_ptr<Renderer> renderer;
+  World world;
+
+  /// Path of a hand-made asset.
+  std::filesystem::path asset(const std::string& relative) const { return options_.assetsDir / relative; }
+  /// Scene files live in assets/maps/<Name>.tmj.
+  std::filesystem::path scenePath(const std::string& sceneName) const;
+  bool sceneExists(const std::string& sceneName) const;
+
+  /// Spawns a template at a position (the game's "instantiate").
+  Entity* spawn(const std::string& templateName, Vec2 position, float rotation = 0, Entity* parent = nullptr);
+
+  // The application's notifications: window close and quit, and a phone app
+  // going to the background or coming back.
+  void notifyAppPause(bool paused);
+  void notifyAppQuit();
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  /// Touch controls are on for phones, with --touch, or once the console drives a stick.
+  bool touchControlsWanted() const;
+  void setTouchControlsForced(bool on) { touchForced_ = on; }
+
+ private:
+  EngineOptions options_;
+  bool quitRequested_ = false;
+  bool touchForced_ = false;
+};
+
+inline Engine& engine() { return Engine::get(); }
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+#include "engine/components/camera.h"
+
+#include "engine/app/engine.h"
+
+namespace eng {
+
+void Camera::describe(ClassBuilder& c) {
+  c.field("orthographicSize", &Camera::orthographicSize)
+      .field("targetAspect", &Camera::targetAspect)
+      .field("backgroundColor", &Camera::backgroundColor);
+}
+GRUBBLES_COMPONENT(Camera)
+
+Camera* Camera::main() {
+  World& w = engine().world;
+  if (Entity* e = w.findWithTag("MainCamera"))
+    if (auto* c = e->get<Camera>(); c && c->isActiveAndEnabled()) return c;
+  return w.findComponent<Camera>();
+}
+
+Camera2D Camera::view(Vec2 screenSize) const {
+  Camera2D v;
+  v.position = entity().position();
+  v.orthographicSize = orthographicSize;
+  float target = targetAspect.y > 0 ? targetAspect.x / targetAspect.y : 16.0f / 9.0f;
+  v.aspect = target;
+  v.viewport = cropViewport(screenSize.x, screenSize.y, target);
+  return v;
+}
+
+Vec2 Camera::screenToWorld(Vec2 screenPixels) const {
+  Vec2 size = engine().renderer->screenSize();
+  return eng::screenToWorld(view(size), screenPixels, size);
+}
+
+Vec2 Camera::worldToScreen(Vec2 world) const {
+  Vec2 size = engine().renderer->screenSize();
+  return eng::worldToScreen(view(size), world, size);
+}
+
+}  // namespace eng

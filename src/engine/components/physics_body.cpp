@@ -1,0 +1,260 @@
+#include "engine/components/physics_body.h"
+
+#include <unordered_map>
+
+#include "engine/app/engine.h"
+#include "engine/core/log.h"
+
+namespace eng {
+
+namespace {
+
+std::unordered_map<std::uint64_t, Collider*>& colliders() {
+  static std::unordered_map<std::uint64_t, Collider*> map;
+  return map;
+}
+
+BodyType bodyTypeOf(const std::string& name) {
+  if (name == "static") return BodyType::Static;
+  if (name == "kinematic") return BodyType::Kinematic;
+  return BodyType::Dynamic;
+}
+
+}  // namespace
+
+// --- Rigidbody2D ------------------------------------------------------------
+
+void Rigidbody2D::describe(ClassBuilder& c) {
+  c.field("bodyType", &Rigidbody2D::bodyType)
+      .field("fixedRotation", &Rigidbody2D::fixedRotation)
+      .field("mass", &Rigidbody2D::mass)
+      .field("linearDamping", &Rigidbody2D::linearDamping)
+      .field("bullet", &Rigidbody2D::bullet);
+}
+GRUBBLES_COMPONENT(Rigidbody2D)
+
+BodyId Rigidbody2D::body() {
+  if (body_.isNull()) {
+    BodyDef def;
+    def.type = bodyTypeOf(bodyType);
+    def.position = entity().position();
+    def.angle = entity().rotation();
+    def.fixedRotation = fixedRotation;
+    def.linearDamping = linearDamping;
+    def.mass = mass;
+    def.bullet = bullet;
+    def.enabled = isActiveAndEnabled();
+    def.owner = entity().id().value;
+    body_ = engine().physics.createBody(def);
+    syncedVersion_ = entity().transformVersion();
+  }
+  return body_;
+}
+
+void Rigidbody2D::onCreate() { body(); }
+void Rigidbody2D::onActivate() { engine().physics.setEnabled(body(), true); }
+void Rigidbody2D::onDeactivate() {
+  if (!body_.isNull()) engine().physics.setEnabled(body_, false);
+}
+void Rigidbody2D::onDestroy() {
+  if (!body_.isNull()) engine().physics.destroyBody(body_);
+  body_ = {};
+}
+
+Vec2 Rigidbody2D::velocity() const { return !body_.isNull() ? engine().physics.velocity(body_) : Vec2{}; }
+void Rigidbody2D::setVelocity(Vec2 v) { engine().physics.setVelocity(body(), v); }
+void Rigidbody2D::addForce(Vec2 force) { engine().physics.addForce(body(), force); }
+void Rigidbody2D::addImpulse(Vec2 impulse) { engine().physics.addImpulse(body(), impulse); }
+void Rigidbody2D::movePosition(Vec2 target) { engine().physics.movePosition(body(), target); }
+
+// --- Collider ---------------------------------------------------------------
+
+void Collider::describeCollider(ClassBuilder& c) {
+  c.field("isTrigger", &Collider::isTrigger).field("offset", &Collider::offset).field("layer", &Collider::layer)
+      .operation("setTrigger", &Collider::setTrigger);
+}
+
+Collider* Collider::fromId(ColliderId id) {
+  auto it = colliders().find(id.key());
+  return it == colliders().end() ? nullptr : it->second;
+}
+
+Rigidbody2D* Collider::attachedRigidbody() const { return entity().getInParent<Rigidbody2D>(); }
+
+void Collider::attach() {
+  PhysicsWorld& physics = engine().physics;
+  ColliderDef def = shape();
+  def.isTrigger = isTrigger;
+  def.owner = entity().id().value;
+  def.enabled = isActiveAndEnabled();
+  int layerIndex = engine().project.physicsLayerIndex(layer);
+  if (layerIndex < 0) {
+    logWarning(entity().name() + ": unknown physics layer \"" + layer + "\"; using Default");
+    layerIndex = 0;
+  }
+  def.layer = layerIndex;
+  BodyId body;
+  if (Rigidbody2D* rb = attachedRigidbody()) {
+    body = rb->body();
+    // The shape sits where this entity sits on the body's entity.
+    Entity& owner = rb->entity();
+    Vec2 local = rotate(entity().position() - owner.position(), -owner.rotation());
+    def.offset = local + rotate(offset, entity().rotation() - owner.rotation());
+    def.angle += entity().rotation() - owner.rotation();
+  } else {
+    BodyDef bd;
+    bd.type = BodyType::Static;
+    bd.position = entity().position();
+    bd.angle = entity().rotation();
+    bd.owner = entity().id().value;
+    bd.enabled = true;
+    ownBody_ = physics.createBody(bd);
+    syncedVersion_ = entity().transformVersion();
+    body = ownBody_;
+    def.offset = offset;
+  }
+  id_ = physics.addCollider(body, def);
+  colliders()[id_.key()] = this;
+}
+
+void Collider::detach() {
+  PhysicsWorld& physics = engine().physics;
+  if (!id_.isNull()) {
+    colliders().erase(id_.key());
+    if (physics.isValid(id_)) physics.removeCollider(id_);
+  }
+  if (!ownBody_.isNull()) physics.destroyBody(ownBody_);
+  id_ = {};
+  ownBody_ = {};
+}
+
+void Collider::rebuild() {
+  if (id_.isNull()) return;
+  detach();
+  attach();
+}
+
+void Collider::setTrigger(bool trigger) {
+  isTrigger = trigger;
+  if (!id_.isNull()) engine().physics.setTrigger(id_, trigger);
+}
+
+Rect Collider::bounds() const {
+  if (id_.isNull()) return {};
+  Bounds b = engine().physics.bounds(id_);
+  return {b.min.x, b.min.y, b.max.x - b.min.x, b.max.y - b.min.y};
+}
+
+void Collider::onCreate() { attach(); }
+void Collider::onActivate() {
+  if (!id_.isNull()) engine().physics.setColliderEnabled(id_, true);
+}
+void Collider::onDeactivate() {
+  if (!id_.isNull()) engine().physics.setColliderEnabled(id_, false);
+}
+void Collider::onDestroy() { detach(); }
+
+void BoxCollider2D::describe(ClassBuilder& c) {
+  describeCollider(c);
+  c.field("size", &BoxCollider2D::size).operation("setSize", &BoxCollider2D::setSize);
+}
+GRUBBLES_COMPONENT(BoxCollider2D)
+
+ColliderDef BoxCollider2D::shape() const {
+  ColliderDef def;
+  def.shape = ColliderDef::Box;
+  Vec2 s = entity().lossyScale();
+  def.size = {size.x * std::abs(s.x), size.y * std::abs(s.y)};
+  return def;
+}
+
+void BoxCollider2D::setSize(Vec2 s) {
+  size = s;
+  rebuild();
+}
+
+void CircleCollider2D::describe(ClassBuilder& c) {
+  describeCollider(c);
+  c.field("radius", &CircleCollider2D::radius).operation("setRadius", &CircleCollider2D::setRadius);
+}
+GRUBBLES_COMPONENT(CircleCollider2D)
+
+ColliderDef CircleCollider2D::shape() const {
+  ColliderDef def;
+  def.shape = ColliderDef::Circle;
+  Vec2 s = entity().lossyScale();
+  def.radius = radius * std::max(std::abs(s.x), std::abs(s.y));
+  return def;
+}
+
+void CircleCollider2D::setRadius(float r) {
+  radius = r;
+  rebuild();
+}
+
+// --- Bridge -----------------------------------------------------------------
+
+void PhysicsBridge::beforeStep() {
+  PhysicsWorld& physics = engine().physics;
+  // Game code moved these entities by hand (teleports, stairs): move their bodies.
+  for (Rigidbody2D* rb : engine().world.findComponents<Rigidbody2D>()) {
+    if (rb->body_.isNull() || rb->syncedVersion_ == rb->entity().transformVersion()) continue;
+    physics.setTransform(rb->body_, rb->entity().position(), rb->entity().rotation());
+    rb->syncedVersion_ = rb->entity().transformVersion();
+  }
+  for (Collider* c : engine().world.findComponents<Collider>()) {
+    if (c->ownBody_.isNull() || c->syncedVersion_ == c->entity().transformVersion()) continue;
+    physics.setTransform(c->ownBody_, c->entity().position(), c->entity().rotation());
+    c->syncedVersion_ = c->entity().transformVersion();
+  }
+}
+
+void PhysicsBridge::afterStep() {
+  PhysicsWorld& physics = engine().physics;
+  for (Rigidbody2D* rb : engine().world.findComponents<Rigidbody2D>()) {
+    if (rb->body_.isNull() || rb->bodyType == "static") continue;
+    rb->entity().setPosition(physics.position(rb->body_));
+    if (!rb->fixedRotation) rb->entity().setRotation(physics.angle(rb->body_));
+    rb->syncedVersion_ = rb->entity().transformVersion();
+  }
+
+  // Each side hears about the other; a collider on a child also tells the
+  // entity that carries the body.
+  auto deliver = [](Collider* self, auto&& call) {
+    if (!self) return;
+    Entity& e = self->entity();
+    for (auto& comp : e.components())
+      if (comp->isActiveAndEnabled()) call(*comp);
+    if (Rigidbody2D* rb = self->attachedRigidbody(); rb && &rb->entity() != &e)
+      for (auto& comp : rb->entity().components())
+        if (comp->isActiveAndEnabled()) call(*comp);
+  };
+  auto triggers = physics.triggerEvents();
+  for (const TriggerEvent& ev : triggers) {
+    Collider* trigger = Collider::fromId(ev.trigger);
+    Collider* other = Collider::fromId(ev.other);
+    if (!trigger || !other) continue;
+    auto send = [&](Collider* self, Collider* with) {
+      deliver(self, [&](Component& c) {
+        if (ev.kind == TriggerEvent::Enter) c.onTriggerEnter(*with);
+        else if (ev.kind == TriggerEvent::Stay) c.onTriggerStay(*with);
+        else c.onTriggerLeave(*with);
+      });
+    };
+    send(trigger, other);
+    // When both are triggers the world reports both directions itself.
+    if (!other->isTrigger) send(other, trigger);
+  }
+  auto contacts = physics.contactEvents();
+  for (const ContactEvent& ev : contacts) {
+    Collider* a = Collider::fromId(ev.a);
+    Collider* b = Collider::fromId(ev.b);
+    if (!a || !b) continue;
+    Contact ca{b, ev.points, ev.normal};
+    Contact cb{a, ev.points, -ev.normal};
+    deliver(a, [&](Component& c) { ev.kind == ContactEvent::Begin ? c.onContactBegin(ca) : c.onContactStay(ca); });
+    deliver(b, [&](Component& c) { ev.kind == ContactEvent::Begin ? c.onContactBegin(cb) : c.onContactStay(cb); });
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,111 @@
+#include "engine/components/render_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/engine.h"
+#include "engine/components/camera.h"
+#include "engine/components/sprite_renderer.h"
+#include "engine/components/text_label.h"
+#include "engine/components/tile_layer.h"
+
+namespace eng {
+
+namespace {
+
+void drawTiles(TileLayer& t, Renderer& r, Rect view) {
+  const MapTileLayer* l = t.layer();
+  const MapData* map = t.map();
+  if (!l || !l->visible) return;
+  int layer = engine().project.sortingLayerIndex(t.sortingLayer);
+  Vec2 origin = t.entity().position();
+  // Only the cells the camera sees, plus one cell of margin for big tiles.
+  int c0 = std::max(0, static_cast<int>(std::floor((view.x - origin.x) / map->tileWidth)) - 1);
+  int c1 = std::min(l->width - 1, static_cast<int>(std::ceil((view.x + view.w - origin.x) / map->tileWidth)) + 1);
+  int r0 = std::max(0, static_cast<int>(std::floor(-(view.y + view.h - origin.y) / map->tileHeight)) - 1);
+  int r1 = std::min(l->height - 1, static_cast<int>(std::ceil(-(view.y - origin.y) / map->tileHeight)) + 1);
+  Color tint{1, 1, 1, l->opacity};
+  for (int row = r0; row <= r1; ++row)
+    for (int col = c0; col <= c1; ++col) {
+      int cell = l->cells[row * l->width + col];
+      if (cell < 0) continue;
+      const TileInfo& tile = map->tiles[cell];
+      SpriteDraw d;
+      d.sprite = engine().atlas.find(tile.sprite);
+      // A tile image taller than its cell stands on the cell's bottom edge, as in Tiled.
+      Vec2 size{tile.imageSize.x / kMapPixelsPerUnit, tile.imageSize.y / kMapPixelsPerUnit};
+      d.position = origin + Vec2{col * map->tileWidth + size.x / 2, -((row + 1) * map->tileHeight) + size.y / 2};
+      d.tint = tint;
+      d.sortingLayer = layer;
+      d.order = t.order;
+      r.drawSprite(d);
+    }
+}
+
+TextAlign alignOf(const std::string& a) {
+  return a == "left" ? TextAlign::Left : a == "right" ? TextAlign::Right : TextAlign::Center;
+}
+
+}  // namespace
+
+void drawWorld(World& world, Renderer& renderer) {
+  Camera* cam = Camera::main();
+  Vec2 screen = renderer.screenSize();
+  Camera2D view;
+  Color clear{0, 0, 0, 1};
+  if (cam) {
+    view = cam->view(screen);
+    clear = cam->backgroundColor;
+  } else {
+    view.viewport = cropViewport(screen.x, screen.y, 16.0f / 9.0f);
+  }
+  renderer.beginFrame(clear);
+  renderer.setCamera(view);
+  if (!cam) return;
+  Rect visible = visibleWorldRect(view, screen);
+
+  for (TileLayer* t : world.findComponents<TileLayer>()) drawTiles(*t, renderer, visible);
+  for (SpriteRenderer* s : world.findComponents<SpriteRenderer>()) {
+    const SpriteInfo* info = s->info();
+    if (!info) continue;
+    SpriteDraw d;
+    d.sprite = info;
+    Entity& e = s->entity();
+    d.position = e.position();
+    Vec2 scale = e.lossyScale();
+    if (s->size.x > 0 && s->size.y > 0 && info->worldSize.x > 0 && info->worldSize.y > 0)
+      scale = {scale.x * s->size.x / info->worldSize.x, scale.y * s->size.y / info->worldSize.y};
+    d.scale = scale;
+    d.rotation = e.rotation();
+    d.tint = s->color;
+    d.sortingLayer = s->sortingLayerIndex();
+    d.order = s->order;
+    d.flipX = s->flipX;
+    renderer.drawSprite(d);
+  }
+  for (TextLabel* t : world.findComponents<TextLabel>()) {
+    if (t->text.empty()) continue;
+    renderer.drawText(t->text, t->entity().position(), t->height, t->color, alignOf(t->align),
+                      engine().project.sortingLayerIndex(t->sortingLayer), t->order);
+  }
+}
+
+void drawTouchControls(Renderer& renderer) {
+  if (!engine().touchControlsWanted()) return;
+  for (const VirtualJoystick* stick : {&engine().input.moveJoystick(), &engine().input.shootJoystick()}) {
+    float r = stick->radius();
+    if (r <= 0) continue;
+    Vec2 c = stick->centre();
+    const SpriteInfo* base = engine().atlas.find("joystick_base");
+    const SpriteInfo* knob = engine().atlas.find("joystick_knob");
+    Rect baseRect{c.x - r, c.y - r, 2 * r, 2 * r};
+    Vec2 k = stick->knobPosition();
+    Rect knobRect{k.x - r * 0.45f, k.y - r * 0.45f, r * 0.9f, r * 0.9f};
+    if (base) renderer.drawScreenSprite(base, baseRect, {1, 1, 1, 0.55f}, 0);
+    else renderer.drawScreenRect(baseRect, {1, 1, 1, 0.15f});
+    if (knob) renderer.drawScreenSprite(knob, knobRect, {1, 1, 1, 0.8f}, 0);
+    else renderer.drawScreenRect(knobRect, {1, 1, 1, 0.4f});
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,37 @@
+#pragma once
+// Draws one sprite at its entity, turned and scaled with it.
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/component_class.h"
+
+namespace eng {
+
+struct SpriteInfo;
+
+class SpriteRenderer : public Component {
+  GRUBBLES_COMPONENT_BODY(SpriteRenderer)
+  /// Sprite name (file stem under assets/sprites); empty draws nothing.
+  std::string sprite;
+  /// Tint multiplied into the sprite's colours and alpha.
+  Color color;
+  /// Drawn size in world units; (0, 0) keeps the sprite's own size.
+  Vec2 size;
+  std::string sortingLayer = "Default";
+  /// Order within the sorting layer; higher draws on top.
+  int order = 0;
+  bool flipX = false;
+
+  void setSprite(const std::string& name) { sprite = name; }
+  /// The sprite's look-up, cached until the name changes; null if unknown.
+  const SpriteInfo* info() const;
+  int sortingLayerIndex() const;
+
+ private:
+  mutable std::string cachedName_;
+  mutable const SpriteInfo* cached_ = nullptr;
+  mutable std::string cachedLayerName_;
+  mutable int cachedLayer_ = -1;
+};
+
+}  // namespace eng

@@ -1,0 +1,24 @@
+#pragma once
+// A line of text in the world (labels over map objects, prompts).
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/component_class.h"
+
+namespace eng {
+
+class TextLabel : public Component {
+  GRUBBLES_COMPONENT_BODY(TextLabel)
+  std::string text;
+  Color color;
+  /// Line height, world units.
+  float height = 0.12f;
+  /// "left", "center" or "right".
+  std::string align = "center";
+  std::string sortingLayer = "WorldUI";
+  int order = 0;
+
+  void setText(const std::string& t) { text = t; }
+};
+
+}  // namespace eng

@@ -1,0 +1,107 @@
+#include "engine/console/console.h"
+
+#include <sstream>
+
+#include "engine/app/engine.h"
+#include "engine/core/log.h"
+
+namespace eng {
+
+Console::Console() { registerBuiltins(); }
+
+void Console::add(const std::string& name, const std::string& usage, Handler handler) {
+  commands_[name] = {usage, std::move(handler)};
+}
+
+std::vector<std::string> Console::split(const std::string& line) {
+  std::vector<std::string> out;
+  std::string cur;
+  bool quoted = false, any = false;
+  for (char ch : line) {
+    if (ch == '"') {
+      quoted = !quoted;
+      any = true;
+    } else if (!quoted && (ch == ' ' || ch == '\t')) {
+      if (any) out.push_back(cur);
+      cur.clear();
+      any = false;
+    } else {
+      cur += ch;
+      any = true;
+    }
+  }
+  if (any) out.push_back(cur);
+  return out;
+}
+
+Entity* Console::findEntity(const std::string& spec) {
+  World& w = engine().world;
+  if (spec.starts_with("tag:")) return w.findWithTag(spec.substr(4));
+  if (spec.starts_with("with:")) return w.findWithComponent(spec.substr(5));
+  return w.find(spec);
+}
+
+void Console::record(const std::string& line) {
+  history_.push_back(line);
+  while (history_.size() > 200) history_.pop_front();
+}
+
+CommandResult Console::run(const std::string& rawLine) {
+  std::string line = rawLine;
+  auto b = line.find_first_not_of(" \t\r");
+  if (b == std::string::npos || line[b] == '#') return {};
+  line = line.substr(b);
+  while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '\t')) line.pop_back();
+  auto words = split(line);
+  if (words.empty()) return {};
+  std::string name = words[0];
+  std::vector<std::string> args(words.begin() + 1, words.end());
+  auto space = line.find_first_of(" \t");
+  std::string rest = space == std::string::npos ? "" : line.substr(line.find_first_not_of(" \t", space));
+  record("> " + line);
+  CommandResult result;
+  auto it = commands_.find(name);
+  if (it == commands_.end()) {
+    result = CommandResult::fail("unknown command \"" + name + "\" (try help)");
+  } else {
+    try {
+      result = it->second.handler(args, rest);
+    } catch (const std::exception& e) {
+      result = CommandResult::fail(name + ": " + e.what());
+    }
+  }
+  if (!result.ok) {
+    ++errors_;
+    logError(result.error);
+    record("error: " + result.error);
+  } else if (!result.output.empty()) {
+    if (printLine) printLine(result.output);
+    record(result.output);
+  }
+  return result;
+}
+
+void Console::queue(const std::string& text) {
+  std::string cur;
+  for (char ch : text) {
+    if (ch == ';' || ch == '\n') {
+      queue_.push_back(cur);
+      cur.clear();
+    } else {
+      cur += ch;
+    }
+  }
+  queue_.push_back(cur);
+}
+
+int Console::runQueued() {
+  while (!queue_.empty()) {
+    std::string line = queue_.front();
+    queue_.pop_front();
+    CommandResult r = run(line);
+    if (r.framesToAdvance > 0) return r.framesToAdvance;
+  }
+  return 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,204 @@
+// The engine's console commands: time, input, inspection and quitting.
+// Game code adds its own (map, menu) through Console::add.
+#include <cmath>
+
+#include "engine/app/engine.h"
+#include "engine/components/camera.h"
+#include "engine/console/console.h"
+#include "engine/scene/component_class.h"
+
+namespace eng {
+
+namespace {
+
+using nlohmann::json;
+
+struct Target {
+  Entity* entity = nullptr;
+  Component* component = nullptr;
+  std::string member;  // field or operation name, or position/rotation/active
+};
+
+// Console names for entity fields: entity names, or null for none.
+class ConsoleRefCodec : public RefCodec {
+ public:
+  json encode(const EntityRef& ref) const override {
+    Entity* e = ref.get();
+    return e ? json(e->name()) : json(nullptr);
+  }
+  EntityRef decode(const json& value) const override {
+    if (value.is_null() || value == "none") return {};
+    std::string spec = value.get<std::string>();
+    Entity* e = Console::findEntity(spec);
+    if (!e) throw std::runtime_error("no active entity \"" + spec + "\"");
+    return EntityRef(e);
+  }
+};
+
+Target resolve(const std::string& path) {
+  auto dot = path.find('.');
+  if (dot == std::string::npos) throw std::runtime_error("\"" + path + "\" is not ENTITY.COMPONENT.FIELD");
+  Target t;
+  std::string spec = path.substr(0, dot);
+  t.entity = Console::findEntity(spec);
+  if (!t.entity) throw std::runtime_error("no active entity \"" + spec + "\"");
+  std::string rest = path.substr(dot + 1);
+  auto dot2 = rest.find('.');
+  if (dot2 == std::string::npos) {
+    t.member = rest;
+    return t;
+  }
+  std::string cls = rest.substr(0, dot2);
+  t.component = t.entity->getByClass(cls);
+  if (!t.component) throw std::runtime_error(spec + " has no component " + cls);
+  t.member = rest.substr(dot2 + 1);
+  return t;
+}
+
+Vec2 parseVec2(const std::string& x, const std::string& y) {
+  return {fieldjson::parseText(x, FieldType::Float).template get<float>(), fieldjson::parseText(y, FieldType::Float).template get<float>()};
+}
+
+CommandResult needArgs(const std::vector<std::string>& args, std::size_t n, const char* usage) {
+  if (args.size() != n) return CommandResult::fail(std::string("usage: ") + usage);
+  return {};
+}
+
+}  // namespace
+
+void Console::registerBuiltins() {
+  add("help", "help — list the commands", [this](auto&, auto&) {
+    std::string out;
+    for (auto& [name, cmd] : commands_) out += (out.empty() ? "" : "\n") + cmd.usage;
+    return CommandResult::print(out);
+  });
+  add("echo", "echo TEXT", [](auto&, const std::string& rest) { return CommandResult::print(rest); });
+  add("frames", "frames N — advance N frames", [](const auto& args, auto&) {
+    if (auto r = needArgs(args, 1, "frames N"); !r.ok) return r;
+    int n = fieldjson::parseText(args[0], FieldType::Int).template get<int>();
+    if (n < 0) return CommandResult::fail("frames: N must not be negative");
+    CommandResult r;
+    r.framesToAdvance = n;
+    return r;
+  });
+  add("wait", "wait S — advance S seconds of frames", [](const auto& args, auto&) {
+    if (auto r = needArgs(args, 1, "wait S"); !r.ok) return r;
+    float s = fieldjson::parseText(args[0], FieldType::Float).template get<float>();
+    if (s < 0) return CommandResult::fail("wait: S must not be negative");
+    float frame = engine().headless() ? engine().options().frameTime : 1.0f / 60.0f;
+    CommandResult r;
+    r.framesToAdvance = static_cast<int>(std::lround(s / frame));
+    return r;
+  });
+  add("key", "key NAME down|up", [](const auto& args, auto&) {
+    if (auto r = needArgs(args, 2, "key NAME down|up"); !r.ok) return r;
+    if (args[1] != "down" && args[1] != "up") return CommandResult::fail("key: say down or up");
+    engine().input.setKey(args[0], args[1] == "down");
+    return CommandResult{};
+  });
+  add("button", "button NAME down|up", [](const auto& args, auto&) {
+    if (auto r = needArgs(args, 2, "button NAME down|up"); !r.ok) return r;
+    if (args[1] != "down" && args[1] != "up") return CommandResult::fail("button: say down or up");
+    if (!engine().input.overrideButton(args[0], args[1] == "down"))
+      return CommandResult::fail("button: no button named \"" + args[0] + "\"");
+    return CommandResult{};
+  });
+  add("axis", "axis NAME VALUE", [](const auto& args, auto&) {
+    if (auto r = needArgs(args, 2, "axis NAME VALUE"); !r.ok) return r;
+    float v = fieldjson::parseText(args[1], FieldType::Float).template get<float>();
+    if (!engine().input.overrideAxis(args[0], v)) return CommandResult::fail("axis: no axis named \"" + args[0] + "\"");
+    return CommandResult{};
+  });
+  add("mouse", "mouse X Y — pointer at screen pixels", [](const auto& args, auto&) {
+    if (auto r = needArgs(args, 2, "mouse X Y"); !r.ok) return r;
+    engine().input.setMousePosition(parseVec2(args[0], args[1]));
+    return CommandResult{};
+  });
+  add("aim", "aim X Y — pointer at a world point", [](const auto& args, auto&) {
+    if (auto r = needArgs(args, 2, "aim X Y"); !r.ok) return r;
+    Camera* cam = Camera::main();
+    if (!cam) return CommandResult::fail("aim: no camera in this scene");
+    engine().input.setMousePosition(cam->worldToScreen(parseVec2(args[0], args[1])));
+    return CommandResult{};
+  });
+  add("joystick", "joystick move|shoot X Y — deflect an on-screen stick (-1..1)", [](const auto& args, auto&) {
+    if (auto r = needArgs(args, 3, "joystick move|shoot X Y"); !r.ok) return r;
+    if (args[0] != "move" && args[0] != "shoot") return CommandResult::fail("joystick: say move or shoot");
+    engine().setTouchControlsForced(true);
+    auto& stick = args[0] == "move" ? engine().input.moveJoystick() : engine().input.shootJoystick();
+    Vec2 d = parseVec2(args[1], args[2]);
+    if (d.x == 0 && d.y == 0) stick.release();
+    else stick.setDeflection(d.x, d.y);
+    return CommandResult{};
+  });
+  add("get", "get PATH — ENTITY.COMPONENT.FIELD or ENTITY.position|rotation|active", [](const auto& args, auto&) {
+    if (auto r = needArgs(args, 1, "get PATH"); !r.ok) return r;
+    Target t = resolve(args[0]);
+    if (!t.component) {
+      if (t.member == "position") return CommandResult::print(fieldjson::formatValue(fieldjson::toJson(t.entity->position())));
+      if (t.member == "rotation") return CommandResult::print(fieldjson::formatValue(t.entity->rotation()));
+      if (t.member == "active") return CommandResult::print(fieldjson::formatValue(t.entity->activeSelf()));
+      return CommandResult::fail("get: entities have position, rotation and active, not \"" + t.member + "\"");
+    }
+    const FieldInfo* f = t.component->componentClass().findField(t.member);
+    if (!f) return CommandResult::fail("get: " + t.component->className() + " has no field \"" + t.member + "\"");
+    ConsoleRefCodec codec;
+    return CommandResult::print(fieldjson::formatValue(f->read(*t.component, &codec)));
+  });
+  add("set", "set PATH VALUE", [](const auto& args, const std::string& rest) {
+    if (args.size() < 2) return CommandResult::fail("usage: set PATH VALUE");
+    Target t = resolve(args[0]);
+    std::string value = rest.substr(rest.find(args[0]) + args[0].size());
+    value = value.substr(std::min(value.size(), value.find_first_not_of(" \t")));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (!t.component) {
+      if (t.member == "position") {
+        fieldjson::parseText(value, FieldType::Vec2);
+        Vec2 p;
+        fieldjson::fromJson(fieldjson::parseText(value, FieldType::Vec2), p);
+        t.entity->setPosition(p);
+      } else if (t.member == "rotation") {
+        t.entity->setRotation(fieldjson::parseText(value, FieldType::Float).template get<float>());
+      } else if (t.member == "active") {
+        t.entity->setActive(fieldjson::parseText(value, FieldType::Bool).template get<bool>());
+      } else {
+        return CommandResult::fail("set: entities have position, rotation and active, not \"" + t.member + "\"");
+      }
+      return CommandResult{};
+    }
+    const FieldInfo* f = t.component->componentClass().findField(t.member);
+    if (!f) return CommandResult::fail("set: " + t.component->className() + " has no field \"" + t.member + "\"");
+    ConsoleRefCodec codec;
+    f->write(*t.component, fieldjson::parseText(value, f->type), &codec);
+    return CommandResult{};
+  });
+  add("call", "call ENTITY.COMPONENT.OPERATION [ARGS...]", [](const auto& args, auto&) {
+    if (args.empty()) return CommandResult::fail("usage: call ENTITY.COMPONENT.OPERATION [ARGS...]");
+    Target t = resolve(args[0]);
+    if (!t.component) return CommandResult::fail("call: name a component, as in Player.PlayerScript.setPaused");
+    const OperationInfo* op = t.component->componentClass().findOperation(t.member);
+    if (!op) return CommandResult::fail("call: " + t.component->className() + " has no operation \"" + t.member + "\"");
+    json result = op->invoke(*t.component, std::vector<std::string>(args.begin() + 1, args.end()));
+    return result.is_null() ? CommandResult{} : CommandResult::print(fieldjson::formatValue(result));
+  });
+  add("count", "count tag:TAG — active entities with the tag", [](const auto& args, auto&) {
+    if (auto r = needArgs(args, 1, "count tag:TAG"); !r.ok) return r;
+    if (!args[0].starts_with("tag:")) return CommandResult::fail("count: say tag:TAG");
+    return CommandResult::print(std::to_string(engine().world.countWithTag(args[0].substr(4))));
+  });
+  add("timescale", "timescale — the global time scale", [](auto&, auto&) {
+    return CommandResult::print(fieldjson::formatValue(engine().time.timeScale()));
+  });
+  add("screenshot", "screenshot FILE.png — save the last frame", [](const auto& args, auto&) {
+    if (auto r = needArgs(args, 1, "screenshot FILE.png"); !r.ok) return r;
+    if (!engine().renderer->saveScreenshot(args[0])) return CommandResult::fail("screenshot: could not write " + args[0]);
+    return CommandResult{};
+  });
+  add("quit", "quit — quit as closing the window does", [](auto&, auto&) {
+    engine().notifyAppQuit();
+    engine().requestQuit();
+    return CommandResult{};
+  });
+}
+
+}  // namespace eng

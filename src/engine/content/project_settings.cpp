@@ -1,0 +1,47 @@
+#include "engine/content/project_settings.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/content_error.h"
+
+namespace eng {
+
+int ProjectSettings::sortingLayerIndex(const std::string& name) const {
+  auto it = std::find(sortingLayers.begin(), sortingLayers.end(), name);
+  if (it != sortingLayers.end()) return static_cast<int>(it - sortingLayers.begin());
+  auto def = std::find(sortingLayers.begin(), sortingLayers.end(), "Default");
+  return def == sortingLayers.end() ? 0 : static_cast<int>(def - sortingLayers.begin());
+}
+
+int ProjectSettings::physicsLayerIndex(const std::string& name) const {
+  auto it = std::find(physicsLayers.begin(), physicsLayers.end(), name);
+  return it == physicsLayers.end() ? -1 : static_cast<int>(it - physicsLayers.begin());
+}
+
+ProjectSettings ProjectSettings::load(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw ContentError(file.string(), "file not found");
+  auto j = nlohmann::json::parse(in, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) throw ContentError(file.string(), "not a valid JSON object");
+  ProjectSettings s;
+  try {
+    s.sortingLayers = j.at("sortingLayers").get<std::vector<std::string>>();
+    s.physicsLayers = j.at("physicsLayers").get<std::vector<std::string>>();
+    for (auto& pair : j.value("ignoredCollisions", nlohmann::json::array())) {
+      auto names = pair.get<std::vector<std::string>>();
+      if (names.size() != 2) throw ContentError(file.string(), "each ignored collision is a pair of layer names");
+      for (auto& n : names)
+        if (s.physicsLayerIndex(n) < 0) throw ContentError(file.string(), "unknown physics layer \"" + n + "\"");
+      s.ignoredCollisions.emplace_back(names[0], names[1]);
+    }
+  } catch (const nlohmann::json::exception& e) {
+    throw ContentError(file.string(), e.what());
+  }
+  if (s.physicsLayers.size() > 32) throw ContentError(file.string(), "at most 32 physics layers");
+  return s;
+}
+
+}  // namespace eng

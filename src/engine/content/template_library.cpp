@@ -1,0 +1,219 @@
+#include "engine/content/template_library.h"
+
+#include <fstream>
+
+#include "engine/core/content_error.h"
+#include "engine/scene/component_class.h"
+#include "engine/scene/world.h"
+
+namespace eng {
+
+using nlohmann::json;
+
+json LoadRefCodec::encode(const EntityRef& ref) const {
+  Entity* e = ref.get();
+  return e ? json(e->name()) : json(nullptr);
+}
+
+EntityRef LoadRefCodec::decode(const json& value) const {
+  if (value.is_null()) return {};
+  if (value.is_number_integer()) {
+    int id = value.get<int>();
+    if (id == 0) return {};
+    if (mapObjects_) {
+      auto it = mapObjects_->find(id);
+      if (it != mapObjects_->end()) return EntityRef(it->second);
+    }
+    throw std::runtime_error("no map object with id " + std::to_string(id));
+  }
+  if (value.is_object() && value.contains("ref") && value["ref"].is_string()) {
+    std::string path = value["ref"].get<std::string>();
+    Entity* e = path == "." ? root_ : root_ ? root_->findByPath(path) : nullptr;
+    if (!e) throw std::runtime_error("no child \"" + path + "\" in the template");
+    return EntityRef(e);
+  }
+  if (value.is_object() && value.contains("find") && value["find"].is_string()) {
+    std::string name = value["find"].get<std::string>();
+    for (Entity* e : world_.allEntities())
+      if (e->name() == name) return EntityRef(e);
+    throw std::runtime_error("no entity named \"" + name + "\"");
+  }
+  throw std::runtime_error("an entity reference is {\"ref\": \"child/path\"}, {\"find\": \"Name\"} or a map object id, not " +
+                           value.dump());
+}
+
+void applyPending(PendingFields& pending) {
+  for (auto& p : pending) {
+    try {
+      p.field->write(*p.component, p.value, p.codec.get());
+    } catch (const std::runtime_error& e) {
+      throw ContentError(p.sourceFile, p.component->entity().name() + ": " + p.component->className() + "." +
+                                           p.field->name + ": " + e.what());
+    }
+  }
+  pending.clear();
+}
+
+bool queueOverride(Entity& root, const std::string& key, const json& value, PendingFields& pending,
+                   const std::shared_ptr<const RefCodec>& codec, const std::string& sourceFile) {
+  Entity* target = &root;
+  std::string rest = key;
+  if (auto slash = key.rfind('/'); slash != std::string::npos) {
+    target = root.findByPath(key.substr(0, slash));
+    if (!target) return false;
+    rest = key.substr(slash + 1);
+  }
+  std::string className, fieldName = rest;
+  if (auto dot = rest.find('.'); dot != std::string::npos) {
+    className = rest.substr(0, dot);
+    fieldName = rest.substr(dot + 1);
+  }
+  for (auto& c : target->components()) {
+    if (!className.empty() && !c->componentClass().isA(className)) continue;
+    if (const FieldInfo* f = c->componentClass().findField(fieldName)) {
+      pending.push_back({c.get(), f, value, codec, sourceFile});
+      return true;
+    }
+  }
+  return false;
+}
+
+void TemplateLibrary::loadDirectory(const std::filesystem::path& directory) {
+  if (!std::filesystem::is_directory(directory)) throw ContentError(directory.string(), "template folder not found");
+  for (auto& entry : std::filesystem::recursive_directory_iterator(directory)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    json def = json::parse(in, nullptr, false);
+    if (def.is_discarded()) throw ContentError(entry.path().string(), "not valid JSON");
+    add(entry.path().stem().string(), std::move(def), entry.path().string());
+  }
+}
+
+void TemplateLibrary::add(const std::string& name, json definition, const std::string& sourceFile) {
+  std::string file = sourceFile.empty() ? name : sourceFile;
+  if (!definition.is_object()) throw ContentError(file, "a template is a JSON object");
+  if (templates_.count(name)) throw ContentError(file, "template \"" + name + "\" is also defined in " + sources_[name]);
+  templates_[name] = std::move(definition);
+  sources_[name] = file;
+}
+
+const json* TemplateLibrary::find(const std::string& name) const {
+  auto it = templates_.find(name);
+  return it == templates_.end() ? nullptr : &it->second;
+}
+
+const std::string& TemplateLibrary::sourceOf(const std::string& name) const {
+  static const std::string none;
+  auto it = sources_.find(name);
+  return it == sources_.end() ? none : it->second;
+}
+
+namespace {
+
+template <class T>
+T read(const json& def, const char* key, T fallback, const std::string& file) {
+  if (!def.contains(key)) return fallback;
+  try {
+    T v{};
+    fieldjson::fromJson(def[key], v);
+    return v;
+  } catch (const std::runtime_error& e) {
+    throw ContentError(file, std::string("\"") + key + "\": " + e.what());
+  }
+}
+
+}  // namespace
+
+Entity* TemplateLibrary::buildNode(World& world, const json& def, Entity* parent, const std::string& file,
+                                   const std::string& defaultName, PendingFields& pending,
+                                   std::shared_ptr<const RefCodec> codec, int depth) const {
+  if (depth > 16) throw ContentError(file, "templates nest too deeply (a template includes itself?)");
+  if (!def.is_object()) throw ContentError(file, "an entity is a JSON object");
+  std::string name = read<std::string>(def, "name", defaultName, file);
+  Entity* e = nullptr;
+
+  if (def.contains("template")) {
+    std::string inner = read<std::string>(def, "template", "", file);
+    const json* innerDef = find(inner);
+    if (!innerDef) throw ContentError(file, "unknown template \"" + inner + "\"");
+    e = buildNode(world, *innerDef, parent, sourceOf(inner), inner, pending, nullptr, depth + 1);
+    e->setName(name == defaultName && !def.contains("name") ? e->name() : name);
+  } else {
+    e = world.create(name, parent);
+  }
+  if (!codec) codec = std::make_shared<LoadRefCodec>(world, e);
+
+  if (def.contains("tag")) e->setTag(read<std::string>(def, "tag", "", file));
+  if (def.contains("autoSave")) e->setAutoSave(read<bool>(def, "autoSave", false, file));
+  if (def.contains("position")) e->setLocalPosition(read<Vec2>(def, "position", {}, file));
+  if (def.contains("rotation")) e->setLocalRotation(read<float>(def, "rotation", 0, file));
+  if (def.contains("scale")) e->setLocalScale(read<Vec2>(def, "scale", {1, 1}, file));
+  if (def.contains("depth")) e->setDepth(read<float>(def, "depth", 0, file));
+  if (def.contains("active")) e->setActive(read<bool>(def, "active", true, file));
+
+  if (def.contains("components")) {
+    if (!def["components"].is_array()) throw ContentError(file, name + ": \"components\" is a list");
+    for (auto& cdef : def["components"]) {
+      if (!cdef.is_object() || !cdef.contains("type") || !cdef["type"].is_string())
+        throw ContentError(file, name + ": each component needs a \"type\"");
+      std::string type = cdef["type"].get<std::string>();
+      Component* c = e->addByClass(type);
+      if (!c) throw ContentError(file, name + ": unknown component \"" + type + "\"");
+      for (auto& [key, value] : cdef.items()) {
+        if (key == "type") continue;
+        if (key == "enabled") {
+          if (!value.is_boolean()) throw ContentError(file, name + ": " + type + ".enabled must be true or false");
+          c->setEnabled(value.get<bool>());
+          continue;
+        }
+        const FieldInfo* f = c->componentClass().findField(key);
+        if (!f) throw ContentError(file, name + ": " + type + " has no field \"" + key + "\"");
+        pending.push_back({c, f, value, codec, file});
+      }
+    }
+  }
+  if (def.contains("children")) {
+    if (!def["children"].is_array()) throw ContentError(file, name + ": \"children\" is a list");
+    for (auto& child : def["children"]) buildNode(world, child, e, file, "Entity", pending, codec, depth + 1);
+  }
+  if (def.contains("overrides")) {
+    if (!def["overrides"].is_object()) throw ContentError(file, name + ": \"overrides\" is an object");
+    for (auto& [key, value] : def["overrides"].items())
+      if (!queueOverride(*e, key, value, pending, codec, file))
+        throw ContentError(file, name + ": nothing declares \"" + key + "\"");
+  }
+  return e;
+}
+
+Entity* TemplateLibrary::build(World& world, const json& definition, Entity* parent, const std::string& sourceFile,
+                               const std::string& defaultName, PendingFields& pending) const {
+  return buildNode(world, definition, parent, sourceFile, defaultName, pending, nullptr, 0);
+}
+
+Entity* TemplateLibrary::spawn(World& world, const std::string& name, const SpawnOptions& options) const {
+  const json* def = find(name);
+  if (!def) throw ContentError("assets/templates", "unknown template \"" + name + "\"");
+  PendingFields pending;
+  world.beginBatch();
+  Entity* e = nullptr;
+  try {
+    e = build(world, *def, options.parent, sourceOf(name), name, pending);
+    e->setTemplateName(name);
+    e->setLocalPosition(options.position);
+    e->setLocalRotation(options.rotation);
+    if (options.parent) e->setPosition(options.position);
+    auto codec = std::make_shared<LoadRefCodec>(world, e);
+    for (auto& [key, value] : options.overrides.items())
+      if (!queueOverride(*e, key, value, pending, codec, sourceOf(name)))
+        throw ContentError(sourceOf(name), "nothing in \"" + name + "\" declares \"" + key + "\"");
+    applyPending(pending);
+  } catch (...) {
+    if (e) world.destroy(e);
+    world.endBatch();
+    throw;
+  }
+  world.endBatch();
+  return e;
+}
+
+}  // namespace eng

@@ -1,0 +1,182 @@
+#include "engine/content/tiled_map.h"
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+
+#include "engine/core/content_error.h"
+
+namespace eng {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr std::uint32_t kFlipH = 0x80000000u;
+constexpr std::uint32_t kFlipMask = 0xF0000000u;
+
+json readJson(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw ContentError(file.string(), "file not found");
+  json j = json::parse(in, nullptr, false);
+  if (j.is_discarded()) throw ContentError(file.string(), "not valid JSON (truncated or mistyped?)");
+  if (!j.is_object()) throw ContentError(file.string(), "expected a JSON object");
+  return j;
+}
+
+// Tiled properties are [{"name", "type", "value"}]; we keep name -> value.
+json readProperties(const json& owner, const std::string& file, const std::string& where) {
+  json out = json::object();
+  if (!owner.contains("properties")) return out;
+  if (!owner["properties"].is_array()) throw ContentError(file, where + ": \"properties\" is not a list");
+  for (auto& p : owner["properties"]) {
+    if (!p.is_object() || !p.contains("name") || !p.contains("value"))
+      throw ContentError(file, where + ": a property lacks its name or value");
+    out[p["name"].get<std::string>()] = p["value"];
+  }
+  return out;
+}
+
+float number(const json& j, const char* key, float fallback) {
+  return j.contains(key) && j[key].is_number() ? j[key].get<float>() : fallback;
+}
+
+struct TilesetRef {
+  std::uint32_t firstGid;
+  std::vector<int> byLocalId;  // local id -> index into MapData::tiles
+};
+
+void loadTileset(const json& ts, const std::filesystem::path& baseDir, const std::string& file, MapData& map,
+                 TilesetRef& ref) {
+  if (!ts.contains("tiles") || !ts["tiles"].is_array())
+    throw ContentError(file, "only image-collection tilesets are supported (each tile names its own image)");
+  for (auto& t : ts["tiles"]) {
+    if (!t.contains("id") || !t.contains("image")) throw ContentError(file, "a tile lacks its id or image");
+    int id = t["id"].get<int>();
+    TileInfo info;
+    info.sprite = std::filesystem::path(t["image"].get<std::string>()).stem().string();
+    info.imageSize = {number(t, "imagewidth", 32), number(t, "imageheight", 32)};
+    json props = readProperties(t, file, "tile " + std::to_string(id));
+    info.solid = props.contains("solid") && props["solid"].is_boolean() && props["solid"].get<bool>();
+    if (id < 0 || id > 100000) throw ContentError(file, "tile id out of range");
+    if (static_cast<int>(ref.byLocalId.size()) <= id) ref.byLocalId.resize(id + 1, -1);
+    ref.byLocalId[id] = static_cast<int>(map.tiles.size());
+    map.tiles.push_back(info);
+  }
+  (void)baseDir;
+}
+
+int tileIndex(std::uint32_t gid, const std::vector<TilesetRef>& sets, const std::string& file) {
+  gid &= ~kFlipMask;
+  if (gid == 0) return -1;
+  const TilesetRef* owner = nullptr;
+  for (auto& s : sets)
+    if (s.firstGid <= gid && (!owner || s.firstGid > owner->firstGid)) owner = &s;
+  std::uint32_t local = owner ? gid - owner->firstGid : gid;
+  if (!owner || local >= owner->byLocalId.size() || owner->byLocalId[local] < 0)
+    throw ContentError(file, "tile " + std::to_string(gid) + " belongs to no tileset");
+  return owner->byLocalId[local];
+}
+
+}  // namespace
+
+MapData loadTiledMap(const std::filesystem::path& path) {
+  const std::string file = path.string();
+  json j = readJson(path);
+  MapData map;
+  map.file = file;
+  if (j.value("orientation", "orthogonal") != "orthogonal") throw ContentError(file, "only orthogonal maps are supported");
+  if (j.value("infinite", false)) throw ContentError(file, "infinite maps are not supported; uncheck \"Infinite\"");
+  map.width = j.value("width", 0);
+  map.height = j.value("height", 0);
+  map.tileWidth = number(j, "tilewidth", 32) / kMapPixelsPerUnit;
+  map.tileHeight = number(j, "tileheight", 32) / kMapPixelsPerUnit;
+  map.properties = readProperties(j, file, "map");
+  if (j.contains("backgroundcolor") && j["backgroundcolor"].is_string()) {
+    std::string c = j["backgroundcolor"].get<std::string>();
+    unsigned v = std::stoul(c.substr(1), nullptr, 16);
+    map.background = c.size() == 9
+                         ? Color{((v >> 16) & 255) / 255.f, ((v >> 8) & 255) / 255.f, (v & 255) / 255.f, ((v >> 24) & 255) / 255.f}
+                         : Color{((v >> 16) & 255) / 255.f, ((v >> 8) & 255) / 255.f, (v & 255) / 255.f, 1};
+  }
+
+  std::vector<TilesetRef> sets;
+  for (auto& ts : j.value("tilesets", json::array())) {
+    TilesetRef ref{ts.value("firstgid", 1u), {}};
+    if (ts.contains("source")) {
+      auto tsPath = path.parent_path() / ts["source"].get<std::string>();
+      if (tsPath.extension() != ".tsj" && tsPath.extension() != ".json")
+        throw ContentError(file, "tileset " + tsPath.string() + " must be saved as JSON (.tsj)");
+      loadTileset(readJson(tsPath), tsPath.parent_path(), tsPath.string(), map, ref);
+    } else {
+      loadTileset(ts, path.parent_path(), file, map, ref);
+    }
+    sets.push_back(std::move(ref));
+  }
+
+  std::function<void(const json&, bool)> readLayers = [&](const json& layers, bool parentVisible) {
+    for (auto& layer : layers) {
+      std::string type = layer.value("type", "");
+      std::string name = layer.value("name", "");
+      bool visible = parentVisible && layer.value("visible", true);
+      json props = readProperties(layer, file, "layer \"" + name + "\"");
+      if (type == "group") {
+        readLayers(layer.value("layers", json::array()), visible);
+      } else if (type == "tilelayer") {
+        MapTileLayer t;
+        t.name = name;
+        t.width = layer.value("width", 0);
+        t.height = layer.value("height", 0);
+        t.visible = visible;
+        t.opacity = number(layer, "opacity", 1);
+        if (!layer.contains("data") || !layer["data"].is_array())
+          throw ContentError(file, "layer \"" + name + "\": tile data must be a plain list (set layer format to CSV)");
+        if (static_cast<int>(layer["data"].size()) != t.width * t.height)
+          throw ContentError(file, "layer \"" + name + "\": tile data has the wrong length");
+        for (auto& gid : layer["data"]) t.cells.push_back(tileIndex(gid.get<std::uint32_t>(), sets, file));
+        if (props.contains("solid") && props["solid"].is_boolean()) t.solidLayer = props["solid"].get<bool>();
+        if (props.contains("sortingLayer") && props["sortingLayer"].is_string()) t.sortingLayer = props["sortingLayer"];
+        if (props.contains("order") && props["order"].is_number_integer()) t.order = props["order"];
+        map.tileLayers.push_back(std::move(t));
+      } else if (type == "objectgroup") {
+        for (auto& o : layer.value("objects", json::array())) {
+          MapObject obj;
+          obj.id = o.value("id", 0);
+          obj.name = o.value("name", "");
+          obj.type = o.contains("type") ? o.value("type", "") : o.value("class", "");
+          if (obj.type.empty()) obj.type = o.value("class", "");
+          obj.layer = name;
+          obj.visible = visible && o.value("visible", true);
+          obj.isPoint = o.value("point", false);
+          std::string where = "object " + std::to_string(obj.id) + (obj.name.empty() ? "" : " \"" + obj.name + "\"");
+          obj.properties = readProperties(o, file, where);
+          float x = number(o, "x", 0), y = number(o, "y", 0), w = number(o, "width", 0), h = number(o, "height", 0);
+          float rot = number(o, "rotation", 0);  // Tiled: clockwise, about the object's origin
+          float r = rot * kDegToRad;
+          auto turn = [&](float dx, float dy) { return Vec2{dx * std::cos(r) - dy * std::sin(r), dx * std::sin(r) + dy * std::cos(r)}; };
+          Vec2 centrePx;
+          if (o.contains("gid")) {
+            auto gid = o["gid"].get<std::uint32_t>();
+            obj.tile = tileIndex(gid, sets, file);
+            obj.flipX = (gid & kFlipH) != 0;
+            // A tile object's origin is its bottom-left corner.
+            Vec2 d = turn(w / 2, -h / 2);
+            centrePx = {x + d.x, y + d.y};
+          } else {
+            Vec2 d = turn(w / 2, h / 2);
+            centrePx = {x + d.x, y + d.y};
+          }
+          obj.position = {centrePx.x / kMapPixelsPerUnit, -centrePx.y / kMapPixelsPerUnit};
+          obj.size = {w / kMapPixelsPerUnit, h / kMapPixelsPerUnit};
+          obj.rotation = -rot;
+          map.objects.push_back(std::move(obj));
+        }
+      }
+    }
+  };
+  readLayers(j.value("layers", json::array()), true);
+  return map;
+}
+
+}  // namespace eng

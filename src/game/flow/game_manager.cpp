@@ -1,0 +1,136 @@
+#include "game/flow/game_manager.h"
+
+#include "engine/app/engine.h"
+#include "engine/components/auto_save_manager.h"
+#include "engine/core/log.h"
+#include "game/common/names.h"
+#include "game/flow/save_files.h"
+#include "game/player/player_script.h"
+
+namespace game {
+
+using eng::engine;
+
+GameManager* GameManager::gameManager = nullptr;
+
+void GameManager::describe(eng::ClassBuilder& c) {
+  c.field("inMenu", &GameManager::inMenu)
+      .field("loadSave", &GameManager::loadSave)
+      .field("canSave", &GameManager::canSave)
+      .field("mapName", &GameManager::mapName)
+      .field("difficulty", &GameManager::difficulty)
+      .field("gameTimer", &GameManager::gameTimer)
+      .field("round", &GameManager::round)
+      .field("secondsTimer", &GameManager::secondsTimer)
+      .saved({})
+      .operation("startMap", &GameManager::startMap)
+      .operation("reloadMap", &GameManager::reloadMap)
+      .operation("loadMainMenu", &GameManager::loadMainMenu)
+      .operation("save", &GameManager::save)
+      .operation("savePlayerData", &GameManager::savePlayerData)
+      .operation("load", &GameManager::load);
+}
+GRUBBLES_COMPONENT(GameManager)
+
+GameManager* GameManager::Instance() {
+  if (!gameManager) gameManager = engine().world.findComponent<GameManager>();
+  return gameManager;
+}
+
+void GameManager::onCreate() {
+  if (gameManager && gameManager != this) {
+    // A map placed its own manager for running on its own; the lasting one
+    // stays, and this one does nothing more before it goes.
+    duplicate_ = true;
+    world().destroy(&entity());
+    return;
+  }
+  gameManager = this;
+  gameTimer = 0;
+  world().keepAcrossLoads(&entity());
+}
+
+void GameManager::onDestroy() {
+  if (gameManager == this) gameManager = nullptr;
+}
+
+void GameManager::onFrame() {
+  if (inMenu || duplicate_) return;
+  gameTimer += engine().time.deltaTime();
+  double clock = engine().time.gameClock();
+  if (clock - secondsTimer >= 1.0) {
+    // The played-seconds statistic belongs to the statistics manager when the map has one.
+    if (eng::Entity* stats = world().findWithComponent("StatisticsManager")) {
+      eng::Component* c = stats->getByClass("StatisticsManager");
+      if (const eng::FieldInfo* f = c->componentClass().findField("seconds"))
+        f->write(*c, f->read(*c, nullptr).get<int>() + 1, nullptr);
+    }
+    secondsTimer = static_cast<float>(clock);
+  }
+}
+
+void GameManager::startMap() {
+  if (!isMapName(mapName)) {
+    eng::logError("there is no map named \"" + mapName + "\"");
+    return;
+  }
+  engine().time.setTimeScale(1);
+  inMenu = false;
+  canSave = true;
+  engine().saves->put(keys::kMapName, mapName);
+  gameTimer = 0;
+  world().loadScene(mapName);
+}
+
+void GameManager::reloadMap() { startMap(); }
+
+void GameManager::loadMainMenu() {
+  engine().time.setTimeScale(1);
+  // Written before the menu flag goes up, which would make it write nothing.
+  savePlayerData();
+  inMenu = true;
+  gameTimer = 0;
+  difficulty = "Normal";
+  world().loadScene(kMainMenuScene);
+}
+
+void GameManager::save() {
+  if (!canSave) return;
+  auto batch = engine().saves->batch();
+  if (eng::Entity* e = world().find(kAutoSaveManagerName))
+    if (auto* manager = e->get<eng::AutoSaveManager>()) manager->saveAll();
+  engine().saves->put(keys::kActiveSave, true);
+  engine().saves->put(keys::kGameTimer, gameTimer);
+  savePlayerData();
+}
+
+void GameManager::savePlayerData() {
+  if (inMenu) return;
+  eng::Entity* playerEntity = world().findWithTag("Player");
+  PlayerScript* player = playerEntity ? playerEntity->get<PlayerScript>() : nullptr;
+  if (!player) return;
+  auto& store = *engine().saves;
+  auto batch = store.batch();
+  store.put(keys::kPlayerLvl, player->level, kPlayerDataFile);
+  store.put(keys::kPlayerXp, player->xp, kPlayerDataFile);
+  store.put(keys::kPlayerSkillPoints, player->skillPoints, kPlayerDataFile);
+  store.put(keys::kPlayerUnlockedTraps, player->unlockedTraps, kPlayerDataFile);
+}
+
+void GameManager::load() {
+  if (eng::Entity* e = world().find(kAutoSaveManagerName))
+    if (auto* manager = e->get<eng::AutoSaveManager>()) manager->loadAll();
+  loadSave = false;
+  graphRescan_ = true;
+  gameTimer = engine().saves->getFloat(keys::kGameTimer, 0.0f);
+}
+
+void GameManager::onAppPause(bool paused) {
+  if (paused && !inMenu && !duplicate_) save();
+}
+
+void GameManager::onAppQuit() {
+  if (!inMenu && !duplicate_) save();
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#include "game/game_commands.h"
+
+#include "engine/console/console.h"
+#include "game/common/names.h"
+#include "game/flow/game_manager.h"
+
+namespace game {
+
+void addGameCommands(eng::Console& console) {
+  console.add("map", "map NAME [DIFFICULTY] — start a map", [](const auto& args, auto&) {
+    if (args.empty() || args.size() > 2) return eng::CommandResult::fail("usage: map NAME [DIFFICULTY]");
+    if (!isMapName(args[0])) return eng::CommandResult::fail("map: no map named \"" + args[0] + "\" (House, Lab, Plane, Casino)");
+    if (args.size() == 2 && !isDifficulty(args[1]))
+      return eng::CommandResult::fail("map: no difficulty \"" + args[1] + "\" (Easy, Normal, Hard, Nightmare)");
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return eng::CommandResult::fail("map: there is no game manager");
+    gm->mapName = args[0];
+    if (args.size() == 2) gm->difficulty = args[1];
+    gm->startMap();
+    return eng::CommandResult{};
+  });
+  console.add("menu", "menu — back to the main menu", [](const auto& args, auto&) {
+    if (!args.empty()) return eng::CommandResult::fail("usage: menu");
+    GameManager* gm = GameManager::Instance();
+    if (!gm) return eng::CommandResult::fail("menu: there is no game manager");
+    gm->loadMainMenu();
+    return eng::CommandResult{};
+  });
+}
+
+}  // namespace game

@@ -1,0 +1,238 @@
+// The player's movement, aiming, pushes, floor moves and paused states.
+#include <cmath>
+
+#include "engine/app/engine.h"
+#include "engine/components/camera.h"
+#include "engine/components/follow_camera.h"
+#include "engine/components/physics_body.h"
+#include "game/flow/game_manager.h"
+#include "game/player/player_script.h"
+
+namespace game {
+
+using eng::engine;
+using eng::Vec2;
+
+namespace {
+/// Mouse points closer than this to the player leave the facing alone.
+constexpr float kAimDeadZone = 0.3f;
+/// Seconds a knock-back push lasts.
+constexpr float kPushLength = 0.15f;
+/// Force of the push an enemy's contact gives.
+constexpr float kEnemyContactPush = 100.0f;
+/// Seconds after a stairs move before the next is allowed.
+constexpr float kStairsLockout = 0.5f;
+
+// Rounds to a whole degree; halfway rounds to the even neighbour.
+float roundDegrees(float a) { return std::nearbyint(a); }
+
+void callAnimator(eng::Entity* e, const char* operation, const std::string& name, const std::string& value) {
+  if (!e) return;
+  eng::Component* anim = e->getByClass("SpriteAnimator");
+  if (!anim || !anim->isActiveAndEnabled()) return;
+  if (const eng::OperationInfo* op = anim->componentClass().findOperation(operation)) op->invoke(*anim, {name, value});
+}
+}  // namespace
+
+float playTimer() {
+  GameManager* gm = GameManager::Instance();
+  return gm ? gm->gameTimer : 0.0f;
+}
+
+void PlayerScript::onStart() {
+  rb_ = entity().get<eng::Rigidbody2D>();
+  moveInput = {};
+  moveVelocity = {};
+  defaultMaxSpeed = maxSpeed;
+  defaultMaxShootingSpeed = maxShootingMovementSpeed;
+}
+
+bool PlayerScript::touchControlsOn() const {
+  eng::Entity* stick = moveJoystick.get();
+  return stick && stick->activeInHierarchy();
+}
+
+void PlayerScript::setHandFloat(const char* name, float value) {
+  std::string v = eng::fieldjson::formatValue(value);
+  callAnimator(leftHand.get(), "setFloat", name, v);
+  callAnimator(rightHand.get(), "setFloat", name, v);
+}
+
+void PlayerScript::setHandBool(const char* name, bool value) {
+  callAnimator(leftHand.get(), "setBool", name, value ? "true" : "false");
+  callAnimator(rightHand.get(), "setBool", name, value ? "true" : "false");
+}
+
+void PlayerScript::onFrame() {
+  if (paused || inMinigame || engine().time.timeScale() == 0 || hp <= 0) return;
+  getInput();
+  if (!touchControlsOn() && !meleeAttacking && !lookTarget) lookAtMouseCursor();
+}
+
+void PlayerScript::getInput() {
+  auto& input = engine().input;
+  if (!paused && input.buttonDown("Pause")) setPaused(true);
+  if (input.buttonDown("CraftingMenu")) openCraftingMenu();
+
+  if (touchControlsOn()) {
+    auto& stick = input.moveJoystick();
+    moveInput = {stick.horizontal() * maxSpeed, stick.vertical() * maxSpeed};
+    moveVelocity = moveInput;
+    if (!meleeAttacking && !lookTarget) faceJoystickDir();
+  } else {
+    float h = input.axisRaw("Horizontal");
+    float v = input.axisRaw("Vertical");
+    if (input.movementKeyHeld() && h != 0 && v != 0)
+      moveInput = {h * moveLimiter * maxSpeed, v * moveLimiter * maxSpeed};
+    else
+      moveInput = {h * maxSpeed, v * maxSpeed};
+    moveVelocity = moveInput;
+  }
+
+  eng::Entity* shootStick = shootJoystick.get();
+  bool shootStickActive = shootStick && shootStick->activeInHierarchy();
+  auto& shoot = input.shootJoystick();
+  tryingToShoot = (input.button("Fire1") && !shootStickActive) || (shoot.horizontal() != 0 && shoot.vertical() != 0);
+  setHandBool("Aiming", tryingToShoot);
+  if (tryingToShoot) moveVelocity = moveInput.normalized() * maxShootingMovementSpeed;
+}
+
+void PlayerScript::lookAtMouseCursor() {
+  eng::Entity* camEntity = mainCamera.get();
+  eng::Camera* cam = camEntity ? camEntity->get<eng::Camera>() : eng::Camera::main();
+  if (!cam) return;
+  Vec2 mouse = engine().input.mousePosition();
+  Vec2 pointed = cam->screenToWorld(mouse);
+  if (eng::distance(pointed, entity().position()) < kAimDeadZone) return;
+  // Small guns aim from the body; bigger ones from the hand that holds them.
+  Vec2 origin = entity().position();
+  eng::Entity* controller = world().findWithTag("WeaponController");
+  eng::Component* weapons = controller ? controller->getByClass("WeaponController") : nullptr;
+  const eng::FieldInfo* hand = weapons ? weapons->componentClass().findField("renderWeaponHand") : nullptr;
+  bool smallGun = hand && hand->read(*weapons, nullptr) == "SmallGun";
+  if (!smallGun && rightHand) origin = rightHand->position();
+  Vec2 originScreen = cam->worldToScreen(origin);
+  // Screen y points down; the facing works with y up.
+  Vec2 dir{mouse.x - originScreen.x, originScreen.y - mouse.y};
+  mouseDir = {dir.x, dir.y, 0};
+  angle = std::atan2(mouseDir.y, mouseDir.x) * eng::kRadToDeg - 90.0f;
+  entity().setRotation(roundDegrees(angle));
+}
+
+void PlayerScript::faceJoystickDir() {
+  auto& input = engine().input;
+  auto& shoot = input.shootJoystick();
+  auto& move = input.moveJoystick();
+  if (shoot.horizontal() != 0 && shoot.vertical() != 0)
+    angle = std::atan2(shoot.vertical(), shoot.horizontal()) * eng::kRadToDeg - 90.0f;
+  else if (move.horizontal() != 0 && move.vertical() != 0)
+    angle = std::atan2(move.vertical(), move.horizontal()) * eng::kRadToDeg - 90.0f;
+  entity().setRotation(roundDegrees(angle));
+}
+
+void PlayerScript::lookAt2D(eng::Entity& target) {
+  Vec2 from = rightHand ? rightHand->position() : entity().position();
+  Vec2 d = target.position() - from;
+  entity().setRotation(std::atan2(d.y, d.x) * eng::kRadToDeg - 90.0f);
+}
+
+void PlayerScript::onLateFrame() {
+  interactTouchButtonPressed = false;
+  if (touchControlsOn() && !meleeAttacking && !lookTarget) faceJoystickDir();
+  if (eng::Entity* target = lookTarget.get()) lookAt2D(*target);
+}
+
+void PlayerScript::onFixedStep() {
+  if (paused || inMinigame || hp <= 0) return;
+  movement();
+  if (stairsCamFix) {
+    if (eng::Entity* cam = playerCam.get())
+      if (auto* follow = cam->get<eng::FollowCamera>()) follow->setFollowTarget(&entity());
+    stairsCamFix = false;
+  }
+}
+
+void PlayerScript::movement() {
+  speed = moveVelocity.length();
+  setHandFloat("Speed", speed);
+  setHandFloat("SpeedMultiplier", defaultMaxSpeed > 0 ? speed / defaultMaxSpeed : 0);
+  if (rb_) rb_->movePosition(entity().position() + moveVelocity * engine().time.fixedDeltaTime());
+  if (pushingPlayer) pushPlayerTick();
+}
+
+void PlayerScript::setPushPlayer(Vec2 dir, float force) {
+  if (pushingPlayer) return;
+  // A push with no direction pushes the player along its facing.
+  if (dir.x == 0 && dir.y == 0) dir = entity().up();
+  pushingPlayer = true;
+  pushDir = dir;
+  pushForce = force;
+  pushingPlayerTimer = playTimer();
+}
+
+void PlayerScript::pushPlayerTick() {
+  if (playTimer() < pushingPlayerTimer + kPushLength) {
+    if (rb_) rb_->addForce(pushDir * pushForce);
+  } else {
+    pushingPlayer = false;
+  }
+}
+
+void PlayerScript::onContactStay(const eng::Contact& contact) {
+  if (!contact.other || !contact.other->entity().compareTag("Enemy") || contact.points.empty()) return;
+  Vec2 away = -(contact.points.front() - entity().position()).normalized();
+  setPushPlayer(away, kEnemyContactPush);
+}
+
+void PlayerScript::placeWithCamera(Vec2 position, int toFloor) {
+  eng::Entity* cam = playerCam.get();
+  if (cam) {
+    if (auto* follow = cam->get<eng::FollowCamera>()) follow->setFollowTarget(nullptr);
+    cam->setPosition(position);
+  }
+  entity().setPosition(position);
+  floor = toFloor;
+  stairsCamFix = true;
+}
+
+void PlayerScript::moveByStairs(Vec2 position, int toFloor) {
+  if (!(playTimer() > stairsTimer)) return;
+  placeWithCamera(position, toFloor);
+  stairsTimer = playTimer() + kStairsLockout;
+}
+
+void PlayerScript::teleport(Vec2 position, int toFloor) { placeWithCamera(position, toFloor); }
+
+void PlayerScript::setPaused(bool on) {
+  if (on) {
+    // Without a pause screen nothing could ever un-pause the player.
+    eng::Entity* screen = pauseScreen.get();
+    if (!screen) return;
+    screen->setActive(true);
+    if (eng::Component* ps = screen->getByClass("PauseScreen"))
+      if (const eng::OperationInfo* op = ps->componentClass().findOperation("pause")) op->invoke(*ps, {});
+    paused = true;
+    return;
+  }
+  if (eng::Entity* aim = autoAim.get())
+    aim->setActive(engine().preferences->getString("UseAutoAim", "Enabled") == "Enabled");
+  paused = false;
+}
+
+void PlayerScript::openCraftingMenu() {
+  // Without a crafting menu nothing could close it again, so nothing opens.
+  eng::Entity* menu = craftingMenu.get();
+  if (!menu) return;
+  menu->setActive(true);
+  engine().time.setTimeScale(0);
+  paused = true;
+}
+
+void PlayerScript::stopTime() { engine().time.setTimeScale(0); }
+void PlayerScript::resumeTime() { engine().time.setTimeScale(1); }
+
+void PlayerScript::setFlashlight(bool on) {
+  if (eng::Entity* light = flashlight.get()) light->setActive(on);
+}
+
+}  // namespace game

@@ -1,0 +1,139 @@
+#include "game/player/player_parts.h"
+
+#include "engine/app/engine.h"
+#include "engine/components/sprite_renderer.h"
+#include "game/flow/game_manager.h"
+#include "game/player/player_script.h"
+
+namespace game {
+
+using eng::engine;
+
+namespace {
+/// Units walked between footsteps.
+constexpr float kStepLength = 0.65f;
+
+std::string animatorState(eng::Entity& e) {
+  eng::Component* anim = e.getByClass("SpriteAnimator");
+  if (!anim || !anim->isActiveAndEnabled()) return "";
+  const eng::OperationInfo* op = anim->componentClass().findOperation("currentStateName");
+  return op ? op->invoke(*anim, {}).get<std::string>() : "";
+}
+}  // namespace
+
+// --- JoystickHandler ---------------------------------------------------------
+
+void JoystickHandler::describe(eng::ClassBuilder& c) {
+  c.field("useAndroidControls", &JoystickHandler::useAndroidControls)
+      .field("moveJoystick", &JoystickHandler::moveJoystick)
+      .field("shootJoystick", &JoystickHandler::shootJoystick)
+      .field("touchButtons", &JoystickHandler::touchButtons);
+}
+GRUBBLES_COMPONENT(JoystickHandler)
+
+void JoystickHandler::apply(bool on) {
+  for (eng::EntityRef* r : {&moveJoystick, &shootJoystick, &touchButtons})
+    if (eng::Entity* e = r->get()) e->setActive(on);
+  applied_ = true;
+  on_ = on;
+}
+
+void JoystickHandler::onStart() { apply(useAndroidControls || engine().touchControlsWanted()); }
+
+void JoystickHandler::onFrame() {
+  // The console can switch the touch controls on during play.
+  bool want = useAndroidControls || engine().touchControlsWanted();
+  if (!applied_ || want != on_) apply(want);
+}
+
+// --- InteractTouchButton -----------------------------------------------------
+
+void InteractTouchButton::describe(eng::ClassBuilder& c) { c.operation("pressed", &InteractTouchButton::pressed); }
+GRUBBLES_COMPONENT(InteractTouchButton)
+
+void InteractTouchButton::onStart() { player_ = eng::EntityRef(world().findWithTag("Player")); }
+
+void InteractTouchButton::pressed() {
+  if (eng::Entity* p = player_.get())
+    if (auto* script = p->get<PlayerScript>()) script->interactTouchButton();
+}
+
+// --- PlayerFootsteps ---------------------------------------------------------
+
+void PlayerFootsteps::describe(eng::ClassBuilder& c) {
+  c.field("distanceMoved", &PlayerFootsteps::distanceMoved)
+      .field("pos", &PlayerFootsteps::pos)
+      .field("footstepSound", &PlayerFootsteps::footstepSound)
+      .field("volume", &PlayerFootsteps::volume);
+}
+GRUBBLES_COMPONENT(PlayerFootsteps)
+
+void PlayerFootsteps::onStart() {
+  pos = entity().position();
+  source_ = engine().audio.createSource();
+}
+
+void PlayerFootsteps::onDestroy() { engine().audio.destroySource(source_); }
+
+void PlayerFootsteps::onFixedStep() {
+  eng::Vec2 now = entity().position();
+  bool xChanged = now.x != pos.x, yChanged = now.y != pos.y;
+  float d = (xChanged ? std::abs(now.x - pos.x) : 0.0f) + (yChanged ? std::abs(now.y - pos.y) : 0.0f);
+  if (xChanged && yChanged && engine().input.movementKeyHeld()) d *= 0.7f;
+  distanceMoved += d;
+  pos = now;
+  if (distanceMoved >= kStepLength) {
+    auto& audio = engine().audio;
+    eng::ClipId clip = audio.findClip(footstepSound);
+    if (clip != eng::ClipId::None) {
+      audio.setVolume(source_, volume);
+      audio.playOneShot(source_, clip, 1.0f);
+    }
+    distanceMoved = 0;
+  }
+}
+
+// --- PlayerBodyScript --------------------------------------------------------
+
+void PlayerBodyScript::describe(eng::ClassBuilder& c) {
+  c.field("player", &PlayerBodyScript::player)
+      .field("player1", &PlayerBodyScript::player1)
+      .field("player2", &PlayerBodyScript::player2)
+      .field("player3", &PlayerBodyScript::player3)
+      .field("playerDead", &PlayerBodyScript::playerDead)
+      .field("playerInvi", &PlayerBodyScript::playerInvi)
+      .field("playerBlownUp", &PlayerBodyScript::playerBlownUp)
+      .field("blownUp", &PlayerBodyScript::blownUp)
+      .operation("setBlownUpSprite", &PlayerBodyScript::setBlownUpSprite)
+      .operation("chooseSprite", &PlayerBodyScript::chooseSprite);
+}
+GRUBBLES_COMPONENT(PlayerBodyScript)
+
+std::string PlayerBodyScript::chooseSprite() const {
+  eng::Entity* p = player.get();
+  PlayerScript* ps = p ? p->get<PlayerScript>() : nullptr;
+  if (!ps) return player1;
+  GameManager* gm = GameManager::Instance();
+  bool nightmare = gm && gm->difficulty == "Nightmare";
+  if (ps->hp > 2) return player1;
+  if (nightmare && ps->hp == 1) return player1;
+  if (ps->hp == 1) return player3;
+  if (ps->hp == 2) return player2;
+  return playerDead;
+}
+
+void PlayerBodyScript::setBlownUpSprite() {
+  if (eng::Component* anim = entity().getByClass("SpriteAnimator")) anim->setEnabled(false);
+  if (auto* sprite = entity().get<eng::SpriteRenderer>()) sprite->sprite = playerBlownUp;
+  blownUp = true;
+}
+
+void PlayerBodyScript::onLateFrame() {
+  if (blownUp) return;
+  // Only the idle pose shows health; other states draw their own frames.
+  std::string state = animatorState(entity());
+  if (!state.empty() && state != "Idle") return;
+  if (auto* sprite = entity().get<eng::SpriteRenderer>()) sprite->sprite = chooseSprite();
+}
+
+}  // namespace game

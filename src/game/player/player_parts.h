@@ -1,0 +1,79 @@
+#pragma once
+// The small components that complete the player: touch-control switch, the
+// on-screen use button, footsteps and the body sprite by health.
+#include <string>
+
+#include "engine/audio/audio_system.h"
+#include "engine/scene/component.h"
+#include "engine/scene/component_class.h"
+#include "engine/scene/entity_ref.h"
+
+namespace game {
+
+class PlayerScript;
+
+/// Switches the touch controls on for phones, with --touch, or when the console drives a stick.
+class JoystickHandler : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(JoystickHandler)
+  /// Force touch controls on any platform.
+  bool useAndroidControls = false;
+  eng::EntityRef moveJoystick;
+  eng::EntityRef shootJoystick;
+  eng::EntityRef touchButtons;
+
+  void onStart() override;
+  void onFrame() override;
+
+ private:
+  void apply(bool on);
+  bool applied_ = false;
+  bool on_ = false;
+};
+
+/// The on-screen use button.
+class InteractTouchButton : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(InteractTouchButton)
+  void onStart() override;
+  void pressed();
+
+ private:
+  eng::EntityRef player_;
+};
+
+/// Dust and a footstep sound every 0.65 units walked.
+class PlayerFootsteps : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(PlayerFootsteps)
+  float distanceMoved = 0;
+  /// Last position.
+  eng::Vec2 pos;
+  /// Clip of the footstep sound.
+  std::string footstepSound = "footstep";
+  float volume = 0.35f;
+
+  void onStart() override;
+  void onFixedStep() override;
+  void onDestroy() override;
+
+ private:
+  eng::SourceId source_{};
+};
+
+/// Picks the body sprite from the player's health while the body is idle.
+class PlayerBodyScript : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(PlayerBodyScript)
+  eng::EntityRef player;
+  std::string player1 = "player1";
+  std::string player2 = "player2";
+  std::string player3 = "player3";
+  std::string playerDead = "playerDead";
+  std::string playerInvi = "playerInvi";
+  std::string playerBlownUp = "playerBlownUp";
+  bool blownUp = false;
+
+  /// The sprite the rules choose for the player's state now.
+  std::string chooseSprite() const;
+  void setBlownUpSprite();
+  void onLateFrame() override;
+};
+
+}  // namespace game

@@ -1,0 +1,87 @@
+// The player's fields, and the lasting progression read when the player is made.
+#include "engine/app/engine.h"
+#include "game/flow/save_files.h"
+#include "game/player/player_script.h"
+
+namespace game {
+
+using eng::engine;
+
+void PlayerScript::describe(eng::ClassBuilder& c) {
+  c.field("mainCamera", &PlayerScript::mainCamera)
+      .field("body", &PlayerScript::body)
+      .field("leftHand", &PlayerScript::leftHand)
+      .field("rightHand", &PlayerScript::rightHand)
+      .field("flashlight", &PlayerScript::flashlight)
+      .field("moveInput", &PlayerScript::moveInput)
+      .field("moveVelocity", &PlayerScript::moveVelocity)
+      .field("hp", &PlayerScript::hp)
+      .field("maxSpeed", &PlayerScript::maxSpeed)
+      .field("defaultMaxSpeed", &PlayerScript::defaultMaxSpeed)
+      .field("defaultMaxShootingSpeed", &PlayerScript::defaultMaxShootingSpeed)
+      .field("maxShootingMovementSpeed", &PlayerScript::maxShootingMovementSpeed)
+      .field("speed", &PlayerScript::speed)
+      .field("floor", &PlayerScript::floor)
+      .field("tryingToShoot", &PlayerScript::tryingToShoot)
+      .field("meleeAttacking", &PlayerScript::meleeAttacking)
+      .field("moveJoystick", &PlayerScript::moveJoystick)
+      .field("shootJoystick", &PlayerScript::shootJoystick)
+      .field("playerCam", &PlayerScript::playerCam)
+      .field("pauseScreen", &PlayerScript::pauseScreen)
+      .field("paused", &PlayerScript::paused)
+      .field("minigameManager", &PlayerScript::minigameManager)
+      .field("inMinigame", &PlayerScript::inMinigame)
+      .field("craftingMenu", &PlayerScript::craftingMenu)
+      .field("unlockedTraps", &PlayerScript::unlockedTraps)
+      .field("level", &PlayerScript::level)
+      .field("xp", &PlayerScript::xp)
+      .field("xpRequirementToNextLevel", &PlayerScript::xpRequirementToNextLevel)
+      .field("skillPoints", &PlayerScript::skillPoints)
+      .field("xpLevelIncrease", &PlayerScript::xpLevelIncrease)
+      .field("upAGradeMenu", &PlayerScript::upAGradeMenu)
+      .field("moveLimiter", &PlayerScript::moveLimiter)
+      .field("autoAim", &PlayerScript::autoAim)
+      .field("pushingPlayer", &PlayerScript::pushingPlayer)
+      .field("pushingPlayerTimer", &PlayerScript::pushingPlayerTimer)
+      .field("pushDir", &PlayerScript::pushDir)
+      .field("pushForce", &PlayerScript::pushForce)
+      .field("mouseDir", &PlayerScript::mouseDir)
+      .field("angle", &PlayerScript::angle)
+      .field("lookTarget", &PlayerScript::lookTarget)
+      .field("stairsTimer", &PlayerScript::stairsTimer)
+      .field("stairsCamFix", &PlayerScript::stairsCamFix)
+      .field("interactTouchButtonPressed", &PlayerScript::interactTouchButtonPressed)
+      .saved({"hp", "floor", "level", "xp"})
+      .operation("setPushPlayer", &PlayerScript::setPushPlayer)
+      .operation("moveByStairs", &PlayerScript::moveByStairs)
+      .operation("teleport", &PlayerScript::teleport)
+      .operation("getStairsTimer", &PlayerScript::getStairsTimer)
+      .operation("setPaused", &PlayerScript::setPaused)
+      .operation("isPaused", &PlayerScript::isPaused)
+      .operation("openCraftingMenu", &PlayerScript::openCraftingMenu)
+      .operation("stopTime", &PlayerScript::stopTime)
+      .operation("resumeTime", &PlayerScript::resumeTime)
+      .operation("isInMinigame", &PlayerScript::isInMinigame)
+      .operation("setInMinigame", &PlayerScript::setInMinigame)
+      .operation("isTryingToShoot", &PlayerScript::isTryingToShoot)
+      .operation("setTryingToShoot", &PlayerScript::setTryingToShoot)
+      .operation("setMeleeAttacking", &PlayerScript::setMeleeAttacking)
+      .operation("setFlashlight", &PlayerScript::setFlashlight)
+      .operation("interactTouchButton", &PlayerScript::interactTouchButton)
+      .operation("isInteractTouchButtonPressed", &PlayerScript::isInteractTouchButtonPressed);
+}
+GRUBBLES_COMPONENT(PlayerScript)
+
+void PlayerScript::onCreate() { readProgression(); }
+
+void PlayerScript::readProgression() {
+  auto& store = *engine().saves;
+  level = store.getInt(keys::kPlayerLvl, kPlayerDataFile, 1);
+  xp = store.getInt(keys::kPlayerXp, kPlayerDataFile, 0);
+  skillPoints = store.getInt(keys::kPlayerSkillPoints, kPlayerDataFile, 0);
+  // Kept only when the key exists, so a first launch keeps the built-in list.
+  if (store.keyExists(keys::kPlayerUnlockedTraps, kPlayerDataFile))
+    unlockedTraps = store.getStrings(keys::kPlayerUnlockedTraps, kPlayerDataFile, unlockedTraps);
+}
+
+}  // namespace game
