@@ -1,0 +1,83 @@
+#include <fstream>
+
+#include "engine/app/engine.h"
+#include "engine/content/scene_builder.h"
+#include "engine/content/tiled_map.h"
+#include "engine/core/content_error.h"
+#include "game_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class ContentLoadingTest : public GameFixture {
+ protected:
+  std::filesystem::path write(const std::string& name, const std::string& text) {
+    auto p = dataDir_ / name;
+    std::ofstream(p) << text;
+    return p;
+  }
+  // Expects a ContentError whose message names the file and contains `what`.
+  template <class F>
+  void expectError(F&& f, const std::string& file, const std::string& what) {
+    try {
+      f();
+      ADD_FAILURE() << "no error for " << what;
+    } catch (const eng::ContentError& e) {
+      std::string m = e.what();
+      EXPECT_NE(m.find(file), std::string::npos) << m;
+      EXPECT_NE(m.find(what), std::string::npos) << m;
+    }
+  }
+};
+
+const char* kMapHead = R"({"orientation":"orthogonal","width":1,"height":1,"tilewidth":32,"tileheight":32,"tilesets":[],"layers":[)";
+
+TEST_F(ContentLoadingTest, BadMapsNameTheFileAndTheProblem) {
+  struct Case {
+    const char* body;
+    const char* what;
+  } cases[] = {
+      {R"({"type":"objectgroup","name":"o","objects":[{"id":3,"type":"NoSuchTemplate","x":0,"y":0}]}]})", "unknown template \"NoSuchTemplate\""},
+      {R"({"type":"objectgroup","name":"o","objects":[{"id":4,"type":"Player","x":0,"y":0,"properties":[{"name":"maxSpeed","type":"string","value":"fast"}]}]}]})", "maxSpeed"},
+      {R"({"type":"objectgroup","name":"o","objects":[{"id":5,"type":"Player","x":0,"y":0,"properties":[{"name":"wings","type":"int","value":2}]}]}]})", "nothing in \"Player\" declares \"wings\""},
+      {R"({"type":"tilelayer","name":"f","width":1,"height":1,"data":[7]}]})", "belongs to no tileset"},
+      {R"({"type":"tilelayer","name":"f","width":2,"height":1,"data":[0]}]})", "wrong length"},
+  };
+  for (auto& c : cases) {
+    auto file = write("bad.tmj", std::string(kMapHead) + c.body);
+    expectError([&] {
+      auto map = std::make_shared<const eng::MapData>(eng::loadTiledMap(file));
+      eng::buildMapScene(engine().world, engine().templates, map);
+    }, "bad.tmj", c.what);
+  }
+  auto truncated = write("cut.tmj", std::string(kMapHead).substr(0, 40));
+  expectError([&] { eng::loadTiledMap(truncated); }, "cut.tmj", "not valid JSON");
+  expectError([&] { eng::loadTiledMap(dataDir_ / "missing.tmj"); }, "missing.tmj", "not found");
+}
+
+TEST_F(ContentLoadingTest, BadTemplatesNameTheTemplateFile) {
+  auto& t = engine().templates;
+  t.add("BrokenThing", nlohmann::json::parse(R"({"components":[{"type":"NoSuchComponent"}]})"), "broken.json");
+  expectError([&] { engine().spawn("BrokenThing", {0, 0}); }, "broken.json", "unknown component \"NoSuchComponent\"");
+  t.add("BadField", nlohmann::json::parse(R"({"components":[{"type":"SpriteRenderer","order":"top"}]})"), "badfield.json");
+  expectError([&] { engine().spawn("BadField", {0, 0}); }, "badfield.json", "SpriteRenderer.order");
+  t.add("BadRef", nlohmann::json::parse(R"({"components":[{"type":"FollowCamera","followTarget":{"ref":"Nope"}}]})"), "badref.json");
+  expectError([&] { engine().spawn("BadRef", {0, 0}); }, "badref.json", "no child \"Nope\"");
+  expectError([&] { t.add("BadField", nlohmann::json::object(), "again.json"); }, "again.json", "also defined in badfield.json");
+}
+
+TEST_F(ContentLoadingTest, TemplateSpawnsWithLinksAndMapWallsBlockThePlayer) {
+  eng::Entity* p = engine().spawn("Player", {1, 2});
+  auto* script = p->getByClass("PlayerScript");
+  ASSERT_NE(script, nullptr);
+  EXPECT_EQ(p->findChild("Body")->position(), (eng::Vec2{1, 2}));
+  EXPECT_EQ(p->templateName(), "Player");
+  engine().world.destroy(p);
+
+  // Walk into the living room's top wall: the player stops at it.
+  run("map House Normal; frames 2; key w down; wait 3");
+  EXPECT_LT(position("Player").y, -0.32f * 2 + 0.01f) << "the wall tile row stops the player";
+}
+
+}  // namespace
+}  // namespace game::testing

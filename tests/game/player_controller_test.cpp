@@ -1,0 +1,130 @@
+#include <cmath>
+
+#include "engine/app/engine.h"
+#include "game/player/player_script.h"
+#include "game_fixture.h"
+
+namespace game::testing {
+namespace {
+
+class PlayerControllerTest : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    run("map House Normal; frames 2");
+    player = engine().world.find("Player")->get<PlayerScript>();
+    ASSERT_NE(player, nullptr);
+  }
+  PlayerScript* player = nullptr;
+};
+
+struct MoveCase {
+  std::vector<std::string> keys;
+  float dx, dy;  // expected displacement per second, in units of maxSpeed
+};
+
+TEST_F(PlayerControllerTest, KeyboardMovesAtFullSpeedOnOneAxisAndSevenTenthsDiagonally) {
+  const MoveCase cases[] = {
+      {{"d"}, 1, 0}, {{"w"}, 0, 1}, {{"Left"}, -1, 0}, {{"w", "d"}, 0.7f, 0.7f}, {{"s", "a"}, -0.7f, -0.7f}, {{"a", "d"}, 0, 0}};
+  // Each case starts in the middle of the living room, clear of the walls.
+  eng::Vec2 start = position("Player");
+  for (const MoveCase& c : cases) {
+    run("key w up; key a up; key s up; key d up; key Left up; frames 2");
+    engine().world.find("Player")->setPosition(start);
+    run("frames 2");
+    std::string down, label;
+    for (auto& k : c.keys) {
+      down += "key " + k + " down;";
+      label += k + " ";
+    }
+    run(down + "frames 1");
+    eng::Vec2 from = position("Player");
+    run("wait 0.5");
+    eng::Vec2 d = position("Player") - from;
+    float expected = player->maxSpeed * 0.5f;
+    EXPECT_NEAR(d.x, c.dx * expected, 0.03f) << label;
+    EXPECT_NEAR(d.y, c.dy * expected, 0.03f) << label;
+  }
+}
+
+TEST_F(PlayerControllerTest, FiringMovesAtShootingSpeedWhateverTheInput) {
+  run("button Fire1 down; frames 1");
+  eng::Vec2 from = position("Player");
+  run("wait 0.5");
+  EXPECT_NEAR(eng::distance(position("Player"), from), 0, 1e-4) << "no input stands still";
+  run("key w down; key d down; frames 1");
+  from = position("Player");
+  run("wait 0.5");
+  EXPECT_NEAR(eng::distance(position("Player"), from), player->maxShootingMovementSpeed * 0.5f, 0.03f);
+  EXPECT_EQ(get("Player.PlayerScript.tryingToShoot"), "true");
+}
+
+TEST_F(PlayerControllerTest, MouseAimsAndItsDeadZoneKeepsTheFacing) {
+  // Guns aim from the hand, a little off the body's centre, so aim far away.
+  eng::Vec2 p = position("Player");
+  run("aim " + std::to_string(p.x + 3) + " " + std::to_string(p.y) + "; frames 1");
+  float right = number("Player.rotation");
+  EXPECT_NEAR(right, -90, 4) << "pointing right faces right";
+  EXPECT_EQ(right, std::nearbyint(right)) << "mouse facing is rounded to whole degrees";
+  run("aim " + std::to_string(p.x) + " " + std::to_string(p.y + 0.2f) + "; frames 1");
+  EXPECT_EQ(number("Player.rotation"), right) << "a point within 0.3 units changes nothing";
+  run("aim " + std::to_string(p.x - 2) + " " + std::to_string(p.y + 2) + "; frames 1");
+  EXPECT_NEAR(number("Player.rotation"), 45, 4);
+}
+
+TEST_F(PlayerControllerTest, SecondPushIsIgnoredAndAZeroPushGoesForwards) {
+  engine().world.find("Player")->setRotation(0);
+  player->setPushPlayer({0, 0}, 200);
+  EXPECT_TRUE(player->pushingPlayer);
+  EXPECT_NEAR(player->pushDir.x, 0, 1e-5);
+  EXPECT_NEAR(player->pushDir.y, 1, 1e-5) << "facing up";
+  player->setPushPlayer({1, 0}, 50);
+  EXPECT_NEAR(player->pushDir.y, 1, 1e-5) << "a running push ignores another";
+  EXPECT_FLOAT_EQ(player->pushForce, 200);
+  float y0 = position("Player").y;
+  run("wait 0.3");
+  EXPECT_FALSE(player->pushingPlayer) << "a push ends after 0.15 s";
+  EXPECT_GT(position("Player").y, y0);
+}
+
+TEST_F(PlayerControllerTest, StairsMoveSoonAfterAnotherIsRefusedButTeleportIsNot) {
+  eng::Vec2 p = position("Player");
+  run("wait 0.6");
+  player->moveByStairs({p.x + 1, p.y}, 1);
+  EXPECT_EQ(player->floor, 1);
+  EXPECT_NEAR(position("Player").x, p.x + 1, 1e-4);
+  run("wait 0.2");
+  player->moveByStairs({p.x + 2, p.y}, 2);
+  EXPECT_EQ(player->floor, 1) << "within 0.5 s of the last stairs move";
+  player->teleport({p.x, p.y}, -1);
+  EXPECT_EQ(player->floor, -1);
+  run("frames 2");
+  EXPECT_NEAR(position("Player").x, p.x, 1e-3);
+  EXPECT_NEAR(position("Main Camera").x, p.x, 0.05) << "the camera snaps and follows again";
+  run("wait 0.5");
+  player->moveByStairs({p.x + 1, p.y}, 0);
+  EXPECT_EQ(player->floor, 0);
+}
+
+TEST_F(PlayerControllerTest, TouchSticksMoveAndReleasingBothKeepsTheFacing) {
+  run("joystick move 1 0; frames 2");
+  ASSERT_TRUE(player->moveJoystick);
+  EXPECT_TRUE(player->moveJoystick->activeInHierarchy()) << "driving a stick shows the touch controls";
+  eng::Vec2 from = position("Player");
+  run("wait 0.5");
+  EXPECT_NEAR(position("Player").x - from.x, player->maxSpeed * 0.5f, 0.05f);
+  run("joystick move 0.5 0.5; frames 2");
+  EXPECT_EQ(get("Player.rotation"), "-45");
+  run("joystick move 0 0; frames 2");
+  EXPECT_EQ(get("Player.rotation"), "-45");
+}
+
+TEST_F(PlayerControllerTest, NothingMovesWhilePaused) {
+  player->paused = true;
+  eng::Vec2 from = position("Player");
+  run("key d down; wait 0.5; key d up");
+  EXPECT_EQ(position("Player"), from);
+}
+
+}  // namespace
+}  // namespace game::testing
