@@ -34,11 +34,11 @@ std::vector<std::string> Console::split(const std::string& line) {
   return out;
 }
 
-Entity* Console::findEntity(const std::string& spec) {
+Entity* Console::findEntity(const std::string& selector) {
   World& w = engine().world;
-  if (spec.starts_with("tag:")) return w.findWithTag(spec.substr(4));
-  if (spec.starts_with("with:")) return w.findWithComponent(spec.substr(5));
-  return w.find(spec);
+  if (selector.starts_with("tag:")) return w.findWithTag(selector.substr(4));
+  if (selector.starts_with("with:")) return w.findWithComponent(selector.substr(5));
+  return w.find(selector);
 }
 
 void Console::record(const std::string& line) {

@@ -48,7 +48,7 @@ class Console {
 
   // Entity and component look-up shared by the commands:
   // ENTITY is a name, "tag:TAG" or "with:COMPONENT".
-  static Entity* findEntity(const std::string& spec);
+  static Entity* findEntity(const std::string& selector);
   static std::vector<std::string> split(const std::string& line);
 
  private:

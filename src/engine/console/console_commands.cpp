@@ -28,9 +28,9 @@ class ConsoleRefCodec : public RefCodec {
   }
   EntityRef decode(const json& value) const override {
     if (value.is_null() || value == "none") return {};
-    std::string spec = value.get<std::string>();
-    Entity* e = Console::findEntity(spec);
-    if (!e) throw std::runtime_error("no active entity \"" + spec + "\"");
+    std::string selector = value.get<std::string>();
+    Entity* e = Console::findEntity(selector);
+    if (!e) throw std::runtime_error("no active entity \"" + selector + "\"");
     return EntityRef(e);
   }
 };
@@ -39,9 +39,9 @@ Target resolve(const std::string& path) {
   auto dot = path.find('.');
   if (dot == std::string::npos) throw std::runtime_error("\"" + path + "\" is not ENTITY.COMPONENT.FIELD");
   Target t;
-  std::string spec = path.substr(0, dot);
-  t.entity = Console::findEntity(spec);
-  if (!t.entity) throw std::runtime_error("no active entity \"" + spec + "\"");
+  std::string selector = path.substr(0, dot);
+  t.entity = Console::findEntity(selector);
+  if (!t.entity) throw std::runtime_error("no active entity \"" + selector + "\"");
   std::string rest = path.substr(dot + 1);
   auto dot2 = rest.find('.');
   if (dot2 == std::string::npos) {
@@ -50,7 +50,7 @@ Target resolve(const std::string& path) {
   }
   std::string cls = rest.substr(0, dot2);
   t.component = t.entity->getByClass(cls);
-  if (!t.component) throw std::runtime_error(spec + " has no component " + cls);
+  if (!t.component) throw std::runtime_error(selector + " has no component " + cls);
   t.member = rest.substr(dot2 + 1);
   return t;
 }
