@@ -128,3 +128,28 @@ TEST_F(PlayerControllerTest, NothingMovesWhilePaused) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(PlayerControllerTest, GamepadLeftStickMovesAndRightStickAimsAndFires) {
+  auto& input = engine().input;
+  input.setGamepadConnected(true);
+  input.setGamepadAxis("leftx", 1.0f);
+  run("frames 1");
+  eng::Vec2 from = position("Player");
+  run("wait 0.5");
+  EXPECT_NEAR(position("Player").x - from.x, player->maxSpeed * 0.5f, 0.03f);
+  input.setGamepadAxis("leftx", 0);
+  // SDL's stick y points down: pushing the right stick up reads negative.
+  input.setGamepadAxis("righty", -1.0f);
+  run("frames 2");
+  EXPECT_EQ(get("Player.rotation"), "0") << "aims up";
+  EXPECT_TRUE(player->tryingToShoot);
+  input.setGamepadAxis("righty", 0);
+  run("frames 1");
+  EXPECT_FALSE(player->tryingToShoot);
+}
+
+}  // namespace
+}  // namespace game::testing

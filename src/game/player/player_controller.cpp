@@ -63,10 +63,16 @@ void PlayerScript::setHandBool(const char* name, bool value) {
   callAnimator(rightHand.get(), "setBool", name, value ? "true" : "false");
 }
 
+bool PlayerScript::gamepadAiming() const {
+  const auto& input = engine().input;
+  eng::Vec2 r = input.gamepadStick(eng::Stick::Right);
+  return input.gamepadConnected() && (r.x != 0 || r.y != 0);
+}
+
 void PlayerScript::onFrame() {
   if (paused || inMinigame || engine().time.timeScale() == 0 || hp <= 0) return;
   getInput();
-  if (!touchControlsOn() && !meleeAttacking && !lookTarget) lookAtMouseCursor();
+  if (!touchControlsOn() && !meleeAttacking && !lookTarget && !gamepadAiming()) lookAtMouseCursor();
 }
 
 void PlayerScript::getInput() {
@@ -93,6 +99,15 @@ void PlayerScript::getInput() {
   bool shootStickActive = shootStick && shootStick->activeInHierarchy();
   auto& shoot = input.shootJoystick();
   tryingToShoot = (input.button("Fire1") && !shootStickActive) || (shoot.horizontal() != 0 && shoot.vertical() != 0);
+  // A gamepad's right stick aims and fires, like the on-screen shoot stick.
+  if (!touchControlsOn() && gamepadAiming()) {
+    tryingToShoot = true;
+    if (!meleeAttacking && !lookTarget) {
+      eng::Vec2 r = input.gamepadStick(eng::Stick::Right);
+      angle = std::atan2(r.y, r.x) * eng::kRadToDeg - 90.0f;
+      entity().setRotation(roundDegrees(angle));
+    }
+  }
   setHandBool("Aiming", tryingToShoot);
   if (tryingToShoot) moveVelocity = moveInput.normalized() * maxShootingMovementSpeed;
 }

@@ -128,6 +128,7 @@ class PlayerScript : public eng::Component {
  private:
   void readProgression();
   bool touchControlsOn() const;
+  bool gamepadAiming() const;
   void setHandFloat(const char* name, float value);
   void setHandBool(const char* name, bool value);
   void placeWithCamera(eng::Vec2 position, int toFloor);
