@@ -108,8 +108,10 @@ bool Application::init() {
     }
     if (!config_.exec.empty()) console_.queue(config_.exec);
 
-    e.world.loadScene(config_.startScene);
-    e.world.flushSceneLoad();
+    if (!config_.startScene.empty()) {
+      e.world.loadScene(config_.startScene);
+      e.world.flushSceneLoad();
+    }
   } catch (const ContentError& err) {
     logError(err.what());
     return false;

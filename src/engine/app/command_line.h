@@ -13,6 +13,7 @@ struct AppConfig {
   std::string exec;
   /// A file of console commands, one a line.
   std::string scriptFile;
+  /// Scene loaded at start ("" starts with an empty world, for tests).
   std::string startScene = "MainMenu";
   bool showHelp = false;
 };

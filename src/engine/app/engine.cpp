@@ -11,6 +11,7 @@ Engine* g_engine = nullptr;
 Engine::Engine(EngineOptions options) : random(options.seed), options_(std::move(options)) {
   g_engine = this;
   world.setScheduler(&scheduler);
+  scheduler.setClockSource([this](Clock c) { return c == Clock::Game ? time.gameClock() : time.realClock(); });
   touchForced_ = options_.forceTouchControls;
 }
 

@@ -26,6 +26,10 @@ void Scheduler::after(float seconds, Clock clock, std::function<void()> fn, std:
 Sequence& Scheduler::sequence(std::uint64_t owner) {
   added_.push_back(std::make_unique<Sequence>());
   added_.back()->owner_ = owner;
+  if (now_) {
+    added_.back()->madeAtGame_ = now_(Clock::Game);
+    added_.back()->madeAtReal_ = now_(Clock::Real);
+  }
   return *added_.back();
 }
 
@@ -55,7 +59,10 @@ void Scheduler::update(double gameClock, double realClock, const IsAlive& isAliv
       auto& step = s.steps_[s.next_];
       if (step.kind == Sequence::Step::Wait) {
         double now = step.clock == Clock::Game ? gameClock : realClock;
-        if (s.waitStartedAt_ < 0) s.waitStartedAt_ = now;
+        if (s.waitStartedAt_ < 0) {
+          double made = step.clock == Clock::Game ? s.madeAtGame_ : s.madeAtReal_;
+          s.waitStartedAt_ = s.next_ == 0 && made >= 0 ? made : now;
+        }
         if (now - s.waitStartedAt_ + 1e-9 < step.seconds) break;
         s.waitStartedAt_ = -1;
       } else if (step.kind == Sequence::Step::Until) {

@@ -32,6 +32,9 @@ class Sequence {
   std::vector<Step> steps_;
   std::size_t next_ = 0;
   double waitStartedAt_ = -1;
+  // Clocks when the sequence was made: a first wait counts from then.
+  double madeAtGame_ = -1;
+  double madeAtReal_ = -1;
   std::uint64_t owner_ = 0;
   bool cancelled_ = false;
 };
@@ -39,6 +42,9 @@ class Sequence {
 class Scheduler {
  public:
   using IsAlive = std::function<bool(std::uint64_t owner)>;
+
+  /// The clocks as they stand now, so a wait counts from the moment it is asked for.
+  void setClockSource(std::function<double(Clock)> now) { now_ = std::move(now); }
 
   /// Calls `fn` once `seconds` have passed on `clock`.
   void after(float seconds, Clock clock, std::function<void()> fn, std::uint64_t owner = 0);
@@ -54,6 +60,7 @@ class Scheduler {
  private:
   std::vector<std::unique_ptr<Sequence>> sequences_;
   std::vector<std::unique_ptr<Sequence>> added_;
+  std::function<double(Clock)> now_;
 };
 
 }  // namespace eng

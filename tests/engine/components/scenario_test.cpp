@@ -1,0 +1,172 @@
+// Scenarios in tiny scenes: the engine's components working together in a
+// headless application (physics events reaching components, delayed
+// destruction, UI clicks, the camera's crop).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/app/application.h"
+#include "engine/components/camera.h"
+#include "engine/components/physics_body.h"
+#include "engine/ui/ui_layout.h"
+#include "engine/ui/ui_widgets.h"
+
+namespace {
+
+struct Counts {
+  int enter = 0, stay = 0, leave = 0, contactBegin = 0, contactStay = 0;
+  std::vector<eng::Vec2> points;
+};
+
+class Probe : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(Probe)
+  Counts counts;
+  int clicks = 0;
+  void onTriggerEnter(eng::Collider&) override { ++counts.enter; }
+  void onTriggerStay(eng::Collider&) override { ++counts.stay; }
+  void onTriggerLeave(eng::Collider&) override { ++counts.leave; }
+  void onContactBegin(const eng::Contact& c) override {
+    ++counts.contactBegin;
+    counts.points = c.points;
+  }
+  void onContactStay(const eng::Contact&) override { ++counts.contactStay; }
+  void clicked() { ++clicks; }
+};
+void Probe::describe(eng::ClassBuilder& c) { c.operation("clicked", &Probe::clicked); }
+GRUBBLES_COMPONENT(Probe)
+
+class ScenarioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data = std::filesystem::temp_directory_path() / ("grubbles_scenario_" + std::to_string(::getpid()));
+    eng::AppConfig config;
+    config.engine.headless = true;
+    config.engine.dataDir = data.string();
+    config.engine.assetsDir = GRUBBLES_ASSETS;
+    config.startScene = "";
+    app = std::make_unique<eng::Application>(config);
+    ASSERT_TRUE(app->init());
+  }
+  void TearDown() override {
+    app.reset();
+    std::filesystem::remove_all(data);
+  }
+  eng::World& world() { return app->engine().world; }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) app->frame(1.0f / 50);
+  }
+  eng::Entity* mover(eng::Vec2 at, eng::Vec2 velocity) {
+    eng::Entity* e = world().create("mover");
+    e->setPosition(at);
+    auto* rb = e->add<eng::Rigidbody2D>();
+    e->add<eng::CircleCollider2D>()->setRadius(0.1f);
+    rb->setVelocity(velocity);
+    return e;
+  }
+  std::filesystem::path data;
+  std::unique_ptr<eng::Application> app;
+};
+
+TEST_F(ScenarioTest, BodyCrossingATriggerAreaGivesOneEnterStaysAndOneLeave) {
+  eng::Entity* area = world().create("area");
+  auto* box = area->add<eng::BoxCollider2D>();
+  box->setSize({0.4f, 0.4f});
+  box->setTrigger(true);
+  auto* probe = area->add<Probe>();
+  auto* moverProbe = mover({-1, 0}, {2, 0})->add<Probe>();
+  frames(60);
+  EXPECT_EQ(probe->counts.enter, 1);
+  EXPECT_EQ(probe->counts.leave, 1);
+  EXPECT_GT(probe->counts.stay, 0);
+  EXPECT_EQ(moverProbe->counts.enter, 1) << "the body entering hears about it too";
+}
+
+TEST_F(ScenarioTest, DeactivatingAnEntityInsideATriggerLeavesIt) {
+  eng::Entity* area = world().create("area");
+  auto* box = area->add<eng::BoxCollider2D>();
+  box->setSize({1, 1});
+  box->setTrigger(true);
+  auto* probe = area->add<Probe>();
+  eng::Entity* m = mover({0, 0}, {0, 0});
+  frames(3);
+  ASSERT_EQ(probe->counts.enter, 1);
+  m->setActive(false);
+  frames(2);
+  EXPECT_EQ(probe->counts.leave, 1);
+}
+
+TEST_F(ScenarioTest, WallStopsABodyAndBothSidesGetTheContact) {
+  eng::Entity* wall = world().create("wall");
+  wall->setPosition({1, 0});
+  wall->add<eng::BoxCollider2D>()->setSize({0.32f, 2});
+  auto* wallProbe = wall->add<Probe>();
+  eng::Entity* m = mover({0, 0}, {0, 0});
+  auto* rb = m->get<eng::Rigidbody2D>();
+  for (int i = 0; i < 100; ++i) {
+    rb->movePosition(m->position() + eng::Vec2{0.04f, 0});
+    frames(1);
+  }
+  EXPECT_NEAR(m->position().x, 1 - 0.16f - 0.1f, 0.02f);
+  EXPECT_EQ(wallProbe->counts.contactBegin, 1);
+  EXPECT_GT(wallProbe->counts.contactStay, 10);
+  ASSERT_FALSE(wallProbe->counts.points.empty());
+  EXPECT_NEAR(wallProbe->counts.points[0].x, 1 - 0.16f, 0.02f);
+}
+
+TEST_F(ScenarioTest, DelayedDestroyWaitsOnTheGameClock) {
+  eng::Entity* e = world().create("short-lived");
+  eng::EntityRef ref(e);
+  world().destroy(e, 0.5f);
+  frames(20);
+  EXPECT_TRUE(ref) << "0.4 s in";
+  app->engine().time.setTimeScale(0);
+  frames(50);
+  EXPECT_TRUE(ref) << "a paused game clock holds the destruction";
+  app->engine().time.setTimeScale(1);
+  frames(6);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(ScenarioTest, ClickingAButtonCallsItsOperation) {
+  world().create("Main Camera")->add<eng::Camera>();
+  eng::Entity* canvas = world().create("canvas");
+  canvas->add<eng::Canvas>();
+  eng::Entity* button = world().create("button", canvas);
+  auto* rect = button->add<eng::UIRect>();
+  rect->size = {400, 200};
+  auto* b = button->add<eng::UIButton>();
+  b->onClick = "Probe.clicked";
+  auto* probe = button->add<Probe>();
+  auto& input = app->engine().input;
+  input.setMousePosition({640, 360});  // the centre of the 1280 x 720 headless screen
+  frames(1);
+  input.setMouseButton(1, true);
+  frames(1);
+  EXPECT_EQ(probe->clicks, 0) << "a click lands on release";
+  input.setMouseButton(1, false);
+  frames(1);
+  EXPECT_EQ(probe->clicks, 1);
+  input.setMousePosition({10, 10});
+  input.setMouseButton(1, true);
+  frames(1);
+  input.setMouseButton(1, false);
+  frames(1);
+  EXPECT_EQ(probe->clicks, 1) << "outside the button";
+}
+
+TEST_F(ScenarioTest, CameraCropsEveryScreenTo16By9) {
+  auto* cam = world().create("Main Camera")->add<eng::Camera>();
+  eng::Rect fourThree = cam->view({1024, 768}).viewport;
+  EXPECT_FLOAT_EQ(fourThree.x, 0);
+  EXPECT_NEAR(fourThree.y, (1 - (4.0f / 3) / (16.0f / 9)) / 2, 1e-5);
+  eng::Rect wide = cam->view({2000, 1000}).viewport;
+  EXPECT_NEAR(wide.x, (1 - (16.0f / 9) / 2) / 2, 1e-5);
+  EXPECT_FLOAT_EQ(wide.y, 0);
+  // The mouse maps back to the world through the cropped picture.
+  cam->entity().setPosition({3, 4});
+  eng::Vec2 centre = cam->screenToWorld({640, 360});
+  EXPECT_NEAR(centre.x, 3, 1e-4);
+  EXPECT_NEAR(centre.y, 4, 1e-4);
+}
+
+}  // namespace
