@@ -10,6 +10,7 @@
 #include "engine/components/camera.h"
 #include "engine/components/physics_body.h"
 #include "engine/components/render_system.h"
+#include "engine/components/sprite_animator.h"
 #include "engine/content/scene_builder.h"
 #include "engine/content/tiled_map.h"
 #include "engine/core/content_error.h"
@@ -207,6 +208,7 @@ void Application::frame(float seconds) {
   e.scheduler.update(e.time.gameClock(), e.time.realClock(),
                      [&e](std::uint64_t id) { return e.world.resolve(EntityId{id}) != nullptr; });
   e.world.runFrame();
+  SpriteAnimator::updateAll(e.world, e.time.deltaTime(), e.time.unscaledDeltaTime());
   e.world.runLateFrame();
   if (Camera* cam = Camera::main()) e.audio.setListener(cam->entity().position());
   e.audio.update(e.time.unscaledDeltaTime());

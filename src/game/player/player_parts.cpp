@@ -1,6 +1,7 @@
 #include "game/player/player_parts.h"
 
 #include "engine/app/engine.h"
+#include "engine/components/sprite_animator.h"
 #include "engine/components/sprite_renderer.h"
 #include "game/flow/game_manager.h"
 #include "game/player/player_script.h"
@@ -91,6 +92,24 @@ void PlayerFootsteps::onFixedStep() {
     }
     distanceMoved = 0;
   }
+}
+
+// --- PlayerEyesScript --------------------------------------------------------
+
+void PlayerEyesScript::describe(eng::ClassBuilder& c) {
+  c.field("eyeLeft", &PlayerEyesScript::eyeLeft).field("eyeRight", &PlayerEyesScript::eyeRight);
+}
+GRUBBLES_COMPONENT(PlayerEyesScript)
+
+void PlayerEyesScript::onStart() {
+  if (eng::Entity* p = world().findWithTag("Player")) player_ = p->get<PlayerScript>();
+}
+
+void PlayerEyesScript::onFrame() {
+  if (!player_) return;
+  for (eng::EntityRef* eye : {&eyeLeft, &eyeRight})
+    if (eng::Entity* e = eye->get())
+      if (auto* anim = e->get<eng::SpriteAnimator>()) anim->setBool("Aiming", player_->tryingToShoot);
 }
 
 // --- PlayerBodyScript --------------------------------------------------------

@@ -58,6 +58,19 @@ class PlayerFootsteps : public eng::Component {
   eng::SourceId source_{};
 };
 
+/// The eyes narrow while the player aims.
+class PlayerEyesScript : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(PlayerEyesScript)
+  eng::EntityRef eyeLeft;
+  eng::EntityRef eyeRight;
+
+  void onStart() override;
+  void onFrame() override;
+
+ private:
+  PlayerScript* player_ = nullptr;
+};
+
 /// Picks the body sprite from the player's health while the body is idle.
 class PlayerBodyScript : public eng::Component {
   GRUBBLES_COMPONENT_BODY(PlayerBodyScript)

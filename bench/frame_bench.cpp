@@ -1,0 +1,50 @@
+// How long one headless frame of the House takes with the player walking,
+// and one physics step with many bodies in contact.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/app/application.h"
+#include "game/game_commands.h"
+
+namespace {
+
+void BM_HouseFrame(benchmark::State& state) {
+  auto data = std::filesystem::temp_directory_path() / "grubbles_bench";
+  eng::AppConfig config;
+  config.engine.headless = true;
+  config.engine.dataDir = data.string();
+  config.engine.assetsDir = GRUBBLES_ASSETS;
+  eng::Application app(config);
+  game::addGameCommands(app.console());
+  if (!app.init()) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  app.console().run("map House Normal");
+  app.engine().world.flushSceneLoad();
+  app.console().run("key d down");
+  for (auto _ : state) app.frame(1.0f / 60);
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_HouseFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PhysicsStepCrowd(benchmark::State& state) {
+  eng::PhysicsWorld world;
+  const int n = static_cast<int>(state.range(0));
+  for (int i = 0; i < n; ++i) {
+    eng::BodyDef def;
+    def.position = {static_cast<float>(i % 20) * 0.25f, static_cast<float>(i / 20) * 0.25f};
+    def.fixedRotation = true;
+    eng::BodyId b = world.createBody(def);
+    eng::ColliderDef shape;
+    shape.shape = eng::ColliderDef::Circle;
+    shape.radius = 0.13f;
+    world.addCollider(b, shape);
+    world.setVelocity(b, {i % 2 ? 0.7f : -0.7f, 0.3f});
+  }
+  for (auto _ : state) world.step(0.02f);
+}
+BENCHMARK(BM_PhysicsStepCrowd)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
