@@ -95,3 +95,25 @@ TEST_F(GameManagerTest, UnknownMapsAndDifficultiesAreRefused) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(GameManagerTest, ThePlayButtonStartsANewGameOfTheHouse) {
+  engine().saves->put("activeSave", true);
+  auto& input = engine().input;
+  // The button sits at 36 % of the height in the middle of the 1280 x 720 headless screen.
+  input.setMousePosition({640, 720 * (1 - 0.36f)});
+  run("frames 1");
+  input.setMouseButton(1, true);
+  run("frames 1");
+  input.setMouseButton(1, false);
+  run("frames 2");
+  EXPECT_EQ(engine().world.sceneName(), "House");
+  EXPECT_EQ(get("GameManager.GameManager.inMenu"), "false");
+  EXPECT_EQ(get("GameManager.GameManager.difficulty"), "Normal");
+  EXPECT_FALSE(engine().saves->getBool("activeSave", false)) << "a new game discards the old run";
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -1,0 +1,170 @@
+// Every sound the game plays has a recipe, and every recipe renders into a
+// clip that is loud enough, never clips, carries no DC offset and has a
+// sensible length.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <set>
+#include <sstream>
+
+#include "render.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSounds = fs::path(GRUBBLES_SOURCE_DIR) / "assets" / "sounds";
+
+// The clip names the game's content refers to.
+const char* const kGameClips[] = {"gunShot",
+                                  "rifleShot",
+                                  "machineGunShot",
+                                  "shotgunShot",
+                                  "laserShot",
+                                  "bazookaShot",
+                                  "cal50Shot",
+                                  "bowShot",
+                                  "grenadeLauncherShot",
+                                  "reloadStartSound",
+                                  "reloadEndSound",
+                                  "sndEquipWeapon",
+                                  "swing1Sound",
+                                  "swing2Sound",
+                                  "swing3Sound",
+                                  "batSwing",
+                                  "flameLoop",
+                                  "arrowHit",
+                                  "explosion",
+                                  "propBreak",
+                                  "hitSound",
+                                  "groan1",
+                                  "groan2",
+                                  "groan3",
+                                  "groan4",
+                                  "sndBite",
+                                  "sndGrowl",
+                                  "sndWakeUp",
+                                  "sndDead",
+                                  "sndCollide",
+                                  "takeDamageSound",
+                                  "buzzSound",
+                                  "sndBuySound",
+                                  "sndPickUp",
+                                  "sndItemPickUp",
+                                  "sndLevelUp",
+                                  "doorOpenSound",
+                                  "boxOpen",
+                                  "boxClose",
+                                  "sndDrop",
+                                  "sndBreak",
+                                  "sndBeep",
+                                  "click",
+                                  "sndPowerOn",
+                                  "generatorHum",
+                                  "trapPlace",
+                                  "mineTick",
+                                  "turretShot",
+                                  "powerUpPickUp",
+                                  "sndOpenMenu",
+                                  "sndCloseMenu",
+                                  "elevator",
+                                  "teleporter",
+                                  "stairsSteps",
+                                  "robotBoot",
+                                  "laserCharge",
+                                  "footstep",
+                                  "newRound",
+                                  "achievement",
+                                  "randomBoxSwitch",
+                                  "sndStart",
+                                  "sndOpen",
+                                  "sndDone",
+                                  "sndOpenSkuff"};
+const char* const kGameTracks[] = {"music_menu",  "music_house",  "music_lab",
+                                   "music_plane", "music_casino", "music_boss"};
+
+std::set<std::string> stems(const fs::path& dir, const char* extension) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() == extension) names.insert(entry.path().stem().string());
+  }
+  return names;
+}
+
+synth::Audio render(const fs::path& recipe) {
+  std::ifstream in(recipe);
+  std::stringstream text;
+  text << in.rdbuf();
+  return synth::renderRecipe(recipe.string(), text.str());
+}
+
+struct Levels {
+  double seconds = 0;
+  double peakDb = -200;
+  double rmsDb = -200;
+  double dc = 0;  // largest mean of a channel, full scale = 1
+};
+
+Levels measure(const synth::Audio& audio) {
+  Levels m;
+  m.seconds = audio.frames() / 44100.0;
+  for (const auto& ch : audio.channels) {
+    double peak = 0, sum = 0, squares = 0;
+    for (float x : ch) {
+      peak = std::max(peak, double(std::fabs(x)));
+      sum += x;
+      squares += double(x) * x;
+    }
+    m.peakDb = std::max(m.peakDb, 20 * std::log10(peak + 1e-12));
+    m.rmsDb = std::max(m.rmsDb, 10 * std::log10(squares / ch.size() + 1e-24));
+    m.dc = std::max(m.dc, std::fabs(sum / ch.size()));
+  }
+  return m;
+}
+
+TEST(SoundAssets, EveryGameClipAndTrackHasARecipe) {
+  std::set<std::string> effects = stems(kSounds / "sfx", ".sfx");
+  for (const char* clip : kGameClips) EXPECT_TRUE(effects.count(clip)) << "missing sfx/" << clip << ".sfx";
+  std::set<std::string> songs = stems(kSounds / "music", ".song");
+  for (const char* track : kGameTracks) EXPECT_TRUE(songs.count(track)) << "missing music/" << track << ".song";
+}
+
+TEST(SoundAssets, EffectsRenderCleanMonoClips) {
+  for (const std::string& name : stems(kSounds / "sfx", ".sfx")) {
+    SCOPED_TRACE(name);
+    synth::Audio audio = render(kSounds / "sfx" / (name + ".sfx"));
+    ASSERT_EQ(audio.channels.size(), 1u);
+    Levels m = measure(audio);
+    EXPECT_GE(m.seconds, 0.01);
+    EXPECT_LE(m.seconds, 4.0);
+    EXPECT_LE(m.peakDb, -0.99);
+    EXPECT_GE(m.peakDb, -24.0);
+    EXPECT_GE(m.rmsDb, m.peakDb - 36.0) << "mostly silence";
+    EXPECT_LE(m.dc, 0.01);
+  }
+}
+
+TEST(SoundAssets, TracksRenderLoopableStereo) {
+  std::vector<std::string> names;
+  std::vector<std::future<synth::Audio>> renders;
+  for (const std::string& name : stems(kSounds / "music", ".song")) {
+    names.push_back(name);
+    renders.push_back(std::async(std::launch::async, render, kSounds / "music" / (name + ".song")));
+  }
+  for (size_t i = 0; i < names.size(); ++i) {
+    SCOPED_TRACE(names[i]);
+    synth::Audio audio = renders[i].get();
+    ASSERT_EQ(audio.channels.size(), 2u);
+    Levels m = measure(audio);
+    EXPECT_GE(m.seconds, 40.0);
+    EXPECT_LE(m.seconds, 90.0);
+    EXPECT_LE(m.peakDb, -0.99);
+    EXPECT_GE(m.rmsDb, -22.0) << "too quiet";
+    EXPECT_LE(m.dc, 0.002);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "wav.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "oscillator.h"
+
+namespace synth {
+namespace {
+
+void put(std::vector<uint8_t>& out, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+}
+
+void putTag(std::vector<uint8_t>& out, const char* tag) {
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
+}
+
+}  // namespace
+
+std::vector<uint8_t> encodeWav(const Audio& audio) {
+  const uint32_t channels = static_cast<uint32_t>(audio.channels.size());
+  const uint32_t rate = static_cast<uint32_t>(kSampleRate);
+  const uint32_t dataBytes = static_cast<uint32_t>(audio.frames() * channels * 2);
+  std::vector<uint8_t> out;
+  out.reserve(44 + dataBytes);
+  putTag(out, "RIFF");
+  put(out, 36 + dataBytes, 4);
+  putTag(out, "WAVE");
+  putTag(out, "fmt ");
+  put(out, 16, 4);
+  put(out, 1, 2);  // PCM
+  put(out, channels, 2);
+  put(out, rate, 4);
+  put(out, rate * channels * 2, 4);
+  put(out, channels * 2, 2);
+  put(out, 16, 2);
+  putTag(out, "data");
+  put(out, dataBytes, 4);
+  for (size_t i = 0; i < audio.frames(); ++i) {
+    for (const auto& ch : audio.channels) {
+      long v = std::lround(std::clamp(static_cast<double>(ch[i]), -1.0, 1.0) * 32767.0);
+      put(out, static_cast<uint32_t>(static_cast<int16_t>(v)) & 0xFFFFu, 2);
+    }
+  }
+  return out;
+}
+
+void writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
+  const std::string temp = path + ".part";
+  {
+    std::ofstream file(temp, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!file) throw std::runtime_error(path + ": cannot write");
+  }
+  std::filesystem::rename(temp, path);
+}
+
+}  // namespace synth
