@@ -153,3 +153,28 @@ TEST_F(PlayerControllerTest, GamepadLeftStickMovesAndRightStickAimsAndFires) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(PlayerControllerTest, BodySpriteFollowsHealthAndNightmareKeepsTheFullLook) {
+  struct Case {
+    const char* difficulty;
+    int hp;
+    const char* sprite;
+  } cases[] = {{"Normal", 3, "player1"}, {"Normal", 2, "player2"}, {"Normal", 1, "player3"},
+               {"Normal", 0, "playerDead"}, {"Nightmare", 1, "player1"}, {"Easy", 5, "player1"}};
+  for (const Case& c : cases) {
+    run(std::string("set GameManager.GameManager.difficulty ") + c.difficulty);
+    player->hp = c.hp;
+    run("frames 1");
+    EXPECT_EQ(get("Body.SpriteRenderer.sprite"), c.sprite) << c.difficulty << " " << c.hp;
+  }
+  run("call Body.PlayerBodyScript.setBlownUpSprite; frames 1");
+  player->hp = 3;
+  run("frames 1");
+  EXPECT_EQ(get("Body.SpriteRenderer.sprite"), "playerBlownUp") << "blown up stays blown up";
+}
+
+}  // namespace
+}  // namespace game::testing

@@ -5,6 +5,7 @@
 #include "engine/components/camera.h"
 #include "engine/components/follow_camera.h"
 #include "engine/components/physics_body.h"
+#include "engine/components/sprite_animator.h"
 #include "game/flow/game_manager.h"
 #include "game/player/player_script.h"
 
@@ -26,11 +27,10 @@ constexpr float kStairsLockout = 0.5f;
 // Rounds to a whole degree; halfway rounds to the even neighbour.
 float roundDegrees(float a) { return std::nearbyint(a); }
 
-void callAnimator(eng::Entity* e, const char* operation, const std::string& name, const std::string& value) {
-  if (!e) return;
-  eng::Component* anim = e->getByClass("SpriteAnimator");
-  if (!anim || !anim->isActiveAndEnabled()) return;
-  if (const eng::OperationInfo* op = anim->componentClass().findOperation(operation)) op->invoke(*anim, {name, value});
+eng::SpriteAnimator* animatorOf(const eng::EntityRef& ref) {
+  eng::Entity* e = ref.get();
+  auto* anim = e ? e->get<eng::SpriteAnimator>() : nullptr;
+  return anim && anim->isActiveAndEnabled() ? anim : nullptr;
 }
 }  // namespace
 
@@ -53,14 +53,13 @@ bool PlayerScript::touchControlsOn() const {
 }
 
 void PlayerScript::setHandFloat(const char* name, float value) {
-  std::string v = eng::fieldjson::formatValue(value);
-  callAnimator(leftHand.get(), "setFloat", name, v);
-  callAnimator(rightHand.get(), "setFloat", name, v);
+  for (const eng::EntityRef* hand : {&leftHand, &rightHand})
+    if (auto* anim = animatorOf(*hand)) anim->setFloat(name, value);
 }
 
 void PlayerScript::setHandBool(const char* name, bool value) {
-  callAnimator(leftHand.get(), "setBool", name, value ? "true" : "false");
-  callAnimator(rightHand.get(), "setBool", name, value ? "true" : "false");
+  for (const eng::EntityRef* hand : {&leftHand, &rightHand})
+    if (auto* anim = animatorOf(*hand)) anim->setBool(name, value);
 }
 
 bool PlayerScript::gamepadAiming() const {

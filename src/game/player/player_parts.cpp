@@ -15,10 +15,8 @@ namespace {
 constexpr float kStepLength = 0.65f;
 
 std::string animatorState(eng::Entity& e) {
-  eng::Component* anim = e.getByClass("SpriteAnimator");
-  if (!anim || !anim->isActiveAndEnabled()) return "";
-  const eng::OperationInfo* op = anim->componentClass().findOperation("currentStateName");
-  return op ? op->invoke(*anim, {}).get<std::string>() : "";
+  auto* anim = e.get<eng::SpriteAnimator>();
+  return anim && anim->isActiveAndEnabled() ? anim->currentStateName() : "";
 }
 }  // namespace
 
@@ -142,7 +140,7 @@ std::string PlayerBodyScript::chooseSprite() const {
 }
 
 void PlayerBodyScript::setBlownUpSprite() {
-  if (eng::Component* anim = entity().getByClass("SpriteAnimator")) anim->setEnabled(false);
+  if (auto* anim = entity().get<eng::SpriteAnimator>()) anim->setEnabled(false);
   if (auto* sprite = entity().get<eng::SpriteRenderer>()) sprite->sprite = playerBlownUp;
   blownUp = true;
 }
