@@ -76,11 +76,7 @@ bool Application::init() {
       window_ = std::make_unique<Window>();
       window_->create("Grubbles", o.windowWidth, o.windowHeight);
       if (o.fullscreen) window_->toggleFullscreen();
-      Vec2 size = window_->drawableSize();
-      // Sprites are drawn at the density a default camera needs on this
-      // screen (a little more, for zooming), capped to keep the atlas small.
-      float ppu = std::clamp(size.y / (2 * 2.2f) * 1.25f, 100.0f, 400.0f);
-      e.atlas.load(e.asset("sprites"), ppu, true);
+      e.atlas.load(e.asset("sprites"), atlasDensity(window_->drawableSize()), true);
       e.renderer = makeGlRenderer(*window_, e.atlas, kFont);
       sdlInput_ = std::make_unique<SdlInputAdapter>();
       onResize();
@@ -123,9 +119,21 @@ bool Application::init() {
   return true;
 }
 
+float Application::atlasDensity(Vec2 screen) {
+  // The density a default camera needs on this screen, a little more for
+  // zooming, capped to keep the atlas small.
+  return std::clamp(screen.y / (2 * 2.2f) * 1.25f, 100.0f, 400.0f);
+}
+
 void Application::onResize() {
   if (!window_) return;
   Vec2 size = window_->drawableSize();
+  // A much bigger window (fullscreen) draws the SVGs again so they stay sharp.
+  float wanted = atlasDensity(size);
+  if (engine_->atlas.rasterised() && wanted > engine_->atlas.pixelsPerUnit() * 1.25f) {
+    engine_->atlas.load(engine_->asset("sprites"), wanted, true);
+    engine_->atlas.upload();
+  }
   int w = 0, h = 0;
   SDL_GetWindowSize(window_->sdlWindow(), &w, &h);
   sdlInput_->setWindowSize(w, h);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/app/command_line.h"
+#include "engine/core/math.h"
 #include "engine/console/console.h"
 #include "engine/ui/ui_system.h"
 
@@ -32,6 +33,7 @@ class Application {
   void render();
   void drawConsoleOverlay();
   void onResize();
+  static float atlasDensity(Vec2 screen);
 
   AppConfig config_;
   std::unique_ptr<Engine> engine_;

@@ -17,10 +17,13 @@ void SpriteRenderer::describe(ClassBuilder& c) {
 GRUBBLES_COMPONENT(SpriteRenderer)
 
 const SpriteInfo* SpriteRenderer::info() const {
-  if (sprite != cachedName_) {
+  unsigned generation = engine().atlas.generation();
+  if (sprite != cachedName_ || generation != cachedGeneration_) {
+    bool renamed = sprite != cachedName_;
     cachedName_ = sprite;
+    cachedGeneration_ = generation;
     cached_ = sprite.empty() ? nullptr : engine().atlas.find(sprite);
-    if (!cached_ && !sprite.empty()) logWarning("no sprite named \"" + sprite + "\" (on " + entity().name() + ")");
+    if (!cached_ && !sprite.empty() && renamed) logWarning("no sprite named \"" + sprite + "\" (on " + entity().name() + ")");
   }
   return cached_;
 }

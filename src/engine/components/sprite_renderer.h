@@ -30,6 +30,7 @@ class SpriteRenderer : public Component {
  private:
   mutable std::string cachedName_;
   mutable const SpriteInfo* cached_ = nullptr;
+  mutable unsigned cachedGeneration_ = 0;
   mutable std::string cachedLayerName_;
   mutable int cachedLayer_ = -1;
 };

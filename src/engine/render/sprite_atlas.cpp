@@ -73,6 +73,8 @@ void SpriteAtlas::load(const fs::path& dir, float pixelsPerUnit, bool rasterise)
   sprites_.clear();
   pages_.clear();
   rasterised_ = false;
+  ++generation_;
+  pixelsPerUnit_ = rasterise ? pixelsPerUnit : 0;
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) throw ContentError(dir.string(), "sprite directory not found");
 
@@ -98,6 +100,25 @@ void SpriteAtlas::load(const fs::path& dir, float pixelsPerUnit, bool rasterise)
   }
   if (rasterise) this->rasterise(pixelsPerUnit);
 }
+
+namespace {
+// Copies each sprite's outermost pixels into its padding. Linear filtering at
+// a sprite's edge then blends with its own colour instead of the transparent
+// gap, so tiles laid side by side show no seams.
+void extrudeEdges(AtlasPage& page, int x, int y, int w, int h) {
+  auto px = [&](int cx, int cy) { return &page.rgba[(static_cast<std::size_t>(cy) * page.width + cx) * 4]; };
+  for (int row = y; row < y + h; ++row)
+    for (int k = 1; k <= SpriteAtlas::kPadding; ++k) {
+      std::copy_n(px(x, row), 4, px(x - k, row));
+      std::copy_n(px(x + w - 1, row), 4, px(x + w - 1 + k, row));
+    }
+  for (int k = 1; k <= SpriteAtlas::kPadding; ++k) {
+    std::copy_n(px(x - SpriteAtlas::kPadding, y), 4 * (w + 2 * SpriteAtlas::kPadding), px(x - SpriteAtlas::kPadding, y - k));
+    std::copy_n(px(x - SpriteAtlas::kPadding, y + h - 1), 4 * (w + 2 * SpriteAtlas::kPadding),
+                px(x - SpriteAtlas::kPadding, y + h - 1 + k));
+  }
+}
+}  // namespace
 
 void SpriteAtlas::rasterise(float pixelsPerUnit) {
   struct Item {
@@ -141,6 +162,7 @@ void SpriteAtlas::rasterise(float pixelsPerUnit) {
     }
     AtlasPage& page = pages_.back();
     blitPremultiplied(*item.surface, page, x + kPadding, y + kPadding);
+    extrudeEdges(page, x + kPadding, y + kPadding, item.surface->w, item.surface->h);
     SpriteInfo& s = *item.sprite;
     s.page = static_cast<int>(pages_.size()) - 1;
     s.pixelWidth = item.surface->w;

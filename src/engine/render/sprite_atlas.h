@@ -52,6 +52,10 @@ class SpriteAtlas {
 
   std::size_t size() const { return sprites_.size(); }
   bool rasterised() const { return rasterised_; }
+  /// Screen pixels per world unit the sprites were drawn at (0 when not rasterised).
+  float pixelsPerUnit() const { return pixelsPerUnit_; }
+  /// Goes up at every load, so holders of SpriteInfo pointers know to look again.
+  unsigned generation() const { return generation_; }
   const std::vector<AtlasPage>& pages() const { return pages_; }
 
   // Turns the pages into GL textures; needs a current GL context and a
@@ -66,6 +70,8 @@ class SpriteAtlas {
   std::map<std::string, SpriteInfo, std::less<>> sprites_;
   std::vector<AtlasPage> pages_;
   bool rasterised_ = false;
+  float pixelsPerUnit_ = 0;
+  unsigned generation_ = 0;
 };
 
 }  // namespace eng

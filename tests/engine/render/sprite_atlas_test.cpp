@@ -1,3 +1,4 @@
+#include <algorithm>
 #include "engine/render/sprite_atlas.h"
 
 #include <gtest/gtest.h>
@@ -131,12 +132,16 @@ TEST_F(AtlasFixture, RasterisesAtTheRequestedDensityWithPremultipliedPadding) {
     EXPECT_NEAR(s->uv.w * page.width, s->pixelWidth, 1e-3f);
     EXPECT_GE(x0, SpriteAtlas::kPadding);
     EXPECT_GE(y0, SpriteAtlas::kPadding);
-    // Inside is painted, the padding just outside is transparent.
+    // Inside is painted; the padding repeats the sprite's edge pixels, so
+    // filtering at the edge never blends in a neighbour or the empty page.
     EXPECT_GT(pixel(x0 + s->pixelWidth / 2, y0 + s->pixelHeight / 2)[3], 100);
+    int midY = y0 + s->pixelHeight / 2, midX = x0 + s->pixelWidth / 2;
     for (int d = 1; d <= SpriteAtlas::kPadding; ++d) {
-      EXPECT_EQ(pixel(x0 - d, y0 + s->pixelHeight / 2)[3], 0);
-      EXPECT_EQ(pixel(x0 + s->pixelWidth - 1 + d, y0 + s->pixelHeight / 2)[3], 0);
-      EXPECT_EQ(pixel(x0 + s->pixelWidth / 2, y0 + s->pixelHeight - 1 + d)[3], 0);
+      EXPECT_TRUE(std::equal(pixel(x0 - d, midY), pixel(x0 - d, midY) + 4, pixel(x0, midY)));
+      EXPECT_TRUE(std::equal(pixel(x0 + s->pixelWidth - 1 + d, midY), pixel(x0 + s->pixelWidth - 1 + d, midY) + 4,
+                             pixel(x0 + s->pixelWidth - 1, midY)));
+      EXPECT_TRUE(std::equal(pixel(midX, y0 + s->pixelHeight - 1 + d), pixel(midX, y0 + s->pixelHeight - 1 + d) + 4,
+                             pixel(midX, y0 + s->pixelHeight - 1)));
     }
   }
   const SpriteInfo* half = atlas.find("half");
