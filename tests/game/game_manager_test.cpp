@@ -117,3 +117,16 @@ TEST_F(GameManagerTest, ThePlayButtonStartsANewGameOfTheHouse) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(GameManagerTest, QuitSavesTheRunLikeClosingTheWindow) {
+  run("map House Normal; wait 1; quit");
+  EXPECT_TRUE(engine().quitRequested());
+  EXPECT_TRUE(engine().saves->getBool("activeSave", false));
+  EXPECT_NEAR(engine().saves->getFloat("gameTimer", 0), 1.0f, 0.05f);
+}
+
+}  // namespace
+}  // namespace game::testing

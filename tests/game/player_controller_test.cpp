@@ -178,3 +178,20 @@ TEST_F(PlayerControllerTest, BodySpriteFollowsHealthAndNightmareKeepsTheFullLook
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(PlayerControllerTest, ALookTargetOverridesMouseAndSticks) {
+  eng::Entity* target = engine().world.create("target");
+  target->setPosition(position("Player") + eng::Vec2{0, -2});
+  player->setLookTarget(target);
+  eng::Vec2 p = position("Player");
+  run("aim " + std::to_string(p.x + 3) + " " + std::to_string(p.y) + "; frames 2");
+  EXPECT_NEAR(std::abs(number("Player.rotation")), 180, 8) << "turned to the target below, not the mouse";
+  run("joystick shoot 1 1; frames 2");
+  EXPECT_NEAR(std::abs(number("Player.rotation")), 180, 8) << "nor the shoot stick";
+}
+
+}  // namespace
+}  // namespace game::testing
