@@ -1,0 +1,117 @@
+// The auto-save: saved fields in their order, run-time entities made again
+// from their templates, scene entities matched by map id, and links kept.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/app/application.h"
+#include "engine/components/auto_save_manager.h"
+
+namespace {
+
+class Crate : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(Crate)
+  int scrap = 0;
+  bool open = false;
+  float notSaved = 0;
+  eng::EntityRef partner;
+};
+void Crate::describe(eng::ClassBuilder& c) {
+  c.field("scrap", &Crate::scrap)
+      .field("open", &Crate::open)
+      .field("notSaved", &Crate::notSaved)
+      .field("partner", &Crate::partner)
+      .saved({"open", "scrap", "partner"});
+}
+GRUBBLES_COMPONENT(Crate)
+
+class AutoSaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    data = std::filesystem::temp_directory_path() / ("grubbles_autosave_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    eng::AppConfig config;
+    config.engine.headless = true;
+    config.engine.dataDir = data.string();
+    config.engine.assetsDir = GRUBBLES_ASSETS;
+    config.startScene = "";
+    app = std::make_unique<eng::Application>(config);
+    ASSERT_TRUE(app->init());
+    auto& t = app->engine().templates;
+    t.add("TestCrate", nlohmann::json::parse(R"({"autoSave": true, "components": [{"type": "Crate"}]})"));
+  }
+  void TearDown() override {
+    app.reset();
+    std::filesystem::remove_all(data);
+  }
+  // A "scene": the manager, one marked scene crate (map id 7) and one unmarked.
+  eng::AutoSaveManager* buildScene() {
+    eng::World& w = app->engine().world;
+    eng::Entity* m = w.create("AutoSaveManager");
+    auto* manager = m->add<eng::AutoSaveManager>();
+    eng::Entity* placed = w.create("placed");
+    placed->setSceneId(7);
+    placed->setAutoSave(true);
+    placed->add<Crate>();
+    eng::Entity* plain = w.create("plain");
+    plain->setSceneId(8);
+    plain->add<Crate>()->scrap = 99;
+    return manager;
+  }
+  void resetWorld() {
+    app->engine().world.clear();
+  }
+  std::filesystem::path data;
+  std::unique_ptr<eng::Application> app;
+};
+
+TEST_F(AutoSaveTest, RunTimeEntitiesComeBackWithTheirFieldsAndLinks) {
+  eng::World& w = app->engine().world;
+  auto* manager = buildScene();
+  eng::Entity* spawned = app->engine().spawn("TestCrate", {1.5f, -2});
+  auto* crate = spawned->get<Crate>();
+  crate->scrap = 25;
+  crate->open = true;
+  crate->notSaved = 4;
+  crate->partner = eng::EntityRef(w.find("placed"));
+  w.find("placed")->get<Crate>()->partner = eng::EntityRef(spawned);
+  w.find("plain")->get<Crate>()->scrap = 1;
+  manager->saveAll();
+
+  resetWorld();
+  manager = buildScene();
+  ASSERT_TRUE(manager->loadAll());
+  app->frame(1.0f / 60);
+  std::vector<Crate*> crates = w.findComponents<Crate>();
+  Crate* back = nullptr;
+  for (Crate* c : crates)
+    if (c->entity().templateName() == "TestCrate") back = c;
+  ASSERT_NE(back, nullptr) << "the spawned crate is made again from its template";
+  EXPECT_EQ(back->scrap, 25);
+  EXPECT_TRUE(back->open);
+  EXPECT_EQ(back->notSaved, 0) << "only the listed fields are saved";
+  EXPECT_EQ(back->entity().position(), (eng::Vec2{1.5f, -2}));
+  EXPECT_EQ(back->partner.get(), w.find("placed")) << "a link to a scene entity";
+  EXPECT_EQ(w.find("placed")->get<Crate>()->partner.get(), &back->entity()) << "a link to a run-time entity";
+  EXPECT_EQ(w.find("plain")->get<Crate>()->scrap, 99) << "an unmarked entity keeps its scene values";
+}
+
+TEST_F(AutoSaveTest, AMarkedSceneEntityGoneAtSaveTimeIsRemovedOnLoad) {
+  eng::World& w = app->engine().world;
+  auto* manager = buildScene();
+  w.destroy(w.find("placed"));
+  w.endFrame();
+  manager->saveAll();
+  resetWorld();
+  manager = buildScene();
+  manager->loadAll();
+  w.endFrame();
+  EXPECT_EQ(w.find("placed"), nullptr) << "picked up before the save, so gone after the load";
+  EXPECT_NE(w.find("plain"), nullptr);
+}
+
+TEST_F(AutoSaveTest, NothingSavedLoadsNothing) {
+  EXPECT_FALSE(buildScene()->loadAll());
+}
+
+}  // namespace
