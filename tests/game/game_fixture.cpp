@@ -32,7 +32,7 @@ void GameFixture::run(const std::string& commands) {
   int errors = console.errorCount();
   console.queue(commands);
   while (console.hasQueued()) {
-    int frames = console.runQueued();
+    int frames = console.runQueued().framesToAdvance;
     engine().world.flushSceneLoad();
     for (int i = 0; i < frames; ++i) app_->frame(engine().options().frameTime);
   }

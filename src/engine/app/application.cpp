@@ -172,8 +172,7 @@ void Application::pollEvents() {
         }
         if (consoleOpen_) {
           if (ev.key.keysym.sym == SDLK_RETURN) {
-            auto r = console_.run(consoleLine_);
-            framesToRun_ += r.framesToAdvance;
+            take(console_.run(consoleLine_));
             consoleLine_.clear();
           } else if (ev.key.keysym.sym == SDLK_BACKSPACE && !consoleLine_.empty()) {
             consoleLine_.pop_back();
@@ -252,23 +251,36 @@ void Application::drawConsoleOverlay() {
   r.drawScreenText("> " + consoleLine_ + "_", {8, h - line}, line, {1, 1, 0.6f, 1}, TextAlign::Left);
 }
 
+void Application::take(const CommandResult& r) {
+  framesToRun_ += r.framesToAdvance;
+  if (r.secondsToAdvance > 0) waitUntil_ = engine_->time.realClock() + r.secondsToAdvance;
+}
+
+bool Application::waiting() const { return framesToRun_ > 0 || engine_->time.realClock() < waitUntil_; }
+
 int Application::run() {
   Engine& e = *engine_;
   const bool headless = config_.engine.headless;
   auto last = std::chrono::steady_clock::now();
   try {
     while (!e.quitRequested()) {
-      if (framesToRun_ == 0 && console_.hasQueued()) {
-        framesToRun_ = console_.runQueued();
+      if (!waiting() && console_.hasQueued()) {
+        take(console_.runQueued());
         // Commands may load a scene; do it now so the next command sees it.
         e.world.flushSceneLoad();
         if (e.quitRequested()) break;
       }
-      if (headless && framesToRun_ == 0 && !console_.hasQueued()) break;
+      if (headless && !waiting() && !console_.hasQueued()) break;
       float dt = config_.engine.frameTime;
       if (!headless) {
         auto now = std::chrono::steady_clock::now();
         dt = std::chrono::duration<float>(now - last).count();
+        // Without vsync, keep to about 250 frames a second rather than spin.
+        if (dt < 0.004f) {
+          SDL_Delay(static_cast<Uint32>((0.004f - dt) * 1000) + 1);
+          now = std::chrono::steady_clock::now();
+          dt = std::chrono::duration<float>(now - last).count();
+        }
         last = now;
       }
       frame(dt);

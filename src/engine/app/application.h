@@ -45,6 +45,10 @@ class Application {
   bool consoleOpen_ = false;
   std::string consoleLine_;
   int framesToRun_ = 0;
+  /// Real-time clock value until which the queued commands wait (windowed `wait`).
+  double waitUntil_ = -1;
+  void take(const CommandResult& r);
+  bool waiting() const;
 };
 
 }  // namespace eng

@@ -94,14 +94,14 @@ void Console::queue(const std::string& text) {
   queue_.push_back(cur);
 }
 
-int Console::runQueued() {
+CommandResult Console::runQueued() {
   while (!queue_.empty()) {
     std::string line = queue_.front();
     queue_.pop_front();
     CommandResult r = run(line);
-    if (r.framesToAdvance > 0) return r.framesToAdvance;
+    if (r.framesToAdvance > 0 || r.secondsToAdvance > 0) return r;
   }
-  return 0;
+  return {};
 }
 
 }  // namespace eng

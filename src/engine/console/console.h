@@ -18,9 +18,11 @@ struct CommandResult {
   std::string output;  ///< Printed on a line of its own when not empty.
   std::string error;   ///< Printed as "error: ..." when not ok.
   int framesToAdvance = 0;
+  /// Seconds of play to advance: headless, as frames of --dt; in a window, real seconds.
+  float secondsToAdvance = 0;
 
-  static CommandResult fail(std::string message) { return {false, "", std::move(message), 0}; }
-  static CommandResult print(std::string text) { return {true, std::move(text), "", 0}; }
+  static CommandResult fail(std::string message) { return {false, "", std::move(message), 0, 0}; }
+  static CommandResult print(std::string text) { return {true, std::move(text), "", 0, 0}; }
 };
 
 class Console {
@@ -37,8 +39,8 @@ class Console {
   /// Queues lines (split on ';' or newlines); comments start with '#'.
   void queue(const std::string& text);
   bool hasQueued() const { return !queue_.empty(); }
-  /// Runs queued commands until one asks for frames; returns how many.
-  int runQueued();
+  /// Runs queued commands until one asks for time to pass, and returns that request.
+  CommandResult runQueued();
   /// Errors so far (the headless exit status is 1 after any).
   int errorCount() const { return errors_; }
 

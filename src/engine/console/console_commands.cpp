@@ -85,9 +85,9 @@ void Console::registerBuiltins() {
     if (auto r = needArgs(args, 1, "wait S"); !r.ok) return r;
     float s = fieldjson::parseText(args[0], FieldType::Float).template get<float>();
     if (s < 0) return CommandResult::fail("wait: S must not be negative");
-    float frame = engine().headless() ? engine().options().frameTime : 1.0f / 60.0f;
     CommandResult r;
-    r.framesToAdvance = static_cast<int>(std::lround(s / frame));
+    if (engine().headless()) r.framesToAdvance = static_cast<int>(std::lround(s / engine().options().frameTime));
+    else r.secondsToAdvance = s;
     return r;
   });
   add("key", "key NAME down|up", [](const auto& args, auto&) {
