@@ -1,5 +1,6 @@
 #include "game/game_commands.h"
 
+#include "engine/app/engine.h"
 #include "engine/console/console.h"
 #include "game/common/names.h"
 #include "game/flow/game_manager.h"
@@ -17,6 +18,8 @@ void addGameCommands(eng::Console& console) {
     gm->mapName = args[0];
     if (args.size() == 2) gm->difficulty = args[1];
     gm->startMap();
+    // The next command already sees the map.
+    eng::engine().world.flushSceneLoad();
     return eng::CommandResult{};
   });
   console.add("menu", "menu — back to the main menu", [](const auto& args, auto&) {
@@ -24,6 +27,7 @@ void addGameCommands(eng::Console& console) {
     GameManager* gm = GameManager::Instance();
     if (!gm) return eng::CommandResult::fail("menu: there is no game manager");
     gm->loadMainMenu();
+    eng::engine().world.flushSceneLoad();
     return eng::CommandResult{};
   });
 }

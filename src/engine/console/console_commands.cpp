@@ -153,7 +153,6 @@ void Console::registerBuiltins() {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
     if (!t.component) {
       if (t.member == "position") {
-        fieldjson::parseText(value, FieldType::Vec2);
         Vec2 p;
         fieldjson::fromJson(fieldjson::parseText(value, FieldType::Vec2), p);
         t.entity->setPosition(p);
