@@ -5,6 +5,7 @@
 
 #include "engine/app/engine.h"
 #include "engine/components/camera.h"
+#include "engine/components/drawable.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/components/text_label.h"
 #include "engine/components/tile_layer.h"
@@ -83,6 +84,7 @@ void drawWorld(World& world, Renderer& renderer) {
     d.flipX = s->flipX;
     renderer.drawSprite(d);
   }
+  for (Drawable* d : world.findComponents<Drawable>()) d->draw(renderer, visible);
   for (TextLabel* t : world.findComponents<TextLabel>()) {
     if (t->text.empty()) continue;
     renderer.drawText(t->text, t->entity().position(), t->height, t->color, alignOf(t->align),
