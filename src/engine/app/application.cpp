@@ -15,6 +15,9 @@
 #include "engine/content/tiled_map.h"
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
+#include "engine/dialogue/dialogue_service.h"
+#include "engine/services/app_services.h"
+#include "engine/services/local_ad_provider.h"
 #include "engine/input/sdl_input.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/null_renderer.h"
@@ -37,6 +40,8 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
 }
 
 Application::~Application() {
+  // The conversation service outlives an application; leave nothing running.
+  DialogueService::instance().stop();
   engine_.reset();
   window_.reset();
   sdlInput_.reset();
@@ -85,6 +90,10 @@ bool Application::init() {
     if (std::filesystem::is_directory(o.generatedAssetsDir / "sounds")) e.audio.loadDirectory(o.generatedAssetsDir / "sounds");
     if (std::filesystem::is_directory(e.asset("sounds"))) e.audio.loadDirectory(e.asset("sounds"));
     if (o.headless) e.input.layoutJoysticks(kHeadlessWidth, kHeadlessHeight);
+
+    e.services = ServicesSettings::load(e.asset("services.json"));
+    e.ads = std::make_unique<LocalAdProvider>(e.services);
+    e.appServices = std::make_unique<LocalAppServices>(e.services.simulatedDependencyStatus);
 
     e.templates.loadDirectory(e.asset("templates"));
     e.world.setSceneBuilder([&e](World& world, const std::string& name) {
@@ -201,6 +210,9 @@ void Application::frame(float seconds) {
   e.input.beginFrame();
   pollEvents();
   ui_.handlePointer(e.world, e.input);
+  // Advert and app-service answers arrive before the components tick.
+  e.ads->update();
+  e.appServices->update();
 
   int steps = e.time.beginFrame(seconds);
   e.world.runStarts();
@@ -217,6 +229,7 @@ void Application::frame(float seconds) {
   e.world.runFrame();
   SpriteAnimator::updateAll(e.world, e.time.deltaTime(), e.time.unscaledDeltaTime());
   e.world.runLateFrame();
+  DialogueService::instance().update(e.input);
   if (Camera* cam = Camera::main()) e.audio.setListener(cam->entity().position());
   e.audio.update(e.time.unscaledDeltaTime());
   render();
@@ -227,6 +240,7 @@ void Application::render() {
   Engine& e = *engine_;
   drawWorld(e.world, *e.renderer);
   ui_.draw(e.world, *e.renderer);
+  DialogueService::instance().draw(*e.renderer);
   drawTouchControls(*e.renderer);
   if (consoleOpen_) drawConsoleOverlay();
   e.renderer->endFrame();

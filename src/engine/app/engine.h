@@ -18,6 +18,9 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/scene/world.h"
+#include "engine/services/ad_provider.h"
+#include "engine/services/app_services.h"
+#include "engine/services/services_settings.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 
@@ -66,6 +69,11 @@ class Engine {
   std::unique_ptr<SaveStore> saves;
   std::unique_ptr<Preferences> preferences;
   std::unique_ptr<Renderer> renderer;
+  /// Advert and app-service identifiers (assets/services.json).
+  ServicesSettings services;
+  /// Full-screen adverts; on the desktop a local provider that has none.
+  std::unique_ptr<AdProvider> ads;
+  std::unique_ptr<AppServices> appServices;
   World world;
 
   /// Path of a hand-made asset.

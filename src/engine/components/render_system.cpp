@@ -9,6 +9,8 @@
 #include "engine/components/sprite_renderer.h"
 #include "engine/components/text_label.h"
 #include "engine/components/tile_layer.h"
+#include "engine/effects/camera_impulse.h"
+#include "engine/lighting/lighting_system.h"
 
 namespace eng {
 
@@ -56,12 +58,16 @@ void drawWorld(World& world, Renderer& renderer) {
   Color clear{0, 0, 0, 1};
   if (cam) {
     view = cam->view(screen);
+    // Shakes move only the picture; aiming keeps to the steady camera.
+    view.position += CameraImpulseListener::currentOffset();
     clear = cam->backgroundColor;
   } else {
     view.viewport = cropViewport(screen.x, screen.y, 16.0f / 9.0f);
   }
   renderer.beginFrame(clear);
   renderer.setCamera(view);
+  // A map without a global light draws unlit.
+  LightingSystem::collect(world, renderer);
   if (!cam) return;
   Rect visible = visibleWorldRect(view, screen);
 

@@ -41,7 +41,7 @@ void main() {
 }
 )";
 
-GLuint compile(GLenum type, const char* source) {
+GLuint compile(GLenum type, const char* source, const char* what) {
   GLuint shader = glCreateShader(type);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
@@ -51,18 +51,18 @@ GLuint compile(GLenum type, const char* source) {
     char log[1024] = {};
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
     glDeleteShader(shader);
-    throw std::runtime_error(std::string("sprite shader does not compile: ") + log);
+    throw std::runtime_error(std::string(what) + " shader does not compile: " + log);
   }
   return shader;
 }
 
 }  // namespace
 
-SpriteProgram compileSpriteProgram() {
-  GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
+unsigned compileProgram(const char* vertexSource, const char* fragmentSource, const char* what) {
+  GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, what);
   GLuint fs = 0;
   try {
-    fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+    fs = compile(GL_FRAGMENT_SHADER, fragmentSource, what);
   } catch (...) {
     glDeleteShader(vs);
     throw;
@@ -79,8 +79,13 @@ SpriteProgram compileSpriteProgram() {
     char log[1024] = {};
     glGetProgramInfoLog(program, sizeof log, nullptr, log);
     glDeleteProgram(program);
-    throw std::runtime_error(std::string("sprite shader does not link: ") + log);
+    throw std::runtime_error(std::string(what) + " shader does not link: " + log);
   }
+  return program;
+}
+
+SpriteProgram compileSpriteProgram() {
+  GLuint program = compileProgram(kVertexShader, kFragmentShader, "sprite");
   return {program, glGetUniformLocation(program, "u_transform"), glGetUniformLocation(program, "u_texture")};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The one shader program every quad is drawn with.
+// Shader programs: the one every quad is drawn with, and a builder for the
+// lighting and effect passes.
 
 namespace eng {
 
@@ -11,5 +12,9 @@ struct SpriteProgram {
 
 // Needs a current GL context. Throws std::runtime_error with the compiler log.
 SpriteProgram compileSpriteProgram();
+
+// Compiles and links GLSL sources; `what` names the program in the error.
+// Needs a current GL context. Throws std::runtime_error with the compiler log.
+unsigned compileProgram(const char* vertexSource, const char* fragmentSource, const char* what);
 
 }  // namespace eng

@@ -5,12 +5,14 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/gl_effects.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/text_cache.h"
@@ -82,6 +84,8 @@ class GlRenderer final : public Renderer {
 
   void setCamera(const Camera2D& camera) override { camera_ = camera; }
   const Camera2D& camera() const override { return camera_; }
+  void setLighting(const LightingState& lighting) override { lighting_ = lighting; }
+  void setPostEffects(const PostEffects& effects) override { postEffects_ = effects; }
 
   void drawSprite(const SpriteDraw& d) override {
     if (!d.sprite || d.sprite->page < 0) return;
@@ -148,6 +152,8 @@ class GlRenderer final : public Renderer {
     Vec2 half{px.w / 2, px.h / 2};
     overlay_.add(0, makeQuad({px.x + half.x, px.y + half.y}, half, 0, {}, false, color, true));
   }
+  // Sprite program, blending and vertices bound, with a pass's transform (see SpriteProgram).
+  void useSpriteProgram(const float transform[4]);
   void drawBatches(std::size_t first, std::size_t last);
   void ensureIndices(std::size_t quads);
 
@@ -155,9 +161,12 @@ class GlRenderer final : public Renderer {
   SpriteAtlas& atlas_;
   TextCache text_;
   SpriteProgram program_;
+  GlEffects post_;
   GLuint vao_ = 0, vbo_ = 0, ebo_ = 0, white_ = 0;
   std::size_t indexQuads_ = 0;  // quads the index buffer covers
   Camera2D camera_;
+  LightingState lighting_;
+  PostEffects postEffects_;
   Color clear_;
   Vec2 screen_;
   QuadList world_, overlay_;
@@ -178,6 +187,16 @@ void GlRenderer::ensureIndices(std::size_t quads) {
   }
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
                GL_STATIC_DRAW);
+}
+
+void GlRenderer::useSpriteProgram(const float transform[4]) {
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glUseProgram(program_.id);
+  glUniform1i(program_.texture, 0);
+  glUniform4f(program_.transform, transform[0], transform[1], transform[2], transform[3]);
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(vao_);
 }
 
 void GlRenderer::drawBatches(std::size_t first, std::size_t last) {
@@ -203,9 +222,12 @@ void GlRenderer::endFrame() {
 
   vertices_.clear();
   batches_.clear();
-  world_.build(true, vertices_, batches_);
+  const bool lit = lighting_.enabled;
+  const std::size_t unlitBatches = world_.build(true, vertices_, batches_, lit ? lighting_.unlitFromLayer : INT_MAX);
   const std::size_t worldBatches = batches_.size();
   overlay_.build(false, vertices_, batches_);
+  // Unlit and plain, the world goes straight to the window as it always has.
+  const bool offscreen = lit || !isNeutral(postEffects_);
 
   if (w > 0 && h > 0) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -215,11 +237,6 @@ void GlRenderer::endFrame() {
     glViewport(0, 0, w, h);
     glClearColor(clear_.r, clear_.g, clear_.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_.id);
-    glUniform1i(program_.texture, 0);
-    glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
@@ -229,12 +246,27 @@ void GlRenderer::endFrame() {
     if (vw > 0 && vh > 0) {
       Rect view = visibleWorldRect(camera_, screen_);
       float sx = 2 / view.w, sy = 2 / view.h;
-      glViewport(vx, h - vy - vh, vw, vh);
-      glUniform4f(program_.transform, sx, sy, -1 - view.x * sx, -1 - view.y * sy);
-      drawBatches(0, worldBatches);
+      const float world[4] = {sx, sy, -1 - view.x * sx, -1 - view.y * sy};
+      const int bottom = h - vy - vh;  // GL counts viewport rows from the bottom
+      if (offscreen) {
+        post_.beginWorld(vw, vh, clear_);
+        useSpriteProgram(world);
+        drawBatches(0, unlitBatches);
+        if (lit) {
+          post_.applyLighting(lighting_, world);
+          useSpriteProgram(world);
+        }
+        drawBatches(unlitBatches, worldBatches);
+        post_.present(postEffects_, view, vx, bottom, vw, vh);
+      } else {
+        glViewport(vx, bottom, vw, vh);
+        useSpriteProgram(world);
+        drawBatches(0, worldBatches);
+      }
     }
     glViewport(0, 0, w, h);
-    glUniform4f(program_.transform, 2.0f / w, -2.0f / h, -1, 1);
+    const float pixels[4] = {2.0f / w, -2.0f / h, -1, 1};
+    useSpriteProgram(pixels);
     drawBatches(worldBatches, batches_.size());
     glBindVertexArray(0);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The renderer of the windowed game: OpenGL 3.3 core, one vertex buffer, one
-// draw call per run of quads sharing a texture.
+// draw call per run of quads sharing a texture. A lit or post-processed world
+// goes through an offscreen target first (gl_effects.h); a plain one straight to the window.
 #include <filesystem>
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The renderer of headless runs: no window and no GL, it counts what a frame
-// drew (and keeps its strings) so tests can see that something was shown.
+// drew (and keeps its strings, lighting and effects) so tests can see what was shown.
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +16,8 @@ class NullRenderer : public Renderer {
   void beginFrame(Color clear) override;
   void setCamera(const Camera2D& camera) override { camera_ = camera; }
   const Camera2D& camera() const override { return camera_; }
+  void setLighting(const LightingState& lighting) override { lighting_ = lighting; }
+  void setPostEffects(const PostEffects& effects) override { effects_ = effects; }
   void drawSprite(const SpriteDraw& draw) override;
   void drawRect(Vec2, Vec2, float, Color, int, int) override { ++current_.shapes; }
   void drawLine(Vec2, Vec2, float, Color, int, int) override { ++current_.shapes; }
@@ -32,12 +34,17 @@ class NullRenderer : public Renderer {
 
   // The strings drawn (world and screen) in the last finished frame, in call order.
   const std::vector<std::string>& texts() const { return lastTexts_; }
+  // The last lighting and effects set.
+  const LightingState& lighting() const { return lighting_; }
+  const PostEffects& postEffects() const { return effects_; }
 
  private:
   void addText(std::string_view utf8);
 
   Vec2 screenSize_;
   Camera2D camera_;
+  LightingState lighting_;
+  PostEffects effects_;
   RenderStats current_, last_;
   std::vector<std::string> currentTexts_, lastTexts_;
 };

@@ -61,7 +61,8 @@ void QuadList::add(unsigned texture, const Quad& quad, int sortingLayer, int ord
   items_.push_back({sortingLayer, order, texture, quad});
 }
 
-void QuadList::build(bool sorted, std::vector<Vertex>& vertices, std::vector<Batch>& batches) const {
+std::size_t QuadList::build(bool sorted, std::vector<Vertex>& vertices, std::vector<Batch>& batches,
+                            int splitLayer) const {
   std::vector<std::uint32_t> index(items_.size());
   std::iota(index.begin(), index.end(), 0u);
   if (sorted) {
@@ -74,8 +75,13 @@ void QuadList::build(bool sorted, std::vector<Vertex>& vertices, std::vector<Bat
   }
   int quad = static_cast<int>(vertices.size() / 4);
   Batch* open = nullptr;
+  std::size_t split = SIZE_MAX;
   for (std::uint32_t i : index) {
     const Item& item = items_[i];
+    if (sorted && split == SIZE_MAX && item.layer >= splitLayer) {
+      split = batches.size();
+      open = nullptr;
+    }
     bool fits = open && (item.texture == 0 || open->texture == 0 || open->texture == item.texture);
     if (!fits) {
       batches.push_back({item.texture, quad, 0});
@@ -87,6 +93,7 @@ void QuadList::build(bool sorted, std::vector<Vertex>& vertices, std::vector<Bat
     ++quad;
     vertices.insert(vertices.end(), std::begin(item.quad.v), std::end(item.quad.v));
   }
+  return split == SIZE_MAX ? batches.size() : split;
 }
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 // The CPU side of the GL renderer: quads built from draw calls, then sorted
 // and merged into as few draw calls as the textures allow. No GL here, so the
 // geometry and ordering can be checked headless.
+#include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -41,8 +43,11 @@ class QuadList {
   // texture 0 for flat colour, which can join any batch.
   void add(unsigned texture, const Quad& quad, int sortingLayer = 0, int order = 0);
   // Appends the quads' vertices (sorted by layer, order, submission when
-  // sorted, else in submission order) and the batches that draw them.
-  void build(bool sorted, std::vector<Vertex>& vertices, std::vector<Batch>& batches) const;
+  // sorted, else in submission order) and the batches that draw them. Sorted,
+  // no batch spans splitLayer, so the layers from it up can be drawn apart;
+  // returns the index of their first batch (the batch count if there are none).
+  std::size_t build(bool sorted, std::vector<Vertex>& vertices, std::vector<Batch>& batches,
+                    int splitLayer = INT_MAX) const;
 
  private:
   struct Item {

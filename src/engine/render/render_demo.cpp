@@ -1,7 +1,9 @@
 // Manual check of the GL renderer: draws the sprites of a directory with
-// rotation, tint, flipping, sorting layers, text and a 16:9 crop, and can save
-// a screenshot after a number of frames.
+// rotation, tint, flipping, sorting layers, text and a 16:9 crop, optionally
+// at night with a point and a cone light and with the screen effects, and can
+// save a screenshot after a number of frames.
 //   render_demo <sprite-dir> [--font file.ttf] [--size 1000x720] [--frames N] [--screenshot out.png]
+//               [--lights] [--grey] [--bloom] [--fog] [--aberration 0..1]
 #include <SDL.h>
 #include <epoxy/gl.h>
 
@@ -25,6 +27,8 @@ struct Options {
   int width = 1000, height = 720;
   int frames = 0;  // 0 = until the window is closed
   std::string screenshot;
+  bool lights = false, grey = false, bloom = false, fog = false;
+  float aberration = 0;
 };
 
 Options parse(int argc, char** argv) {
@@ -39,14 +43,60 @@ Options parse(int argc, char** argv) {
     else if (a == "--size") std::sscanf(next().c_str(), "%dx%d", &o.width, &o.height);
     else if (a == "--frames") o.frames = std::atoi(next().c_str());
     else if (a == "--screenshot") o.screenshot = next();
+    else if (a == "--lights") o.lights = true;
+    else if (a == "--grey") o.grey = true;
+    else if (a == "--bloom") o.bloom = true;
+    else if (a == "--fog") o.fog = true;
+    else if (a == "--aberration") o.aberration = static_cast<float>(std::atof(next().c_str()));
     else o.sprites = a;
   }
-  if (o.sprites.empty()) throw std::runtime_error("usage: render_demo <sprite-dir> [--font f] [--size WxH] [--frames N] [--screenshot out.png]");
+  if (o.sprites.empty())
+    throw std::runtime_error(
+        "usage: render_demo <sprite-dir> [--font f] [--size WxH] [--frames N] [--screenshot out.png] [--lights] "
+        "[--grey] [--bloom] [--fog] [--aberration a]");
   if (!o.screenshot.empty() && o.frames == 0) o.frames = 3;
   return o;
 }
 
-void drawScene(eng::Renderer& r, const std::vector<const eng::SpriteInfo*>& sprites, int frame) {
+constexpr int kUnlitLayer = 5;
+
+// Night (ambient 0.25) with a warm lamp on the left and a flashlight cone from
+// the bottom right pointing up and to the left.
+eng::LightingState nightLighting() {
+  eng::LightingState l;
+  l.enabled = true;
+  l.ambientColor = {0.8f, 0.85f, 1, 1};
+  l.ambientIntensity = 0.25f;
+  l.unlitFromLayer = kUnlitLayer;
+  eng::Light2DDraw lamp;
+  lamp.position = {-3.2f, 0.6f};
+  lamp.radius = 2.2f;
+  lamp.color = {1, 0.85f, 0.6f, 1};
+  lamp.intensity = 1.3f;
+  l.lights.push_back(lamp);
+  eng::Light2DDraw torch;
+  torch.position = {4.6f, -2.6f};
+  torch.radius = 5;
+  torch.intensity = 1.6f;
+  torch.innerAngle = 25;
+  torch.outerAngle = 45;
+  torch.direction = 50;
+  torch.falloff = 0.8f;
+  l.lights.push_back(torch);
+  return l;
+}
+
+eng::PostEffects effects(const Options& o, int frame) {
+  eng::PostEffects p;
+  p.bloom = o.bloom;
+  p.saturation = o.grey ? -100 : 0;
+  p.chromaticAberration = o.aberration;
+  p.fog.enabled = o.fog;
+  p.fog.time = frame / 60.0f;
+  return p;
+}
+
+void drawScene(eng::Renderer& r, const std::vector<const eng::SpriteInfo*>& sprites, int frame, bool night) {
   using eng::Color;
   r.drawRect({0, 0}, {20, 20}, 0, Color{0.18f, 0.22f, 0.2f, 1}, -10, 0);
   // A row of sprites: 0, 45, 90 ... degrees; the second red, the third mirrored, the fourth half transparent.
@@ -72,6 +122,8 @@ void drawScene(eng::Renderer& r, const std::vector<const eng::SpriteInfo*>& spri
   r.drawRect({-3.5f, -1.0f}, {1.0f, 0.5f}, 30, Color{0.9f, 0.5f, 0.1f, 1}, 0, 0);
   r.drawText("Grubbles", {0, -1.6f}, 0.6f, Color{1, 1, 1, 1}, eng::TextAlign::Center, 0, 0);
   r.drawText("left aligned at x = -4.5", {-4.5f, -2.4f}, 0.3f, Color{0.6f, 1, 0.6f, 1}, eng::TextAlign::Left, 0, 0);
+  // On the unlit layer: as bright by night as by day.
+  if (night) r.drawText("unlit layer", {3.4f, 2.4f}, 0.3f, Color{1, 1, 1, 1}, eng::TextAlign::Center, kUnlitLayer, 0);
 
   // HUD, laid out inside the camera's viewport so the crop bars never hide it.
   eng::Rect vp = eng::viewportPixels(r.camera(), r.screenSize());
@@ -115,7 +167,9 @@ int main(int argc, char** argv) {
       camera.viewport = eng::cropViewport(screen.x, screen.y, camera.aspect);
       renderer->beginFrame({0.1f, 0.1f, 0.3f, 1});
       renderer->setCamera(camera);
-      drawScene(*renderer, sprites, frame);
+      if (o.lights) renderer->setLighting(nightLighting());
+      renderer->setPostEffects(effects(o, frame));
+      drawScene(*renderer, sprites, frame, o.lights);
       renderer->endFrame();
       if (!o.screenshot.empty() && frame == o.frames - 1 && renderer->saveScreenshot(o.screenshot))
         std::printf("wrote %s\n", o.screenshot.c_str());

@@ -1,13 +1,16 @@
 #pragma once
 // What the game draws with. World items are sorted by sorting layer, then
 // order, then submission, and drawn through the camera; screen items (the HUD)
-// are window pixels with y down, drawn after the world in call order. The GL
-// renderer draws to the window; the null renderer only counts, for headless runs.
+// are window pixels with y down, drawn after the world in call order. The world
+// may be lit and post-processed; the screen items never are. The GL renderer
+// draws to the window; the null renderer only counts, for headless runs.
 #include <filesystem>
 #include <string_view>
 
 #include "engine/core/math.h"
 #include "engine/render/camera2d.h"
+#include "engine/render/lighting_state.h"
+#include "engine/render/post_effects.h"
 #include "engine/render/sprite_atlas.h"
 
 namespace eng {
@@ -40,6 +43,10 @@ class Renderer {
   virtual void beginFrame(Color clear) = 0;
   virtual void setCamera(const Camera2D& camera) = 0;
   virtual const Camera2D& camera() const = 0;
+  // Lighting and full-screen effects of the world; each holds for the frames
+  // that follow until it is set again (the defaults draw the world unlit and plain).
+  virtual void setLighting(const LightingState& lighting) = 0;
+  virtual void setPostEffects(const PostEffects& effects) = 0;
 
   // World space. Text is one line: position is its vertical middle, and the
   // left end, centre or right end as align says; heightWorld is the line height.
@@ -57,7 +64,8 @@ class Renderer {
   // Width and height in pixels of one line of text.
   virtual Vec2 measureScreenText(std::string_view utf8, float pixelHeight) = 0;
 
-  // Draws the world, then the screen items, then black bars outside the camera's viewport.
+  // Draws the world (lit, then its unlit layers, then the effects), then the
+  // screen items, then black bars outside the camera's viewport.
   virtual void endFrame() = 0;
 
   // Window size in pixels.

@@ -6,6 +6,7 @@
 #include "engine/components/follow_camera.h"
 #include "engine/components/physics_body.h"
 #include "engine/components/sprite_animator.h"
+#include "engine/dialogue/dialogue_service.h"
 #include "game/flow/game_manager.h"
 #include "game/player/player_script.h"
 
@@ -98,6 +99,8 @@ void PlayerScript::getInput() {
   bool shootStickActive = shootStick && shootStick->activeInHierarchy();
   auto& shoot = input.shootJoystick();
   tryingToShoot = (input.button("Fire1") && !shootStickActive) || (shoot.horizontal() != 0 && shoot.vertical() != 0);
+  // Fire1 also moves a conversation on; it must not shoot at the same time.
+  if (eng::DialogueService::instance().isActive()) tryingToShoot = false;
   // A gamepad's right stick aims and fires, like the on-screen shoot stick.
   if (!touchControlsOn() && gamepadAiming()) {
     tryingToShoot = true;

@@ -61,5 +61,35 @@ TEST(NullRenderer, KeepsTheCamera) {
   EXPECT_EQ(r->camera().viewport.y, cam.viewport.y);
 }
 
+TEST(NullRenderer, KeepsLightingAndEffectsUntilTheyAreSetAgain) {
+  auto r = makeNullRenderer({800, 600});
+  EXPECT_FALSE(r->lighting().enabled);
+  EXPECT_TRUE(isNeutral(r->postEffects()));
+
+  LightingState night;
+  night.enabled = true;
+  night.ambientIntensity = 0.3f;
+  night.lights.push_back({{1, 2}, 4, {1, 0.5f, 0, 1}, 1.5f, 30, 50, 90, 2});
+  PostEffects grey;
+  grey.saturation = -100;
+  grey.fog.enabled = true;
+  r->setLighting(night);
+  r->setPostEffects(grey);
+  for (int frame = 0; frame < 2; ++frame) {
+    r->beginFrame({});
+    r->endFrame();
+  }
+  ASSERT_TRUE(r->lighting().enabled);
+  EXPECT_FLOAT_EQ(r->lighting().ambientIntensity, 0.3f);
+  ASSERT_EQ(r->lighting().lights.size(), 1u);
+  EXPECT_FLOAT_EQ(r->lighting().lights[0].direction, 90);
+  EXPECT_FLOAT_EQ(r->postEffects().saturation, -100);
+  EXPECT_TRUE(r->postEffects().fog.enabled);
+
+  r->setLighting({});
+  EXPECT_FALSE(r->lighting().enabled);
+  EXPECT_TRUE(r->lighting().lights.empty());
+}
+
 }  // namespace
 }  // namespace eng

@@ -97,5 +97,36 @@ TEST(QuadList, BatchesRunsOfOneTextureAndLetsFlatColourJoinAny) {
   EXPECT_EQ(vs.size(), 8u + 6 * 4);
 }
 
+TEST(QuadList, SplitLayerStartsItsOwnBatchesForTheUnlitPass) {
+  QuadList list;
+  list.add(7, tagged(0), 3, 0);
+  list.add(7, tagged(1), 1, 0);
+  list.add(7, tagged(2), 5, 0);
+  list.add(7, tagged(3), 2, 0);
+  std::vector<Vertex> vs;
+  std::vector<Batch> batches{{3, 0, 0}};  // an earlier pass's batch
+  // One texture would make one batch; the split at layer 3 makes two.
+  std::size_t split = list.build(true, vs, batches, 3);
+  EXPECT_EQ(order(vs), (std::vector<int>{1, 3, 0, 2}));
+  ASSERT_EQ(batches.size(), 3u);
+  EXPECT_EQ(split, 2u);
+  EXPECT_EQ(batches[1].quadCount, 2);
+  EXPECT_EQ(batches[2].firstQuad, 2);
+  EXPECT_EQ(batches[2].quadCount, 2);
+
+  // With nothing at or above the split, the split is the end.
+  vs.clear();
+  batches.clear();
+  EXPECT_EQ(list.build(true, vs, batches, 6), 1u);
+  EXPECT_EQ(batches.size(), 1u);
+  vs.clear();
+  batches.clear();
+  EXPECT_EQ(list.build(true, vs, batches), 1u);
+  // Everything at or above it: no lit batches at all.
+  vs.clear();
+  batches.clear();
+  EXPECT_EQ(list.build(true, vs, batches, 0), 0u);
+}
+
 }  // namespace
 }  // namespace eng

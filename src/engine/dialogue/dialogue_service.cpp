@@ -1,0 +1,167 @@
+#include "engine/dialogue/dialogue_service.h"
+
+#include <stdexcept>
+
+#include "engine/app/engine.h"
+#include "engine/core/content_error.h"
+#include "engine/core/log.h"
+#include "engine/dialogue/dialogue_panel.h"
+#include "engine/input/input.h"
+#include "engine/scene/component_class.h"
+
+namespace eng {
+
+DialogueService& DialogueService::instance() {
+  static DialogueService service;
+  return service;
+}
+
+bool DialogueService::start(const std::string& conversationName, Entity* owner) {
+  if (isActive()) {
+    logWarning("conversation \"" + conversationName + "\" waits: \"" + conversation_->name + "\" is still running");
+    return false;
+  }
+  if (conversationName.empty() || conversationName.find("..") != std::string::npos)
+    throw ContentError(conversationName, "a conversation name is a file under assets/dialogue without .dialogue.json");
+  return start(Conversation::load(engine().asset("dialogue/" + conversationName + ".dialogue.json")), owner);
+}
+
+bool DialogueService::start(Conversation conversation, Entity* owner) {
+  if (isActive()) {
+    logWarning("conversation \"" + conversation.name + "\" waits: \"" + conversation_->name + "\" is still running");
+    return false;
+  }
+  conversation_ = std::move(conversation);
+  owner_ = EntityRef(owner);
+  hasOwner_ = owner != nullptr;
+  fresh_ = true;
+  enter(0);
+  return true;
+}
+
+const DialogueNode* DialogueService::currentNode() const {
+  return conversation_ ? &conversation_->nodes[std::size_t(node_)] : nullptr;
+}
+
+void DialogueService::stop() {
+  conversation_.reset();
+  node_ = -1;
+  owner_.reset();
+  hasOwner_ = false;
+  choiceRects_.clear();
+  ++serial_;
+}
+
+void DialogueService::enter(int index) {
+  if (index < 0) {
+    stop();
+    return;
+  }
+  node_ = index;
+  highlight_ = 0;
+  choiceRects_.clear();
+  unsigned serial = ++serial_;
+  // Copied: an event may end the conversation or move it on, freeing the node.
+  std::vector<DialogueEvent> events = conversation_->nodes[std::size_t(index)].events;
+  for (const DialogueEvent& e : events) {
+    runEvent(e);
+    if (serial != serial_) break;
+  }
+}
+
+void DialogueService::advance() {
+  const DialogueNode* node = currentNode();
+  if (node && node->choices.empty()) enter(node->next);
+}
+
+void DialogueService::choose(int index) {
+  const DialogueNode* node = currentNode();
+  if (node && index >= 0 && index < int(node->choices.size())) enter(node->choices[std::size_t(index)].next);
+}
+
+// Like animation events: "Component.operation" picks the class, a bare name
+// takes the first component that has the operation.
+void DialogueService::runEvent(const DialogueEvent& event) {
+  Entity* owner = owner_.get();
+  if (!owner) {
+    logWarning("conversation \"" + conversation_->name + "\": no entity to run " + event.operation + " on");
+    return;
+  }
+  std::string cls, name = event.operation;
+  if (auto dot = name.find('.'); dot != std::string::npos) {
+    cls = name.substr(0, dot);
+    name = name.substr(dot + 1);
+  }
+  for (auto& c : owner->components()) {
+    if (!c->enabled() || (!cls.empty() && !c->componentClass().isA(cls))) continue;
+    const OperationInfo* info = c->componentClass().findOperation(name);
+    if (!info) continue;
+    std::vector<std::string> args;
+    if (info->arity == 1) args.push_back(event.argument);
+    try {
+      info->invoke(*c, args);
+    } catch (const ContentError&) {
+      throw;
+    } catch (const std::runtime_error& e) {
+      logWarning(owner->name() + ": conversation event " + event.operation + ": " + e.what());
+    }
+    return;
+  }
+  logWarning(owner->name() + ": no component answers the conversation event \"" + event.operation + "\"");
+}
+
+void DialogueService::update(const Input& input) {
+  if (!isActive()) return;
+  if (hasOwner_ && !owner_) {
+    stop();
+    return;
+  }
+  if (fresh_) {
+    fresh_ = false;
+    return;
+  }
+  bool tapped = false;
+  Vec2 at;
+  for (int i = 0; i < input.touchCount(); ++i)
+    if (input.touch(i).phase == TouchPhase::Began) {
+      tapped = true;
+      at = input.touch(i).position;
+    }
+  bool click = input.buttonDown("Fire1") && input.mouseButton(1);
+  if (click) {
+    tapped = true;
+    at = input.mousePosition();
+  }
+  bool confirm = input.buttonDown("Use") || input.keyDown("Return") || input.keyDown("Keypad Enter") ||
+                 (input.buttonDown("Fire1") && !click);
+
+  const DialogueNode& node = *currentNode();
+  int count = int(node.choices.size());
+  if (count == 0) {
+    if (tapped || confirm) advance();
+    return;
+  }
+  for (int k = 1; k <= std::min(count, 9); ++k)
+    if (input.keyDown(std::to_string(k))) {
+      choose(k - 1);
+      return;
+    }
+  if (input.keyDown("Up") || input.keyDown("W")) highlight_ = (highlight_ + count - 1) % count;
+  if (input.keyDown("Down") || input.keyDown("S")) highlight_ = (highlight_ + 1) % count;
+  if (tapped) {
+    // A tap beside the choices is ignored rather than taking the highlighted one by accident.
+    for (std::size_t i = 0; i < choiceRects_.size(); ++i)
+      if (choiceRects_[i].contains(at)) {
+        choose(int(i));
+        return;
+      }
+  } else if (confirm) {
+    choose(highlight_);
+  }
+}
+
+void DialogueService::draw(Renderer& renderer) {
+  if (const DialogueNode* node = currentNode()) choiceRects_ = drawDialoguePanel(renderer, *node, highlight_);
+}
+
+}  // namespace eng

@@ -1,0 +1,190 @@
+#include "engine/effects/particle_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/app/engine.h"
+#include "engine/core/log.h"
+
+namespace eng {
+
+void ParticleSystem::describe(ClassBuilder& c) {
+  c.field("sprite", &ParticleSystem::sprite)
+      .field("playOnAwake", &ParticleSystem::playOnAwake)
+      .field("looping", &ParticleSystem::looping)
+      .field("duration", &ParticleSystem::duration)
+      .field("startLifetime", &ParticleSystem::startLifetime)
+      .field("startSpeed", &ParticleSystem::startSpeed)
+      .field("startSize", &ParticleSystem::startSize)
+      .field("startColor", &ParticleSystem::startColor)
+      .field("endColor", &ParticleSystem::endColor)
+      .field("emissionRate", &ParticleSystem::emissionRate)
+      .field("burstCount", &ParticleSystem::burstCount)
+      .field("maxParticles", &ParticleSystem::maxParticles)
+      .field("spreadAngle", &ParticleSystem::spreadAngle)
+      .field("gravity", &ParticleSystem::gravity)
+      .field("drag", &ParticleSystem::drag)
+      .field("sizeOverLifetime", &ParticleSystem::sizeOverLifetime)
+      .field("simulateInWorld", &ParticleSystem::simulateInWorld)
+      .field("useUnscaledTime", &ParticleSystem::useUnscaledTime)
+      .field("sortingLayer", &ParticleSystem::sortingLayer)
+      .field("order", &ParticleSystem::order)
+      .operation("play", &ParticleSystem::play)
+      .operation("stop", &ParticleSystem::stop)
+      .operation("clear", &ParticleSystem::clear)
+      .operation("emit", &ParticleSystem::emit)
+      .operation("isPlaying", &ParticleSystem::isPlaying)
+      .operation("particleCount", &ParticleSystem::particleCount)
+      .operation("setStartColor", &ParticleSystem::setStartColor)
+      .operation("setEmissionRate", &ParticleSystem::setEmissionRate);
+}
+GRUBBLES_COMPONENT(ParticleSystem)
+
+void ParticleSystem::play() {
+  awakePending_ = false;
+  playing_ = true;
+  emitting_ = true;
+  emitDebt_ = 0;
+  startCycle();
+}
+
+void ParticleSystem::startCycle() {
+  cycleTime_ = 0;
+  emit(burstCount);
+}
+
+void ParticleSystem::stop() {
+  awakePending_ = false;
+  emitting_ = false;
+  if (particles_.empty()) playing_ = false;
+}
+
+void ParticleSystem::clear() {
+  particles_.clear();
+  if (!emitting_) playing_ = false;
+}
+
+void ParticleSystem::emit(int n) {
+  Random& random = engine().random;
+  Vec2 origin = simulateInWorld ? entity().position() : Vec2{};
+  float facing = simulateInWorld ? entity().rotation() : 0.0f;
+  for (int i = 0; i < n && particleCount() < maxParticles; ++i) {
+    Particle p;
+    p.position = origin;
+    p.lifetime = random.range(startLifetime.x, startLifetime.y);
+    float speed = random.range(startSpeed.x, startSpeed.y);
+    p.size = random.range(startSize.x, startSize.y);
+    float angle = facing + random.range(-spreadAngle / 2, spreadAngle / 2);
+    p.velocity = facingDirection(angle) * speed;
+    p.color = startColor;
+    particles_.push_back(p);
+  }
+}
+
+Vec2 ParticleSystem::worldPosition(const Particle& p) const {
+  if (simulateInWorld) return p.position;
+  return entity().position() + rotate(p.position, entity().rotation());
+}
+
+namespace {
+float lifeFraction(const ParticleSystem::Particle& p) {
+  return std::clamp(p.age / std::max(p.lifetime, 1e-6f), 0.0f, 1.0f);
+}
+}  // namespace
+
+Color ParticleSystem::currentColor(const Particle& p) const {
+  float t = lifeFraction(p);
+  // endColor tints the particle more and more: white with no alpha just fades it out.
+  auto mix = [t](float start, float end) { return start * (1 + (end - 1) * t); };
+  return {mix(p.color.r, endColor.r), mix(p.color.g, endColor.g), mix(p.color.b, endColor.b),
+          mix(p.color.a, endColor.a)};
+}
+
+float ParticleSystem::currentSize(const Particle& p) const {
+  return p.size * (1 + (sizeOverLifetime - 1) * lifeFraction(p));
+}
+
+void ParticleSystem::onActivate() { awakePending_ = playOnAwake; }
+
+void ParticleSystem::onDeactivate() {
+  // An inactive effect shows nothing; turning it on again starts afresh.
+  particles_.clear();
+  playing_ = emitting_ = awakePending_ = false;
+}
+
+void ParticleSystem::onFrame() {
+  if (awakePending_) play();
+  simulate(useUnscaledTime ? engine().time.unscaledDeltaTime() : engine().time.deltaTime());
+}
+
+void ParticleSystem::simulate(float dt) {
+  if (dt <= 0) return;
+  // Gravity is a world direction; local particles feel it turned into the entity's frame.
+  Vec2 g = simulateInWorld ? gravity : rotate(gravity, -entity().rotation());
+  float keep = std::exp(-std::max(drag, 0.0f) * dt);
+  std::erase_if(particles_, [dt](Particle& p) { return (p.age += dt) >= p.lifetime; });
+  for (Particle& p : particles_) {
+    p.velocity = (p.velocity + g * dt) * keep;
+    p.position += p.velocity * dt;
+  }
+
+  // Emission runs cycle by cycle so a cycle's end (and a looping system's next
+  // burst) falls inside the frame where it belongs.
+  while (emitting_ && dt > 0) {
+    float remaining = duration - cycleTime_;
+    bool ends = duration <= 0 || dt >= remaining;
+    float step = duration <= 0 ? dt : ends ? std::max(remaining, 0.0f) : dt;
+    emitDebt_ += static_cast<double>(std::max(emissionRate, 0.0f)) * step;
+    // Frame times are floats a hair off round numbers; without the slack a
+    // second of 1/50 s frames would owe 24.99999 of 25 particles.
+    int n = static_cast<int>(emitDebt_ + 1e-4);
+    emitDebt_ -= n;
+    emit(n);
+    cycleTime_ += step;
+    dt -= step;
+    if (!ends) break;
+    if (duration <= 0) {
+      // A cycle of no length: a looping system emits without cycles, a single one is only its burst.
+      if (!looping) emitting_ = false;
+      break;
+    }
+    if (looping) startCycle();
+    else emitting_ = false;
+  }
+  if (!emitting_ && particles_.empty()) playing_ = false;
+}
+
+void ParticleSystem::draw(Renderer& renderer, const Rect& visible) {
+  if (particles_.empty()) return;
+  const SpriteInfo* info = sprite.empty() ? nullptr : engine().atlas.find(sprite);
+  if (!sprite.empty() && !info && warnedSprite_ != sprite) {
+    warnedSprite_ = sprite;
+    logWarning("no sprite named \"" + sprite + "\" for particles (on " + entity().name() + ")");
+  }
+  int layer = engine().project.sortingLayerIndex(sortingLayer);
+  float rotation = simulateInWorld ? 0.0f : entity().rotation();
+  float spriteSize = info ? std::max(info->worldSize.x, info->worldSize.y) : 0.0f;
+  for (const Particle& p : particles_) {
+    float size = currentSize(p);
+    Vec2 at = worldPosition(p);
+    if (at.x + size < visible.x || at.x - size > visible.x + visible.w || at.y + size < visible.y ||
+        at.y - size > visible.y + visible.h)
+      continue;
+    Color c = currentColor(p);
+    if (info && spriteSize > 0) {
+      SpriteDraw d;
+      d.sprite = info;
+      d.position = at;
+      d.scale = {size / spriteSize, size / spriteSize};
+      d.rotation = rotation;
+      d.tint = c;
+      d.sortingLayer = layer;
+      d.order = order;
+      renderer.drawSprite(d);
+    } else {
+      renderer.drawRect(at, {size, size}, rotation, c, layer, order);
+    }
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,58 @@
+#include "engine/effects/trail_renderer.h"
+
+#include <algorithm>
+
+#include "engine/app/engine.h"
+
+namespace eng {
+
+void TrailRenderer::describe(ClassBuilder& c) {
+  c.field("time", &TrailRenderer::time)
+      .field("startWidth", &TrailRenderer::startWidth)
+      .field("endWidth", &TrailRenderer::endWidth)
+      .field("color", &TrailRenderer::color)
+      .field("minVertexDistance", &TrailRenderer::minVertexDistance)
+      .field("emitting", &TrailRenderer::emitting)
+      .field("sortingLayer", &TrailRenderer::sortingLayer)
+      .field("order", &TrailRenderer::order)
+      .operation("clear", &TrailRenderer::clear)
+      .operation("setEmitting", &TrailRenderer::setEmitting)
+      .operation("setColor", &TrailRenderer::setColor)
+      .operation("pointCount", &TrailRenderer::pointCount);
+}
+GRUBBLES_COMPONENT(TrailRenderer)
+
+void TrailRenderer::onLateFrame() {
+  double now = engine().time.gameClock();
+  std::erase_if(points_, [&](const Point& p) { return now - p.time > time; });
+  if (!emitting) return;
+  Vec2 at = entity().position();
+  if (points_.empty() || distance(points_.back().position, at) >= minVertexDistance) points_.push_back({at, now});
+}
+
+void TrailRenderer::draw(Renderer& renderer, const Rect& visible) {
+  if (points_.empty() || time <= 0) return;
+  double now = engine().time.gameClock();
+  int layer = engine().project.sortingLayerIndex(sortingLayer);
+  // While emitting, the newest stretch runs on to where the entity is now.
+  Vec2 head = emitting ? entity().position() : points_.back().position;
+  float pad = std::max(startWidth, endWidth) / 2;
+  auto fade = [&](double t) { return std::clamp(static_cast<float>((now - t) / time), 0.0f, 1.0f); };
+  for (std::size_t i = 0; i < points_.size(); ++i) {
+    const Point& p = points_[i];
+    Vec2 b = i + 1 < points_.size() ? points_[i + 1].position : head;
+    double bTime = i + 1 < points_.size() ? points_[i + 1].time : now;
+    if (b == p.position) continue;
+    if (std::max(p.position.x, b.x) + pad < visible.x || std::min(p.position.x, b.x) - pad > visible.x + visible.w ||
+        std::max(p.position.y, b.y) + pad < visible.y || std::min(p.position.y, b.y) - pad > visible.y + visible.h)
+      continue;
+    // Each segment takes the width and alpha of its middle.
+    float age = (fade(p.time) + fade(bTime)) / 2;
+    float width = startWidth + (endWidth - startWidth) * age;
+    Color c = color;
+    c.a *= 1 - age;
+    if (width > 0 && c.a > 0) renderer.drawLine(p.position, b, width, c, layer, order);
+  }
+}
+
+}  // namespace eng

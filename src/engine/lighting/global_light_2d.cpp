@@ -1,0 +1,31 @@
+#include "engine/lighting/global_light_2d.h"
+
+#include <algorithm>
+
+#include "engine/app/engine.h"
+#include "engine/core/log.h"
+
+namespace eng {
+
+void GlobalLight2D::describe(ClassBuilder& c) {
+  c.field("color", &GlobalLight2D::color)
+      .field("intensity", &GlobalLight2D::intensity)
+      .field("unlitFromLayer", &GlobalLight2D::unlitFromLayer)
+      .operation("setIntensity", &GlobalLight2D::setIntensity);
+}
+GRUBBLES_COMPONENT(GlobalLight2D)
+
+int GlobalLight2D::unlitLayerIndex() const {
+  if (unlitFromLayer.empty()) return INT_MAX;
+  if (unlitFromLayer != cachedName_) {
+    cachedName_ = unlitFromLayer;
+    const auto& layers = engine().project.sortingLayers;
+    auto it = std::find(layers.begin(), layers.end(), unlitFromLayer);
+    cachedIndex_ = it == layers.end() ? INT_MAX : static_cast<int>(it - layers.begin());
+    if (it == layers.end())
+      logWarning("no sorting layer named \"" + unlitFromLayer + "\" (unlitFromLayer on " + entity().name() + ")");
+  }
+  return cachedIndex_;
+}
+
+}  // namespace eng

@@ -1,0 +1,72 @@
+#pragma once
+// Walks its entity along a path from the map's path-finding service towards
+// a target entity (or a fixed point), re-planning on the game clock. Moves go
+// through the entity's Rigidbody2D when it has one, so walls and other bodies
+// still stop it; otherwise the position is set directly. Switching the
+// component off, or canMove, stops the walk where it is.
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/component_class.h"
+#include "engine/scene/entity_ref.h"
+
+namespace eng {
+
+class PathFollower : public Component {
+  GRUBBLES_COMPONENT_BODY(PathFollower)
+  /// The entity walked to; its position is taken again at every re-plan.
+  EntityRef target;
+  /// Top walking speed (world units per second).
+  float maxSpeed = 1;
+  /// Whether it walks along its path.
+  bool canMove = true;
+  /// Whether it re-plans by itself every `repathRate`.
+  bool canSearch = true;
+  /// Seconds of game clock between re-plans.
+  float repathRate = 0.5f;
+  /// Distance left along the path at which the walk ends (world units).
+  float endReachedDistance = 0.2f;
+  /// Distance left over which it slows down towards the end (world units); 0 walks at full speed.
+  float slowdownDistance = 0;
+  /// Whether it turns its entity to face where it walks.
+  bool enableRotation = false;
+  /// How fast it turns (degrees per second).
+  float rotationSpeed = 360;
+
+  /// Walks to a fixed point; clears the target.
+  void setDestination(Vec2 point);
+  /// Where the current plan leads: the target's position at the last re-plan, or the set point.
+  Vec2 destination() const { return destination_; }
+  /// Plans now, whatever the timer says.
+  void searchPath();
+  /// Puts the entity at a point and drops the path; a new plan follows on the next step.
+  void teleport(Vec2 point);
+
+  /// The walk ended within `endReachedDistance` of the path's end.
+  bool reachedEndOfPath() const { return reached_; }
+  bool hasPath() const { return !path_.empty(); }
+  /// The velocity of this step's move (world units per second); zero when standing.
+  Vec2 desiredVelocity() const { return desired_; }
+  /// Distance left along the path (world units); infinite without a path.
+  float remainingDistance() const;
+  /// The planned points, the first being where the plan was made.
+  const std::vector<Vec2>& path() const { return path_; }
+
+  void onFixedStep() override;
+
+ private:
+  void clearPath();
+  void walk(float dt);
+  void turnTowards(Vec2 direction, float dt);
+
+  std::vector<Vec2> path_;
+  std::size_t next_ = 0;  ///< Index of the path point walked to.
+  Vec2 destination_;
+  bool hasDestination_ = false;
+  bool reached_ = false;
+  Vec2 desired_;
+  double lastSearch_ = 0;
+  bool searched_ = false;
+};
+
+}  // namespace eng

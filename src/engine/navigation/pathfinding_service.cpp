@@ -1,0 +1,106 @@
+#include "engine/navigation/pathfinding_service.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/app/engine.h"
+#include "engine/components/tile_layer.h"
+#include "engine/core/log.h"
+
+namespace eng {
+
+namespace {
+
+// Beyond this the map or the cell size is wrong; refuse rather than eat memory.
+constexpr long long kMaxCells = 4'000'000;
+constexpr float kDefaultCellSize = 0.16f;
+
+}  // namespace
+
+void PathfindingService::describe(ClassBuilder& c) {
+  c.field("boundsCentre", &PathfindingService::boundsCentre)
+      .field("boundsSize", &PathfindingService::boundsSize)
+      .field("cellSize", &PathfindingService::cellSize)
+      .field("agentRadius", &PathfindingService::agentRadius)
+      .field("blockingLayers", &PathfindingService::blockingLayers)
+      .operation("scan", &PathfindingService::scan)
+      .operation("rescanAll", &PathfindingService::scan)
+      .operation("updateGraph", &PathfindingService::updateGraph);
+}
+GRUBBLES_COMPONENT(PathfindingService)
+
+PathfindingService* PathfindingService::active() {
+  return Engine::exists() ? engine().world.findComponent<PathfindingService>() : nullptr;
+}
+
+void PathfindingService::onStart() {
+  // Colliders attach when they are created, before any start, so the map's
+  // walls and furniture are all in the physics world by now.
+  if (!scanned_) scan();
+}
+
+Rect PathfindingService::area() const {
+  if (boundsSize.x > 0 && boundsSize.y > 0)
+    return {boundsCentre.x - boundsSize.x / 2, boundsCentre.y - boundsSize.y / 2, boundsSize.x, boundsSize.y};
+  // Tile layers hang down from their entity: row 0 is at the top, y up.
+  float inf = std::numeric_limits<float>::infinity();
+  Vec2 lo{inf, inf}, hi{-inf, -inf};
+  for (TileLayer* layer : engine().world.findComponents<TileLayer>()) {
+    const MapData* map = layer->map();
+    if (!map || map->width <= 0 || map->height <= 0) continue;
+    Vec2 at = layer->entity().position();
+    lo = {std::min(lo.x, at.x), std::min(lo.y, at.y - map->height * map->tileHeight)};
+    hi = {std::max(hi.x, at.x + map->width * map->tileWidth), std::max(hi.y, at.y)};
+  }
+  if (!(lo.x < hi.x && lo.y < hi.y)) return {};
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+bool PathfindingService::blockedAt(Vec2 centre, Vec2 size) const {
+  // Slightly smaller than the cell: shapes merely touching its edge belong to the neighbour.
+  return !engine().physics.overlapBox(centre, size * 0.98f, 0, mask_, false).empty();
+}
+
+void PathfindingService::scan() {
+  scanned_ = true;
+  grid_ = NavGrid();
+  float cell = cellSize;
+  if (!(cell > 0) || !std::isfinite(cell)) {
+    logWarning(entity().name() + ": path-finding cell size must be above 0; using " +
+               std::to_string(kDefaultCellSize));
+    cell = kDefaultCellSize;
+  }
+  Rect box = area();
+  if (!(box.w > 0 && box.h > 0)) {
+    logWarning(entity().name() + ": path-finding has no area (no bounds and no tile layers)");
+    return;
+  }
+  double cells = std::ceil(box.w / cell) * std::ceil(box.h / cell);
+  if (cells > kMaxCells) {
+    logError(entity().name() + ": path-finding area of " + std::to_string(static_cast<long long>(cells)) +
+             " cells is too large; raise the cell size or shrink the bounds");
+    return;
+  }
+  mask_ = engine().physics.layerMask(blockingLayers);
+  grid_ = NavGrid(box, cell);
+  grid_.setClearance(agentRadius);
+  grid_.sample([this](Vec2 c, Vec2 s) { return blockedAt(c, s); });
+}
+
+void PathfindingService::updateGraph(Vec2 centre, Vec2 size) {
+  if (!scanned_) {
+    scan();
+    return;
+  }
+  Vec2 half{std::abs(size.x) / 2, std::abs(size.y) / 2};
+  grid_.sample([this](Vec2 c, Vec2 s) { return blockedAt(c, s); },
+               {centre.x - half.x, centre.y - half.y, half.x * 2, half.y * 2});
+}
+
+std::vector<Vec2> PathfindingService::findPath(Vec2 from, Vec2 to) {
+  if (!scanned_) scan();
+  return grid_.findPath(from, to);
+}
+
+}  // namespace eng

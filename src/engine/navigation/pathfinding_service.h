@@ -1,0 +1,55 @@
+#pragma once
+// The map's path-finding service: a walkability grid built from the solid
+// colliders on the blocking physics layers, and paths across it for the path
+// followers. One per map. Opening a door or breaking a wall re-tests just that
+// area (updateGraph); restoring a saved run rebuilds all of it (scan).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/navigation/nav_grid.h"
+#include "engine/scene/component.h"
+#include "engine/scene/component_class.h"
+
+namespace eng {
+
+class PathfindingService : public Component {
+  GRUBBLES_COMPONENT_BODY(PathfindingService)
+  /// Centre of the covered area (world units).
+  Vec2 boundsCentre;
+  /// Full width and height of the covered area (world units); zero covers the map's tile layers.
+  Vec2 boundsSize;
+  /// Side of one grid cell (world units); half a tile by default.
+  float cellSize = 0.16f;
+  /// How far walkers keep their centre from obstacles (world units). A doorway
+  /// one tile wide stays open up to half a cell.
+  float agentRadius = 0.08f;
+  /// Physics layers whose solid (non-trigger) colliders block walking.
+  std::vector<std::string> blockingLayers{"Walls", "Furniture"};
+
+  /// The live service of the loaded map, or null.
+  static PathfindingService* active();
+
+  /// World points from `from` to `to` (see NavGrid::findPath); builds the grid first if needed.
+  std::vector<Vec2> findPath(Vec2 from, Vec2 to);
+  /// Re-tests the cells in a world box against the physics world now. A
+  /// collider that was just deactivated or destroyed no longer blocks.
+  void updateGraph(Vec2 centre, Vec2 size);
+  /// Rebuilds the whole grid from the physics world.
+  void scan();
+  bool scanned() const { return scanned_; }
+  const NavGrid& grid() const { return grid_; }
+
+  void onStart() override;
+
+ private:
+  /// The covered area: the declared box, or the extent of the tile layers.
+  Rect area() const;
+  bool blockedAt(Vec2 centre, Vec2 size) const;
+
+  NavGrid grid_;
+  std::uint32_t mask_ = 0;
+  bool scanned_ = false;
+};
+
+}  // namespace eng
