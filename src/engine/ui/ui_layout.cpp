@@ -9,7 +9,8 @@ namespace eng {
 void Canvas::describe(ClassBuilder& c) {
   c.field("sortOrder", &Canvas::sortOrder)
       .field("referenceResolution", &Canvas::referenceResolution)
-      .field("alpha", &Canvas::alpha);
+      .field("alpha", &Canvas::alpha)
+      .field("navigation", &Canvas::navigation);
 }
 GRUBBLES_COMPONENT(Canvas)
 
@@ -24,12 +25,29 @@ float Canvas::scale() const {
   return referenceResolution.y > 0 ? r.h / referenceResolution.y : 1.0f;
 }
 
+void CanvasGroup::describe(ClassBuilder& c) {
+  c.field("alpha", &CanvasGroup::alpha)
+      .field("interactable", &CanvasGroup::interactable)
+      .field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+      .operation("setAlpha", &CanvasGroup::setAlpha)
+      .operation("setInteractable", &CanvasGroup::setInteractable)
+      .operation("setBlocksRaycasts", &CanvasGroup::setBlocksRaycasts);
+}
+GRUBBLES_COMPONENT(CanvasGroup)
+
+bool groupsAllowInteraction(const Entity& entity) {
+  for (const Entity* e = &entity; e; e = e->parent())
+    if (auto* g = e->get<CanvasGroup>(); g && g->enabled() && !g->interactable) return false;
+  return true;
+}
+
 void UIRect::describe(ClassBuilder& c) {
   c.field("anchor", &UIRect::anchor)
       .field("pivot", &UIRect::pivot)
       .field("position", &UIRect::position)
       .field("size", &UIRect::size)
-      .field("stretch", &UIRect::stretch);
+      .field("stretch", &UIRect::stretch)
+      .operation("setPosition", &UIRect::setPosition);
 }
 GRUBBLES_COMPONENT(UIRect)
 
@@ -38,7 +56,6 @@ Canvas* UIRect::canvas() const { return entity().getInParent<Canvas>(); }
 Rect UIRect::screenRect() const {
   Canvas* c = canvas();
   if (!c) return {};
-  float s = c->scale();
   Rect parent = c->screenRect();
   for (Entity* p = entity().parent(); p; p = p->parent()) {
     if (p->get<Canvas>()) break;
@@ -47,6 +64,10 @@ Rect UIRect::screenRect() const {
       break;
     }
   }
+  return rectIn(parent, c->scale());
+}
+
+Rect UIRect::rectIn(Rect parent, float s) const {
   if (stretch) {
     float mx = -size.x * s, my = -size.y * s;
     return {parent.x + mx, parent.y + my, parent.w - 2 * mx, parent.h - 2 * my};

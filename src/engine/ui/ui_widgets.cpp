@@ -1,7 +1,8 @@
 #include "engine/ui/ui_widgets.h"
 
-#include "engine/core/log.h"
-#include "engine/scene/entity.h"
+#include "engine/app/engine.h"
+#include "engine/ui/ui_call.h"
+#include "engine/ui/ui_text_layout.h"
 
 namespace eng {
 
@@ -9,9 +10,15 @@ void UIImage::describe(ClassBuilder& c) {
   c.field("sprite", &UIImage::sprite)
       .field("color", &UIImage::color)
       .field("fillAmount", &UIImage::fillAmount)
+      .field("fillMethod", &UIImage::fillMethod)
+      .field("fillOrigin", &UIImage::fillOrigin)
+      .field("fillClockwise", &UIImage::fillClockwise)
       .field("preserveAspect", &UIImage::preserveAspect)
+      .field("border", &UIImage::border)
+      .field("raycastTarget", &UIImage::raycastTarget)
       .operation("setSprite", &UIImage::setSprite)
-      .operation("setFillAmount", &UIImage::setFillAmount);
+      .operation("setFillAmount", &UIImage::setFillAmount)
+      .operation("setColor", &UIImage::setColor);
 }
 GRUBBLES_COMPONENT(UIImage)
 
@@ -20,44 +27,42 @@ void UIText::describe(ClassBuilder& c) {
       .field("color", &UIText::color)
       .field("fontSize", &UIText::fontSize)
       .field("align", &UIText::align)
-      .operation("setText", &UIText::setText);
+      .field("wrap", &UIText::wrap)
+      .field("lineSpacing", &UIText::lineSpacing)
+      .field("outline", &UIText::outline)
+      .field("outlineWidth", &UIText::outlineWidth)
+      .field("shadow", &UIText::shadow)
+      .field("shadowOffset", &UIText::shadowOffset)
+      .operation("setText", &UIText::setText)
+      .operation("setColor", &UIText::setColor);
 }
 GRUBBLES_COMPONENT(UIText)
 
+const std::vector<std::string>& UIText::lines(float pixelHeight, float width) {
+  if (text != cachedText_ || pixelHeight != cachedHeight_ || wrap != cachedWrap_ || (wrap && width != cachedWidth_)) {
+    Renderer& r = *engine().renderer;
+    cachedLines_ = layoutLines(text, wrap ? width : 0,
+                               [&](std::string_view line) { return r.measureScreenText(line, pixelHeight).x; });
+    cachedText_ = text;
+    cachedHeight_ = pixelHeight;
+    cachedWidth_ = width;
+    cachedWrap_ = wrap;
+  }
+  return cachedLines_;
+}
+
 void UIButton::describe(ClassBuilder& c) {
-  c.field("interactable", &UIButton::interactable)
-      .field("target", &UIButton::target)
+  UISelectable::describe(c);
+  c.field("target", &UIButton::target)
       .field("onClick", &UIButton::onClick)
       .field("argument", &UIButton::argument)
-      .field("normalColor", &UIButton::normalColor)
-      .field("hoverColor", &UIButton::hoverColor)
-      .field("pressedColor", &UIButton::pressedColor)
-      .field("disabledColor", &UIButton::disabledColor)
       .operation("click", &UIButton::click);
 }
 GRUBBLES_COMPONENT(UIButton)
 
 void UIButton::click() {
-  if (!interactable || onClick.empty()) return;
-  Entity* t = target ? target.get() : &entity();
-  auto dot = onClick.find('.');
-  if (!t || dot == std::string::npos) {
-    logWarning("button " + entity().name() + ": cannot call \"" + onClick + "\"");
-    return;
-  }
-  Component* c = t->getByClass(onClick.substr(0, dot));
-  const OperationInfo* op = c ? c->componentClass().findOperation(onClick.substr(dot + 1)) : nullptr;
-  if (!op) {
-    logWarning("button " + entity().name() + ": " + t->name() + " has no operation \"" + onClick + "\"");
-    return;
-  }
-  std::vector<std::string> args;
-  if (op->arity == 1) args.push_back(argument);
-  try {
-    op->invoke(*c, args);
-  } catch (const std::runtime_error& e) {
-    logWarning("button " + entity().name() + ": " + e.what());
-  }
+  if (!interactable) return;
+  callOperation(entity(), target, onClick, argument);
 }
 
 }  // namespace eng
