@@ -1,0 +1,16 @@
+#pragma once
+// Line breaking for UI text, apart from any renderer so it can be checked alone.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+// Splits text into lines at each '\n' and, when maxWidth > 0, between words so
+// that no line is wider than maxWidth (as `width` measures it, pixels). A word
+// wider than that on its own gets a line of its own rather than being cut.
+std::vector<std::string> layoutLines(std::string_view text, float maxWidth,
+                                     const std::function<float(std::string_view)>& width);
+
+}  // namespace eng

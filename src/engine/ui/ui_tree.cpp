@@ -1,0 +1,45 @@
+#include "engine/ui/ui_tree.h"
+
+#include <algorithm>
+
+#include "engine/scene/world.h"
+#include "engine/ui/ui_layout.h"
+
+namespace eng {
+
+namespace {
+
+void visit(Entity& e, UIElement state, std::vector<UIElement>& out) {
+  if (!e.activeInHierarchy()) return;
+  if (auto* g = e.get<CanvasGroup>(); g && g->enabled()) {
+    state.alpha *= g->alpha;
+    state.interactable = state.interactable && g->interactable;
+    state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
+  }
+  if (auto* rect = e.get<UIRect>()) {
+    state.rect = rect->rectIn(state.rect, state.scale);
+    state.entity = &e;
+    out.push_back(state);
+  }
+  for (Entity* child : e.children())
+    if (!child->get<Canvas>()) visit(*child, state, out);
+}
+
+}  // namespace
+
+std::vector<UIElement> collectUI(World& world) {
+  auto canvases = world.findComponents<Canvas>();
+  std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+  std::vector<UIElement> out;
+  for (Canvas* c : canvases) {
+    UIElement root;
+    root.rect = c->screenRect();
+    root.scale = c->referenceResolution.y > 0 ? root.rect.h / c->referenceResolution.y : 1.0f;
+    root.alpha = c->alpha;
+    root.canvas = c;
+    visit(c->entity(), root, out);
+  }
+  return out;
+}
+
+}  // namespace eng
