@@ -130,3 +130,29 @@ TEST_F(GameManagerTest, QuitSavesTheRunLikeClosingTheWindow) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(GameManagerTest, KeyboardFromTheConsoleFocusesAndPressesThePlayButton) {
+  // Edges fed between frames reach the next frame: the first press shows the
+  // focus, Return presses the focused button.
+  run("key Down down; frames 1; key Down up; frames 1; key Return down; frames 1; key Return up; frames 2");
+  EXPECT_EQ(engine().world.sceneName(), "House");
+}
+
+TEST_F(GameManagerTest, GamepadDpadAndAPressThePlayButton) {
+  auto& input = engine().input;
+  input.setGamepadConnected(true);
+  for (const char* button : {"dpdown", "a"}) {
+    input.setGamepadButton(button, true);
+    run("frames 1");
+    input.setGamepadButton(button, false);
+    run("frames 1");
+  }
+  run("frames 1");
+  EXPECT_EQ(engine().world.sceneName(), "House");
+}
+
+}  // namespace
+}  // namespace game::testing

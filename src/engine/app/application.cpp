@@ -23,6 +23,7 @@
 #include "engine/render/null_renderer.h"
 #include "engine/render/window.h"
 #include "engine/storage/data_dir.h"
+#include "engine/ui/ui_pointer_router.h"
 
 namespace eng {
 
@@ -90,6 +91,7 @@ bool Application::init() {
     if (std::filesystem::is_directory(o.generatedAssetsDir / "sounds")) e.audio.loadDirectory(o.generatedAssetsDir / "sounds");
     if (std::filesystem::is_directory(e.asset("sounds"))) e.audio.loadDirectory(e.asset("sounds"));
     if (o.headless) e.input.layoutJoysticks(kHeadlessWidth, kHeadlessHeight);
+    e.input.touchClaimedElsewhere = [&e](Vec2 p) { return uiControlAt(e.world, p); };
 
     e.services = ServicesSettings::load(e.asset("services.json"));
     e.ads = std::make_unique<LocalAdProvider>(e.services);
@@ -207,7 +209,6 @@ void Application::pollEvents() {
 
 void Application::frame(float seconds) {
   Engine& e = *engine_;
-  e.input.beginFrame();
   pollEvents();
   ui_.handlePointer(e.world, e.input);
   // Advert and app-service answers arrive before the components tick.
@@ -234,6 +235,9 @@ void Application::frame(float seconds) {
   e.audio.update(e.time.unscaledDeltaTime());
   render();
   e.world.endFrame();
+  // Edges are cleared after the frame has seen them, so presses fed between
+  // frames (the console, tests) reach the next frame like window events do.
+  e.input.beginFrame();
 }
 
 void Application::render() {

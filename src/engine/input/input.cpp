@@ -28,6 +28,7 @@ void Input::setBindings(InputBindings bindings) {
 void Input::beginFrame() {
   for (auto& [name, state] : buttons_) state.pressed = state.released = false;
   keysPressed_.clear();
+  gamepadPressed_.clear();
   wheel_ = 0;
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
   for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
@@ -57,12 +58,16 @@ void Input::scrollWheel(float steps) { wheel_ += steps; }
 void Input::setGamepadButton(std::string_view name, bool down) {
   std::string button = foldName(name);
   if (down) {
-    gamepadButtons_.insert(button);
+    if (gamepadButtons_.insert(button).second) gamepadPressed_.insert(button);
   } else {
     gamepadButtons_.erase(button);
   }
   refreshButtons();
 }
+
+bool Input::gamepadButton(std::string_view name) const { return gamepadButtons_.contains(foldName(name)); }
+
+bool Input::gamepadButtonDown(std::string_view name) const { return gamepadPressed_.contains(foldName(name)); }
 
 void Input::setGamepadAxis(std::string_view name, float value) {
   gamepadAxes_[foldName(name)] = std::clamp(value, -1.0f, 1.0f);
@@ -87,6 +92,7 @@ void Input::touchDown(std::int64_t id, Vec2 pixels) {
   } else {
     touches_.push_back({id, pixels, TouchPhase::Began});
   }
+  if (touchClaimedElsewhere && touchClaimedElsewhere(pixels)) return;
   if (!moveStick_.touchBegan(id, pixels)) shootStick_.touchBegan(id, pixels);
 }
 

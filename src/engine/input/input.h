@@ -4,6 +4,7 @@
 // Nothing here talks to SDL: the SDL adapter, the console and tests feed it,
 // so a scripted or headless run sees exactly the input it was given.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -56,6 +57,9 @@ class Input {
   // Unplugging releases every gamepad button and centres the sticks.
   void setGamepadConnected(bool connected);
   void touchDown(std::int64_t id, Vec2 pixels);
+  /// Asked when a touch begins: true keeps it away from the on-screen sticks
+  /// (it landed on an on-screen button).
+  std::function<bool(Vec2 pixels)> touchClaimedElsewhere;
   void touchMove(std::int64_t id, Vec2 pixels);
   void touchUp(std::int64_t id, Vec2 pixels);
   // Lets go of every key and button (the window lost focus, so their releases
@@ -88,6 +92,9 @@ class Input {
   float mouseWheel() const { return wheel_; }  ///< Steps this frame.
 
   bool gamepadConnected() const { return gamepadConnected_; }
+  /// A gamepad button by SDL name ("a", "dpup", ...): held, and went down this frame.
+  bool gamepadButton(std::string_view name) const;
+  bool gamepadButtonDown(std::string_view name) const;
   // Stick deflection with y up, zero inside kStickDeadZone and reaching 1 at the rim.
   Vec2 gamepadStick(Stick stick) const;
   float gamepadAxis(std::string_view name) const;
@@ -137,6 +144,7 @@ class Input {
 
   bool gamepadConnected_ = false;
   std::set<std::string, std::less<>> gamepadButtons_;
+  std::set<std::string, std::less<>> gamepadPressed_;
   std::map<std::string, float, std::less<>> gamepadAxes_;
 
   std::vector<Touch> touches_;

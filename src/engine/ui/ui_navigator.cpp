@@ -74,12 +74,13 @@ void UINavigator::update(const std::vector<UIElement>& elements, const Input& in
   // The stick counts once each time it is pushed past the threshold, like a key.
   Vec2 stick = stickSteps(input);
   Vec2 dir;
-  if (input.keyDown("Left") || input.keyDown("A") || (stick.x < 0 && stickWas_.x >= 0)) dir = {-1, 0};
-  else if (input.keyDown("Right") || input.keyDown("D") || (stick.x > 0 && stickWas_.x <= 0)) dir = {1, 0};
-  else if (input.keyDown("Up") || input.keyDown("W") || (stick.y < 0 && stickWas_.y >= 0)) dir = {0, -1};
-  else if (input.keyDown("Down") || input.keyDown("S") || (stick.y > 0 && stickWas_.y <= 0)) dir = {0, 1};
+  auto pressed = [&](const char* key, const char* pad) { return input.keyDown(key) || input.gamepadButtonDown(pad); };
+  if (pressed("Left", "dpleft") || input.keyDown("A") || (stick.x < 0 && stickWas_.x >= 0)) dir = {-1, 0};
+  else if (pressed("Right", "dpright") || input.keyDown("D") || (stick.x > 0 && stickWas_.x <= 0)) dir = {1, 0};
+  else if (pressed("Up", "dpup") || input.keyDown("W") || (stick.y < 0 && stickWas_.y >= 0)) dir = {0, -1};
+  else if (pressed("Down", "dpdown") || input.keyDown("S") || (stick.y > 0 && stickWas_.y <= 0)) dir = {0, 1};
   stickWas_ = stick;
-  bool submit = input.keyDown("Return") || input.keyDown("Space");
+  bool submit = pressed("Return", "a") || input.keyDown("Space");
   if (dir == Vec2{} && !submit) return;
 
   std::vector<Candidate> all = candidates(elements);

@@ -58,6 +58,15 @@ Entity* firstHandler(const std::vector<EntityRef>& chain) {
 
 }  // namespace
 
+bool uiControlAt(World& world, Vec2 p) {
+  Entity* hit = topmostAt(collectUI(world), p);
+  for (Entity* e = hit; e; e = e->parent()) {
+    if (!e->getAll<UIPointerHandler>().empty()) return true;
+    if (e->get<Canvas>()) break;
+  }
+  return false;
+}
+
 void UIPointerRouter::update(World& world, const std::vector<UIElement>& elements, const Input& input) {
   pressedThisFrame_ = false;
   std::vector<Sample> samples;

@@ -16,6 +16,10 @@ namespace eng {
 class Input;
 class World;
 
+/// Whether a press at `p` would land on a control (an element with pointer
+/// handlers, or inside one): such touches belong to the UI, not the sticks.
+bool uiControlAt(World& world, Vec2 p);
+
 class UIPointerRouter {
  public:
   /// Delivers this frame's pointer events and sets the controls' hover and press state.

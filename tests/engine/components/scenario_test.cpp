@@ -170,3 +170,26 @@ TEST_F(ScenarioTest, CameraCropsEveryScreenTo16By9) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScenarioTest, ATouchOnAnOnScreenButtonIsNotASticksTouch) {
+  world().create("Main Camera")->add<eng::Camera>();
+  eng::Entity* canvas = world().create("hud");
+  canvas->add<eng::Canvas>();
+  eng::Entity* button = world().create("fire", canvas);
+  auto* rect = button->add<eng::UIRect>();
+  rect->anchor = {0.9f, 0.5f};
+  rect->size = {200, 200};
+  button->add<eng::UIButton>();
+  auto& input = app->engine().input;
+  input.touchDown(1, {1152, 360});  // on the button, in the shoot stick's half
+  frames(1);
+  EXPECT_FALSE(input.shootJoystick().active());
+  input.touchDown(2, {1000, 600});  // beside it
+  input.touchMove(2, {1040, 600});
+  frames(1);
+  EXPECT_TRUE(input.shootJoystick().active());
+}
+
+}  // namespace
