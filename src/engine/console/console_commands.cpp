@@ -145,12 +145,12 @@ void Console::registerBuiltins() {
     ConsoleRefCodec codec;
     return CommandResult::print(fieldjson::formatValue(f->read(*t.component, &codec)));
   });
-  add("set", "set PATH VALUE", [](const auto& args, const std::string& rest) {
+  add("set", "set PATH VALUE", [](const auto& args, auto&) {
     if (args.size() < 2) return CommandResult::fail("usage: set PATH VALUE");
     Target t = resolve(args[0]);
-    std::string value = rest.substr(rest.find(args[0]) + args[0].size());
-    value = value.substr(std::min(value.size(), value.find_first_not_of(" \t")));
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    // The value is the rest of the words, so "(1, 2)" and quoted names both work.
+    std::string value;
+    for (std::size_t i = 1; i < args.size(); ++i) value += (i > 1 ? " " : "") + args[i];
     if (!t.component) {
       if (t.member == "position") {
         Vec2 p;
