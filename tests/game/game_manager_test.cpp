@@ -1,5 +1,6 @@
 #include "engine/app/engine.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/load_script.h"
 #include "game/player/player_script.h"
 #include "game_fixture.h"
 
@@ -75,6 +76,10 @@ TEST_F(GameManagerTest, ContinuingRestoresThePlayTimerAndThePlayer) {
   EXPECT_NEAR(number("GameManager.GameManager.gameTimer"), saved, 0.05f);
   EXPECT_NEAR(position("Player").x, where.x, 1e-3);
   EXPECT_FALSE(engine().saves->getBool("loadSave", true)) << "the load script clears the flag at its start";
+  run("frames 1");
+  auto* load = engine().world.findComponent<LoadScript>();
+  ASSERT_NE(load, nullptr);
+  EXPECT_FALSE(load->graphRescanPending()) << "the restored map's paths were rebuilt";
 }
 
 TEST_F(GameManagerTest, AFreshRunDiscardsTheOldRunSave) {

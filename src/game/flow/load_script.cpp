@@ -2,6 +2,7 @@
 
 #include "engine/app/engine.h"
 #include "engine/components/auto_save_manager.h"
+#include "engine/navigation/pathfinding_service.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_files.h"
 
@@ -32,6 +33,14 @@ void LoadScript::onStart() {
   if (store.getBool(keys::kLoadSave, false))
     if (GameManager* gm = GameManager::Instance()) gm->gameTimer = store.getFloat(keys::kGameTimer, 0.0f);
   store.put(keys::kLoadSave, false);
+}
+
+void LoadScript::onFrame() {
+  if (!graphRescan_) return;
+  if (eng::PathfindingService* paths = eng::PathfindingService::active()) {
+    paths->scan();
+    graphRescan_ = false;
+  }
 }
 
 void HQObjects::describe(eng::ClassBuilder& c) { (void)c; }

@@ -14,6 +14,7 @@ class LoadScript : public eng::Component {
 
   void onCreate() override;
   void onStart() override;
+  void onFrame() override;
 
  private:
   bool graphRescan_ = false;
