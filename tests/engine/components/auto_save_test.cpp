@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/app/application.h"
+#include "support/headless_app.h"
 #include "engine/components/auto_save_manager.h"
 
 namespace {
@@ -25,24 +25,11 @@ void Crate::describe(eng::ClassBuilder& c) {
 }
 GRUBBLES_COMPONENT(Crate)
 
-class AutoSaveTest : public ::testing::Test {
+class AutoSaveTest : public eng::testing::HeadlessAppTest {
  protected:
   void SetUp() override {
-    data = std::filesystem::temp_directory_path() / ("grubbles_autosave_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(data);
-    eng::AppConfig config;
-    config.engine.headless = true;
-    config.engine.dataDir = data.string();
-    config.engine.assetsDir = GRUBBLES_ASSETS;
-    config.startScene = "";
-    app = std::make_unique<eng::Application>(config);
-    ASSERT_TRUE(app->init());
-    auto& t = app->engine().templates;
-    t.add("TestCrate", nlohmann::json::parse(R"({"autoSave": true, "components": [{"type": "Crate"}]})"));
-  }
-  void TearDown() override {
-    app.reset();
-    std::filesystem::remove_all(data);
+    HeadlessAppTest::SetUp();
+    engine().templates.add("TestCrate", nlohmann::json::parse(R"({"autoSave": true, "components": [{"type": "Crate"}]})"));
   }
   // A "scene": the manager, one marked scene crate (map id 7) and one unmarked.
   eng::AutoSaveManager* buildScene() {
@@ -61,8 +48,6 @@ class AutoSaveTest : public ::testing::Test {
   void resetWorld() {
     app->engine().world.clear();
   }
-  std::filesystem::path data;
-  std::unique_ptr<eng::Application> app;
 };
 
 TEST_F(AutoSaveTest, RunTimeEntitiesComeBackWithTheirFieldsAndLinks) {

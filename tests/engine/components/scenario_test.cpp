@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "engine/app/application.h"
+#include "support/headless_app.h"
 #include "engine/components/camera.h"
 #include "engine/components/physics_body.h"
 #include "engine/ui/ui_layout.h"
@@ -35,26 +35,8 @@ class Probe : public eng::Component {
 void Probe::describe(eng::ClassBuilder& c) { c.operation("clicked", &Probe::clicked); }
 GRUBBLES_COMPONENT(Probe)
 
-class ScenarioTest : public ::testing::Test {
+class ScenarioTest : public eng::testing::HeadlessAppTest {
  protected:
-  void SetUp() override {
-    data = std::filesystem::temp_directory_path() / ("grubbles_scenario_" + std::to_string(::getpid()));
-    eng::AppConfig config;
-    config.engine.headless = true;
-    config.engine.dataDir = data.string();
-    config.engine.assetsDir = GRUBBLES_ASSETS;
-    config.startScene = "";
-    app = std::make_unique<eng::Application>(config);
-    ASSERT_TRUE(app->init());
-  }
-  void TearDown() override {
-    app.reset();
-    std::filesystem::remove_all(data);
-  }
-  eng::World& world() { return app->engine().world; }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) app->frame(1.0f / 50);
-  }
   eng::Entity* mover(eng::Vec2 at, eng::Vec2 velocity) {
     eng::Entity* e = world().create("mover");
     e->setPosition(at);
@@ -63,8 +45,6 @@ class ScenarioTest : public ::testing::Test {
     rb->setVelocity(velocity);
     return e;
   }
-  std::filesystem::path data;
-  std::unique_ptr<eng::Application> app;
 };
 
 TEST_F(ScenarioTest, BodyCrossingATriggerAreaGivesOneEnterStaysAndOneLeave) {

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/app/application.h"
+#include "support/headless_app.h"
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
 #include "engine/dialogue/dialogue_panel.h"
@@ -44,25 +44,18 @@ class House_Laptop : public eng::Component {
 void House_Laptop::describe(eng::ClassBuilder& c) { c.operation("spawnBlueprint", &House_Laptop::spawnBlueprint); }
 GRUBBLES_COMPONENT(House_Laptop)
 
-class DialogueTest : public ::testing::Test {
+class DialogueTest : public eng::testing::HeadlessAppTest {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("grubbles_dialogue_service_" + std::to_string(::getpid()));
+    HeadlessAppTest::SetUp();
+    dir = data / "conversations";
     std::filesystem::create_directories(dir);
-    eng::AppConfig config;
-    config.engine.headless = true;
-    config.engine.dataDir = (dir / "data").string();
-    config.engine.assetsDir = GRUBBLES_ASSETS;
-    config.startScene = "";
-    app = std::make_unique<eng::Application>(config);
-    ASSERT_TRUE(app->init());
-    owner = app->engine().world.create("owner");
+    owner = world().create("owner");
     probe = owner->add<TalkProbe>();
   }
   void TearDown() override {
     service().stop();
-    app.reset();
-    std::filesystem::remove_all(dir);
+    HeadlessAppTest::TearDown();
   }
   static eng::DialogueService& service() { return eng::DialogueService::instance(); }
   eng::Conversation conversation(const std::string& json) {
@@ -92,7 +85,6 @@ class DialogueTest : public ::testing::Test {
   }
 
   std::filesystem::path dir;
-  std::unique_ptr<eng::Application> app;
   eng::Entity* owner = nullptr;
   TalkProbe* probe = nullptr;
   eng::Input input;

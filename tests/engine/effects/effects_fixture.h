@@ -10,43 +10,24 @@
 
 #include <unistd.h>
 
-#include "engine/app/application.h"
+#include "support/headless_app.h"
 #include "engine/components/camera.h"
 
 namespace eng::test {
 
-class EffectsTest : public ::testing::Test {
+class EffectsTest : public eng::testing::HeadlessAppTest {
  protected:
   void SetUp() override { start(1); }
-  void TearDown() override {
-    app.reset();
-    std::filesystem::remove_all(data);
-  }
-  /// (Re)starts the application with a seed, with a fresh world.
+  /// (Re)starts the application with a seed, with a fresh world and a camera.
   void start(std::uint64_t seed) {
-    app.reset();
-    data = std::filesystem::temp_directory_path() / ("grubbles_effects_" + std::to_string(::getpid()));
-    AppConfig config;
-    config.engine.headless = true;
-    config.engine.seed = seed;
-    config.engine.dataDir = data.string();
-    config.engine.assetsDir = GRUBBLES_ASSETS;
-    config.startScene = "";
-    app = std::make_unique<Application>(config);
-    ASSERT_TRUE(app->init());
+    HeadlessAppTest::start([seed](AppConfig& config) { config.engine.seed = seed; });
     camera = world().create("Main Camera");
     camera->setTag("MainCamera");
     camera->add<Camera>();
   }
-  Engine& engine() { return app->engine(); }
-  World& world() { return engine().world; }
-  void frames(int n, float dt = 1.0f / 60) {
-    for (int i = 0; i < n; ++i) app->frame(dt);
-  }
+  void frames(int n, float dt = 1.0f / 60) { HeadlessAppTest::frames(n, dt); }
   RenderStats stats() { return engine().renderer->stats(); }
 
-  std::filesystem::path data;
-  std::unique_ptr<Application> app;
   Entity* camera = nullptr;
 };
 

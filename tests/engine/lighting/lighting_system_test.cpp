@@ -8,7 +8,7 @@
 #include <climits>
 #include <filesystem>
 
-#include "engine/app/application.h"
+#include "support/headless_app.h"
 #include "engine/lighting/fog_2d.h"
 #include "engine/lighting/global_light_2d.h"
 #include "engine/lighting/light_2d.h"
@@ -18,23 +18,8 @@
 namespace eng {
 namespace {
 
-class LightingSystemTest : public ::testing::Test {
+class LightingSystemTest : public eng::testing::HeadlessAppTest {
  protected:
-  void SetUp() override {
-    data = std::filesystem::temp_directory_path() / ("grubbles_lighting_" + std::to_string(::getpid()));
-    AppConfig config;
-    config.engine.headless = true;
-    config.engine.dataDir = data.string();
-    config.engine.assetsDir = GRUBBLES_ASSETS;
-    config.startScene = "";
-    app = std::make_unique<Application>(config);
-    ASSERT_TRUE(app->init());
-  }
-  void TearDown() override {
-    app.reset();
-    std::filesystem::remove_all(data);
-  }
-  World& world() { return app->engine().world; }
   // Collects into a fresh null renderer, as the render system does each frame.
   NullRenderer& collect() {
     renderer = makeNullRenderer({1280, 720});
@@ -47,8 +32,6 @@ class LightingSystemTest : public ::testing::Test {
     return e->add<Light2D>();
   }
 
-  std::filesystem::path data;
-  std::unique_ptr<Application> app;
   std::unique_ptr<NullRenderer> renderer;
 };
 

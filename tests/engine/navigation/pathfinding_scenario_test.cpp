@@ -7,7 +7,7 @@
 #include <limits>
 #include <memory>
 
-#include "engine/app/application.h"
+#include "support/headless_app.h"
 #include "engine/components/physics_body.h"
 #include "engine/components/tile_layer.h"
 #include "engine/content/tiled_map.h"
@@ -38,26 +38,8 @@ class Teleporter : public eng::Component {
 void Teleporter::describe(eng::ClassBuilder&) {}
 GRUBBLES_COMPONENT(Teleporter)
 
-class NavigationScene : public ::testing::Test {
+class NavigationScene : public eng::testing::HeadlessAppTest {
  protected:
-  void SetUp() override {
-    data = std::filesystem::temp_directory_path() / ("grubbles_navigation_" + std::to_string(::getpid()));
-    eng::AppConfig config;
-    config.engine.headless = true;
-    config.engine.dataDir = data.string();
-    config.engine.assetsDir = GRUBBLES_ASSETS;
-    config.startScene = "";
-    app = std::make_unique<eng::Application>(config);
-    ASSERT_TRUE(app->init());
-  }
-  void TearDown() override {
-    app.reset();
-    std::filesystem::remove_all(data);
-  }
-  eng::World& world() { return app->engine().world; }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) app->frame(1.0f / 50);
-  }
   eng::Entity* box(Vec2 centre, Vec2 size, const std::string& layer, bool trigger = false) {
     eng::Entity* e = world().create("box");
     e->setPosition(centre);
@@ -98,8 +80,6 @@ class NavigationScene : public ::testing::Test {
       if (p.y > 0.6f) return true;
     return false;
   }
-  std::filesystem::path data;
-  std::unique_ptr<eng::Application> app;
 };
 
 TEST_F(NavigationScene, PathGoesThroughTheGapUntilTheWallIsGoneAndTheAreaUpdated) {

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/app/application.h"
+#include "support/headless_app.h"
 #include "engine/core/log.h"
 #include "engine/sound/audio_source.h"
 
@@ -39,18 +39,12 @@ void writeWav(const std::filesystem::path& file, double seconds) {
   std::ofstream(file, std::ios::binary) << riff << body;
 }
 
-class AudioSourceTest : public ::testing::Test {
+class AudioSourceTest : public eng::testing::HeadlessAppTest {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("grubbles_sound_" + std::to_string(::getpid()));
+    HeadlessAppTest::SetUp();
+    dir = data / "fixtures";
     std::filesystem::create_directories(dir / "sounds");
-    eng::AppConfig config;
-    config.engine.headless = true;
-    config.engine.dataDir = (dir / "data").string();
-    config.engine.assetsDir = GRUBBLES_ASSETS;
-    config.startScene = "";
-    app = std::make_unique<eng::Application>(config);
-    ASSERT_TRUE(app->init());
     // The rendered game sounds when this build has made them, else a clip of our own.
     clip = "gunShot";
     if (audio().findClip(clip) == eng::ClipId::None) {
@@ -61,15 +55,8 @@ class AudioSourceTest : public ::testing::Test {
     length = audio().clipLength(audio().findClip(clip));
     ASSERT_GT(length, kFrame * 3);
   }
-  void TearDown() override {
-    app.reset();
-    std::filesystem::remove_all(dir);
-  }
   eng::AudioSystem& audio() { return app->engine().audio; }
-  eng::World& world() { return app->engine().world; }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) app->frame(kFrame);
-  }
+  void frames(int n) { HeadlessAppTest::frames(n, kFrame); }
   int framesOf(float seconds) const { return int(std::ceil(seconds / kFrame)); }
   // Built in a batch like a template, so the fields are set before the source goes live.
   eng::AudioSource* source(bool playOnAwake = false) {
@@ -83,7 +70,6 @@ class AudioSourceTest : public ::testing::Test {
   }
 
   std::filesystem::path dir;
-  std::unique_ptr<eng::Application> app;
   std::string clip;
   float length = 0;
 };

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/app/application.h"
+#include "support/headless_app.h"
 #include "engine/render/null_renderer.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_pointer.h"
@@ -37,27 +37,12 @@ class Probe : public eng::Component, public eng::UIPointerHandler {
   void onPointerDrag(const eng::PointerEvent&) override { events.push_back("drag"); }
 };
 
-class UITest : public ::testing::Test {
+class UITest : public eng::testing::HeadlessAppTest {
  protected:
   // The headless screen is 1280 x 720, so a reference pixel is 2/3 of a window pixel.
   static constexpr float kScale = 720.0f / 1080.0f;
 
-  void SetUp() override {
-    data = std::filesystem::temp_directory_path() / ("grubbles_ui_" + std::to_string(::getpid()));
-    eng::AppConfig config;
-    config.engine.headless = true;
-    config.engine.dataDir = data.string();
-    config.engine.assetsDir = GRUBBLES_ASSETS;
-    config.startScene = "";
-    app = std::make_unique<eng::Application>(config);
-    ASSERT_TRUE(app->init());
-  }
-  void TearDown() override {
-    app.reset();
-    std::filesystem::remove_all(data);
-  }
 
-  eng::World& world() { return app->engine().world; }
   eng::Input& input() { return app->engine().input; }
   eng::NullRenderer& renderer() { return dynamic_cast<eng::NullRenderer&>(*app->engine().renderer); }
   void frames(int n = 1) {
@@ -100,8 +85,6 @@ class UITest : public ::testing::Test {
     uiStep([&] { input().setKey(name, false); });
   }
 
-  std::filesystem::path data;
-  std::unique_ptr<eng::Application> app;
 };
 
 }  // namespace ui_test
