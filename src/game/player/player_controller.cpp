@@ -42,6 +42,7 @@ float playTimer() {
 
 void PlayerScript::onStart() {
   rb_ = entity().get<eng::Rigidbody2D>();
+  weaponController_ = eng::EntityRef(world().findWithTag("WeaponController"));
   moveInput = {};
   moveVelocity = {};
   defaultMaxSpeed = maxSpeed;
@@ -123,7 +124,7 @@ void PlayerScript::lookAtMouseCursor() {
   if (eng::distance(pointed, entity().position()) < kAimDeadZone) return;
   // Small guns aim from the body; bigger ones from the hand that holds them.
   Vec2 origin = entity().position();
-  eng::Entity* controller = world().findWithTag("WeaponController");
+  eng::Entity* controller = weaponController_.get();
   eng::Component* weapons = controller ? controller->getByClass("WeaponController") : nullptr;
   const eng::FieldInfo* hand = weapons ? weapons->componentClass().findField("renderWeaponHand") : nullptr;
   bool smallGun = hand && hand->read(*weapons, nullptr) == "SmallGun";

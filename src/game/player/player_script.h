@@ -134,6 +134,8 @@ class PlayerScript : public eng::Component {
   void placeWithCamera(eng::Vec2 position, int toFloor);
 
   eng::Rigidbody2D* rb_ = nullptr;
+  /// The entity tagged "WeaponController", found at start.
+  eng::EntityRef weaponController_;
 };
 
 /// The play timer of the map in play (0 outside a map).
