@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -42,8 +43,11 @@ void syncDirectory(const std::filesystem::path& dir) {
 }  // namespace
 
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
+  // The temporary name is unique per process and write, so two games sharing
+  // a data folder never rename each other's half-written file away.
+  static std::atomic<unsigned> writes{0};
   std::filesystem::path tmp = target;
-  tmp += ".tmp";
+  tmp += "." + std::to_string(::getpid()) + "." + std::to_string(writes++) + ".tmp";
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return fail(target, "open", errno);
   if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {

@@ -6,7 +6,7 @@
 
 namespace eng {
 
-// Writes bytes to "<target>.tmp" in the same directory, flushes it to disk,
+// Writes bytes to a temporary "<target>.<pid>.<n>.tmp" in the same directory, flushes it to disk,
 // then renames it over target. Returns false (and logs an error) on failure;
 // target is then untouched and no temporary file is left behind.
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);

@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <thread>
+
 #include "engine/storage/atomic_file.h"
 #include "engine/storage/save_store.h"
 #include "storage_fixture.h"
@@ -79,13 +81,32 @@ TEST_F(AtomicWriteTest, AFailedWriteLogsAndLeavesNothingBehind) {
   EXPECT_EQ(listing(), std::set<std::string>{"taken"});
 }
 
+// Two games on one data folder (or two test runs) replace the same file at
+// once; every write must land whole and none may lose its temporary.
+TEST_F(AtomicWriteTest, WritersRacingOnOneFileAllSucceed) {
+  const auto target = dir / "SaveData.es3";
+  auto writer = [&](char fill, int* failures) {
+    for (int i = 0; i < 200; ++i)
+      if (!writeFileAtomically(target, std::string(64, fill))) ++*failures;
+  };
+  int failuresA = 0, failuresB = 0;
+  std::thread a(writer, 'a', &failuresA), b(writer, 'b', &failuresB);
+  a.join();
+  b.join();
+  EXPECT_EQ(failuresA + failuresB, 0);
+  const std::string last = readFile(target);
+  EXPECT_TRUE(last == std::string(64, 'a') || last == std::string(64, 'b'));
+  EXPECT_EQ(listing(), std::set<std::string>{"SaveData.es3"});
+}
+
 TEST_F(AtomicWriteTest, ATemporaryLeftByACrashIsIgnoredAndReplaced) {
   { SaveStore(dir).put("playerLvl", 8, "PlayerData.es3"); }
-  writeFile(dir / "PlayerData.es3.tmp", "{\"version\":1,\"val");  // cut short mid-write
+  writeFile(dir / "PlayerData.es3.4242.0.tmp", "{\"version\":1,\"val");  // cut short mid-write
   SaveStore store(dir);
   EXPECT_EQ(store.getInt("playerLvl", "PlayerData.es3", 1), 8);
   store.put("playerXp", 10, "PlayerData.es3");
-  EXPECT_EQ(listing(), std::set<std::string>{"PlayerData.es3"});
+  EXPECT_EQ(SaveStore(dir).getInt("playerXp", "PlayerData.es3", 0), 10);
+  EXPECT_EQ(listing(), (std::set<std::string>{"PlayerData.es3", "PlayerData.es3.4242.0.tmp"}));
   EXPECT_TRUE(warnings.empty());
 }
 

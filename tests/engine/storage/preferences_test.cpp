@@ -35,7 +35,8 @@ TEST_F(PreferencesTest, SettingsSurviveAFlushAndANewInstance) {
   EXPECT_FALSE(prefs.hasKey("UseAutoAim"));
   EXPECT_EQ(prefs.getString("musicVolume", "d"), "d");
   EXPECT_EQ(prefs.getFloat("HighQuality", 2), 2);
-  EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 TEST_F(PreferencesTest, UnreadableFileGivesDefaultsAndIsKeptAside) {
