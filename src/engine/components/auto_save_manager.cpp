@@ -80,62 +80,110 @@ void AutoSaveManager::saveAll() {
                           engine().saves->defaultFile());
 }
 
+namespace {
+
+// One entry of the save, read and checked before anything in the world changes.
+struct SavedEntity {
+  Entity* entity = nullptr;
+  Vec2 position;
+  float rotation = 0;
+  bool active = true;
+  const json* components = nullptr;
+};
+
+template <typename T>
+T read(const json& entry, const char* key, T fallback) {
+  if (entry.contains(key)) fieldjson::fromJson(entry[key], fallback);
+  return fallback;
+}
+
+void restoreFields(Component& comp, const json& fields, const RefCodec& codec) {
+  if (!fields.is_array()) return;
+  for (const json& pair : fields) {
+    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string()) continue;
+    const FieldInfo* f = comp.componentClass().findField(pair[0].get<std::string>());
+    if (!f) continue;
+    try {
+      f->write(comp, pair[1], &codec);
+    } catch (const std::exception& err) {
+      logWarning("save: " + comp.className() + "." + f->name + ": " + err.what());
+    }
+  }
+}
+
+}  // namespace
+
 bool AutoSaveManager::loadAll() {
   auto data = engine().saves->getJson(saveKey, engine().saves->defaultFile());
   if (!data || !data->is_object() || !data->contains("entities")) return false;
   World& w = engine().world;
+  // A save written by another map (or another format) would match map ids
+  // against the wrong entities, so it restores nothing.
+  const json& list = (*data)["entities"];
+  if (!data->contains("version") || (*data)["version"] != json(1) || !list.is_array()) {
+    logWarning("save: \"" + saveKey + "\" is not a save this game can read; ignored");
+    return false;
+  }
+  const auto sceneName = data->find("scene");
+  const std::string scene = sceneName != data->end() && sceneName->is_string() ? sceneName->get<std::string>() : "";
+  if (scene != w.sceneName()) {
+    logWarning("save: \"" + saveKey + "\" belongs to \"" + scene + "\", not \"" + w.sceneName() + "\"; ignored");
+    return false;
+  }
   SaveRefCodec codec;
   std::vector<Entity*> markedScene;
   for (Entity* e : w.allEntities()) {
     if (e->sceneId() != 0) codec.sceneById[e->sceneId()] = e;
     if (e->sceneId() != 0 && e->autoSave()) markedScene.push_back(e);
   }
-  const json& list = (*data)["entities"];
-  std::vector<std::pair<Entity*, const json*>> restored;
+  std::vector<SavedEntity> restored;
   std::unordered_map<int, bool> present;
   // First make every entity, so references between them resolve.
   for (const json& entry : list) {
-    Entity* e = nullptr;
-    Vec2 pos;
-    fieldjson::fromJson(entry.value("position", json::array({0, 0})), pos);
-    if (entry.contains("scene")) {
-      int id = entry["scene"].get<int>();
-      present[id] = true;
-      auto it = codec.sceneById.find(id);
-      if (it != codec.sceneById.end()) e = it->second;
-    } else {
-      std::string tmpl = entry.value("template", "");
-      if (engine().templates.contains(tmpl)) {
-        e = engine().spawn(tmpl, pos, entry.value("rotation", 0.0f));
-        e->setAutoSave(true);
+    SavedEntity saved;
+    const bool spawnedEntry = entry.is_object() && !entry.contains("scene");
+    try {
+      if (!entry.is_object()) throw std::runtime_error("an entry is not an object");
+      saved.position = read(entry, "position", Vec2{});
+      saved.rotation = read(entry, "rotation", 0.0f);
+      saved.active = read(entry, "active", true);
+      if (entry.contains("scene")) {
+        const int id = read(entry, "scene", 0);
+        present[id] = true;
+        auto it = codec.sceneById.find(id);
+        if (it != codec.sceneById.end()) saved.entity = it->second;
       } else {
-        logWarning("the save names an unknown template \"" + tmpl + "\"; skipped");
+        const std::string tmpl = read(entry, "template", std::string());
+        if (engine().templates.contains(tmpl)) {
+          saved.entity = engine().spawn(tmpl, saved.position, saved.rotation);
+          saved.entity->setAutoSave(true);
+        } else {
+          logWarning("the save names an unknown template \"" + tmpl + "\"; skipped");
+        }
+        // Spawned entries keep their index even when skipped: links count on it.
+        codec.spawned.push_back(saved.entity);
       }
-      codec.spawned.push_back(e);
+    } catch (const std::exception& err) {
+      logWarning(std::string("save: skipped an entity: ") + err.what());
+      if (spawnedEntry) codec.spawned.push_back(nullptr);
+      continue;
     }
-    if (e) restored.emplace_back(e, &entry);
+    if (entry.contains("components")) saved.components = &entry["components"];
+    if (saved.entity) restored.push_back(saved);
   }
   for (Entity* e : markedScene)
     if (!present.count(e->sceneId())) w.destroy(e);
-  for (auto& [e, entry] : restored) {
-    Vec2 pos;
-    fieldjson::fromJson((*entry).value("position", json::array({0, 0})), pos);
-    e->setPosition(pos);
-    e->setRotation((*entry).value("rotation", 0.0f));
-    for (const json& c : (*entry).value("components", json::array())) {
-      Component* comp = e->getByClass(c.value("type", ""));
-      if (!comp) continue;
-      for (const json& pair : c.value("fields", json::array())) {
-        const FieldInfo* f = comp->componentClass().findField(pair[0].get<std::string>());
-        if (!f) continue;
-        try {
-          f->write(*comp, pair[1], &codec);
-        } catch (const std::runtime_error& err) {
-          logWarning("save: " + comp->className() + "." + f->name + ": " + err.what());
-        }
+  for (const SavedEntity& saved : restored) {
+    Entity* e = saved.entity;
+    e->setPosition(saved.position);
+    e->setRotation(saved.rotation);
+    if (saved.components && saved.components->is_array())
+      for (const json& c : *saved.components) {
+        if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) continue;
+        if (Component* comp = e->getByClass(c["type"].get<std::string>()))
+          restoreFields(*comp, c.value("fields", json::array()), codec);
       }
-    }
-    e->setActive((*entry).value("active", true));
+    e->setActive(saved.active);
   }
   return true;
 }

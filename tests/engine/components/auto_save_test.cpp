@@ -95,6 +95,49 @@ TEST_F(AutoSaveTest, AMarkedSceneEntityGoneAtSaveTimeIsRemovedOnLoad) {
   EXPECT_NE(w.find("plain"), nullptr);
 }
 
+// A hand-edited, older or other map's save must never crash the load or touch
+// the wrong entities: whole-save faults restore nothing, a bad entry or field
+// is skipped and the rest comes back.
+TEST_F(AutoSaveTest, ABadSaveIsIgnoredOrSkippedPieceByPiece) {
+  eng::World& w = app->engine().world;
+  auto put = [&](const char* text) { app->engine().saves->putJson("AutoSave", nlohmann::json::parse(text), app->engine().saves->defaultFile()); };
+  const char* ignoredWhole[] = {
+      R"({"version": 1, "scene": "Lab", "entities": []})",
+      R"({"version": "1", "scene": "", "entities": []})",
+      R"({"version": 2, "scene": "", "entities": []})",
+      R"({"version": 1, "scene": "", "entities": {"scene": 7}})",
+  };
+  for (const char* text : ignoredWhole) {
+    resetWorld();
+    put(text);
+    EXPECT_FALSE(buildScene()->loadAll()) << text;
+    w.endFrame();
+    EXPECT_NE(w.find("placed"), nullptr) << "a marked entity stays when the save is not ours: " << text;
+  }
+  resetWorld();
+  put(R"({"version": 1, "scene": "", "entities": [
+      "junk",
+      {"scene": "seven"},
+      {"template": "TestCrate", "position": "here"},
+      {"template": "TestCrate", "position": [3, 4], "components": [
+          {"type": "Crate", "fields": [["scrap", "lots"], ["open", true], [5, 6], ["partner", {"scene": "x"}]]},
+          {"type": 12}, "junk"]},
+      {"scene": 7, "components": [{"type": "Crate", "fields": [["partner", {"spawned": 1}]]}]}
+  ]})");
+  auto* manager = buildScene();
+  ASSERT_TRUE(manager->loadAll());
+  w.endFrame();
+  std::vector<Crate*> spawned;
+  for (Crate* c : w.findComponents<Crate>())
+    if (c->entity().templateName() == "TestCrate") spawned.push_back(c);
+  ASSERT_EQ(spawned.size(), 1u) << "the entry with a bad position is skipped, the good one made";
+  EXPECT_EQ(spawned[0]->entity().position(), (eng::Vec2{3, 4}));
+  EXPECT_TRUE(spawned[0]->open) << "the good field of a component with bad ones";
+  EXPECT_EQ(spawned[0]->scrap, 0);
+  EXPECT_EQ(w.find("placed")->get<Crate>()->partner.get(), &spawned[0]->entity())
+      << "a skipped spawned entry keeps the later indices right";
+}
+
 TEST_F(AutoSaveTest, NothingSavedLoadsNothing) {
   EXPECT_FALSE(buildScene()->loadAll());
 }
