@@ -128,12 +128,6 @@ void Collider::detach() {
   ownBody_ = {};
 }
 
-void Collider::rebuild() {
-  if (id_.isNull()) return;
-  detach();
-  attach();
-}
-
 void Collider::setTrigger(bool trigger) {
   isTrigger = trigger;
   if (!id_.isNull()) engine().physics.setTrigger(id_, trigger);
@@ -168,9 +162,11 @@ ColliderDef BoxCollider2D::shape() const {
   return def;
 }
 
+// Resized in place: the collider keeps its id, so overlaps carry on without a
+// false leave and enter.
 void BoxCollider2D::setSize(Vec2 s) {
   size = s;
-  rebuild();
+  if (!id().isNull()) engine().physics.setSize(id(), shape().size);
 }
 
 void CircleCollider2D::describe(ClassBuilder& c) {
@@ -189,7 +185,7 @@ ColliderDef CircleCollider2D::shape() const {
 
 void CircleCollider2D::setRadius(float r) {
   radius = r;
-  rebuild();
+  if (!id().isNull()) engine().physics.setRadius(id(), shape().radius);
 }
 
 // --- Bridge -----------------------------------------------------------------

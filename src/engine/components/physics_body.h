@@ -69,8 +69,6 @@ class Collider : public Component {
  protected:
   static void describeCollider(ClassBuilder& c);
   virtual ColliderDef shape() const = 0;
-  /// Rebuilds the physics shape after a size change.
-  void rebuild();
 
  private:
   friend class PhysicsBridge;

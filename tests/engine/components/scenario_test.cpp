@@ -75,6 +75,26 @@ TEST_F(ScenarioTest, DeactivatingAnEntityInsideATriggerLeavesIt) {
   EXPECT_EQ(probe->counts.leave, 1);
 }
 
+// A trap or area that grows or shrinks around someone must not tell them they
+// left and came back; shrinking past them is a real leave.
+TEST_F(ScenarioTest, ResizingATriggerKeepsWhoIsInside) {
+  eng::Entity* area = world().create("area");
+  auto* box = area->add<eng::BoxCollider2D>();
+  box->setSize({1, 1});
+  box->setTrigger(true);
+  auto* probe = area->add<Probe>();
+  mover({0.3f, 0}, {0, 0});
+  frames(3);
+  ASSERT_EQ(probe->counts.enter, 1);
+  box->setSize({2, 2});
+  frames(3);
+  EXPECT_EQ(probe->counts.enter, 1);
+  EXPECT_EQ(probe->counts.leave, 0);
+  box->setSize({0.2f, 0.2f});
+  frames(3);
+  EXPECT_EQ(probe->counts.leave, 1);
+}
+
 TEST_F(ScenarioTest, WallStopsABodyAndBothSidesGetTheContact) {
   eng::Entity* wall = world().create("wall");
   wall->setPosition({1, 0});

@@ -41,12 +41,15 @@ GRUBBLES_COMPONENT(Teleporter)
 class NavigationScene : public eng::testing::HeadlessAppTest {
  protected:
   eng::Entity* box(Vec2 centre, Vec2 size, const std::string& layer, bool trigger = false) {
+    // Built in a batch like map content, so the collider is made with its fields.
+    world().beginBatch();
     eng::Entity* e = world().create("box");
     e->setPosition(centre);
     auto* c = e->add<eng::BoxCollider2D>();
     c->layer = layer;
     c->isTrigger = trigger;
-    c->setSize(size);
+    c->size = size;
+    world().endBatch();
     return e;
   }
   eng::PathfindingService* service(Vec2 centre = {0, 0}, Vec2 size = {4, 2}) {
@@ -57,17 +60,19 @@ class NavigationScene : public eng::testing::HeadlessAppTest {
   }
   /// A walker with a dynamic body, or moved by hand without one.
   eng::PathFollower* walker(Vec2 at, eng::Entity* target, bool withBody = true) {
+    world().beginBatch();
     eng::Entity* e = world().create("walker");
     e->setPosition(at);
     if (withBody) {
       e->add<eng::Rigidbody2D>();
       auto* c = e->add<eng::CircleCollider2D>();
       c->layer = "Enemy";
-      c->setRadius(0.08f);
+      c->radius = 0.08f;
     }
     auto* f = e->add<eng::PathFollower>();
     f->target = target;
     f->maxSpeed = 1.5f;
+    world().endBatch();
     return f;
   }
   eng::Entity* marker(Vec2 at) {
