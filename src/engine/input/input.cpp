@@ -181,8 +181,9 @@ bool Input::keyHeld(std::string_view keyName) const { return keysHeld_.contains(
 bool Input::keyDown(std::string_view keyName) const { return keysPressed_.contains(foldName(keyName)); }
 
 bool Input::movementKeyHeld() const {
-  for (const char* key : {"up", "down", "left", "right", "w", "a", "s", "d"})
-    if (keysHeld_.contains(key)) return true;
+  for (const char* axisName : {"Horizontal", "Vertical"})
+    if (const AxisBinding* b = bindings_.findAxis(axisName); b && (anyKeyHeld(b->positiveKeys) || anyKeyHeld(b->negativeKeys)))
+      return true;
   return false;
 }
 
@@ -236,11 +237,12 @@ void Input::refreshButtons() {
   }
 }
 
+bool Input::anyKeyHeld(const std::vector<std::string>& keys) const {
+  return std::any_of(keys.begin(), keys.end(), [this](const std::string& k) { return keysHeld_.contains(k); });
+}
+
 float Input::keyAxis(const AxisBinding& binding) const {
-  auto anyHeld = [this](const std::vector<std::string>& keys) {
-    return std::any_of(keys.begin(), keys.end(), [this](const std::string& k) { return keysHeld_.contains(k); });
-  };
-  return (anyHeld(binding.positiveKeys) ? 1.0f : 0.0f) - (anyHeld(binding.negativeKeys) ? 1.0f : 0.0f);
+  return (anyKeyHeld(binding.positiveKeys) ? 1.0f : 0.0f) - (anyKeyHeld(binding.negativeKeys) ? 1.0f : 0.0f);
 }
 
 float Input::stickAxis(const AxisBinding& binding) const {

@@ -84,7 +84,8 @@ class Input {
   float axis(std::string_view name) const;
   bool keyHeld(std::string_view keyName) const;
   bool keyDown(std::string_view keyName) const;  ///< Went down this frame.
-  // An arrow key or W, A, S, D is held.
+  // A key of the "Horizontal" or "Vertical" axis is held (arrows and W, A, S, D
+  // by default), even when opposite keys cancel out.
   bool movementKeyHeld() const;
 
   Vec2 mousePosition() const { return mouse_; }  ///< Screen pixels, y down.
@@ -127,6 +128,7 @@ class Input {
   // Re-reads every button from its sources and records edges; called after
   // anything a button can be bound to changes.
   void refreshButtons();
+  bool anyKeyHeld(const std::vector<std::string>& keys) const;
   float keyAxis(const AxisBinding& binding) const;
   float stickAxis(const AxisBinding& binding) const;
   Touch* findTouch(std::int64_t id);

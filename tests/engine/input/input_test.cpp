@@ -100,6 +100,14 @@ TEST_F(InputTest, MovementKeys) {
   in.setKey("E", true);
   in.setKey("Space", true);
   EXPECT_FALSE(in.movementKeyHeld());
+  // Movement keys are whatever the axes are bound to.
+  InputBindings rebound = InputBindings::defaults();
+  rebound.axes["Horizontal"] = AxisBinding{{"l"}, {"j"}, "leftx", false};
+  Input custom(rebound);
+  custom.setKey("D", true);
+  EXPECT_FALSE(custom.movementKeyHeld());
+  custom.setKey("J", true);
+  EXPECT_TRUE(custom.movementKeyHeld());
 }
 
 TEST_F(InputTest, RawAxesFromKeys) {
