@@ -175,7 +175,7 @@ void GlEffects::drawBloom(const PostEffects& effects) {
 
 void GlEffects::present(const PostEffects& effects, Rect view, int x, int y, int width, int height) {
   glDisable(GL_BLEND);
-  bool bloom = effects.bloom && effects.bloomIntensity > 0;
+  const bool bloom = bloomShows(effects);
   if (bloom) drawBloom(effects);
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

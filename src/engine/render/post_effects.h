@@ -26,9 +26,12 @@ struct PostEffects {
   FogSettings fog;
 };
 
+// Bloom switched on at no strength draws no glow.
+inline bool bloomShows(const PostEffects& p) { return p.bloom && p.bloomIntensity > 0; }
+
 // True when the effects change nothing, so the renderer can skip the full-screen pass.
 inline bool isNeutral(const PostEffects& p) {
-  return !p.bloom && p.saturation == 0 && p.brightness == 0 && p.contrast == 0 && p.chromaticAberration <= 0 &&
+  return !bloomShows(p) && p.saturation == 0 && p.brightness == 0 && p.contrast == 0 && p.chromaticAberration <= 0 &&
          !(p.fog.enabled && p.fog.density > 0);
 }
 

@@ -92,7 +92,12 @@ TEST(PostEffects, AnyChangedSettingNeedsTheEffectPass) {
   EXPECT_TRUE(changed([](PostEffects& p) { p.contrast = -10; }));
   EXPECT_TRUE(changed([](PostEffects& p) { p.chromaticAberration = 0.1f; }));
   EXPECT_TRUE(changed([](PostEffects& p) { p.fog.enabled = true; }));
-  // Fog with no density, and fog settings while it is off, change nothing.
+  // Fog with no density, bloom at no strength, and fog settings while it is
+  // off, change nothing.
+  EXPECT_FALSE(changed([](PostEffects& p) {
+    p.bloom = true;
+    p.bloomIntensity = 0;
+  }));
   EXPECT_FALSE(changed([](PostEffects& p) {
     p.fog.enabled = true;
     p.fog.density = 0;
