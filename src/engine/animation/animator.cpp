@@ -150,8 +150,6 @@ double Animator::exitPoint(const AnimatorTransition& t, double after) const {
 // Whether the exit point lies in the span (from, to] just played; a single
 // (non-recurring) exit point stays reached once passed.
 bool Animator::exitReached(const AnimatorTransition& t, double from, double to) const {
-  const AnimatorState& s = state();
-  if (!isLoop(s) || t.exitTime >= 1) return to >= exitPoint(t, from);
   return exitPoint(t, from) <= to;
 }
 

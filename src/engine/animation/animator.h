@@ -1,7 +1,7 @@
 #pragma once
 // The running state of one animated entity: parameter values, the current
 // state and how far into it we are. The caller passes the frame time to
-// update() (scaled or real, see useUnscaledTime) and acts on what comes back:
+// update() (scaled or real, as the owner chooses) and acts on what comes back:
 // the sprite to show and the events to call. Transitions are instant.
 #include <memory>
 #include <set>
@@ -32,7 +32,6 @@ class Animator {
   /// Starts in the controller's default state at time 0; its time-0 events fire on the first update.
   explicit Animator(std::shared_ptr<const AnimatorController> controller);
 
-  const std::shared_ptr<const AnimatorController>& controller() const { return controller_; }
 
   // Setters ignore unknown names and wrong types (with one warning per name).
   // A trigger stays set until a transition that tests it is taken, or it is reset.
@@ -53,9 +52,6 @@ class Animator {
   /// Playback speed multiplier for every state; 0 freezes, negative counts as 0.
   void setSpeed(float speed) { speed_ = speed < 0 ? 0 : speed; }
   float speed() const { return speed_; }
-  /// Tells the caller to drive this animator with real (unscaled) frame time.
-  void setUseUnscaledTime(bool unscaled) { useUnscaledTime_ = unscaled; }
-  bool useUnscaledTime() const { return useUnscaledTime_; }
   /// A disabled animator ignores update().
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool enabled() const { return enabled_; }
@@ -96,7 +92,6 @@ class Animator {
   /// The state was just entered, so events exactly at time_ are still due.
   bool entryPending_ = true;
   float speed_ = 1;
-  bool useUnscaledTime_ = false;
   bool enabled_ = true;
   std::set<std::string, std::less<>> warned_;
 };

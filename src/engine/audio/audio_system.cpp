@@ -201,7 +201,6 @@ void AudioSystem::setPosition(SourceId source, Vec2 position) {
 }
 
 void AudioSystem::setListener(Vec2 position) { listener_ = position; }
-void AudioSystem::setSpatialSettings(const SpatialSettings& settings) { spatial_ = settings; }
 void AudioSystem::setMasterVolume(float volume) { master_ = std::clamp(volume, 0.0f, 1.0f); }
 
 void AudioSystem::pauseAll() {
@@ -216,7 +215,7 @@ void AudioSystem::resumeAll() {
 
 void AudioSystem::applyMix(const Source& source, const Voice& voice) {
   device_->setMix(voice.channel, master_ * source.volume * voice.scale,
-                  spatialMix(source.position, listener_, source.blend, spatial_));
+                  spatialMix(source.position, listener_, source.blend));
 }
 
 void AudioSystem::update(float realDt) {

@@ -73,8 +73,6 @@ class AudioSystem {
   void setPosition(SourceId source, Vec2 position);
 
   void setListener(Vec2 position);
-  void setSpatialSettings(const SpatialSettings& settings);
-  const SpatialSettings& spatialSettings() const { return spatial_; }
   void setMasterVolume(float volume);
   float masterVolume() const { return master_; }
   // Holds every voice (the app went to the background) without touching the
@@ -123,7 +121,6 @@ class AudioSystem {
   std::unordered_map<std::uint32_t, Source> sources_;
   std::uint32_t nextSource_ = 1;
   Vec2 listener_;
-  SpatialSettings spatial_;
   float master_ = 1.0f;
   bool allPaused_ = false;
 };

@@ -44,7 +44,6 @@ void SpriteAnimator::onCreate() {
   if (controller.empty()) throw ContentError(entity().name(), "SpriteAnimator needs a controller");
   animator_ = std::make_unique<Animator>(loadController(controller));
   animator_->setSpeed(speed);
-  animator_->setUseUnscaledTime(useUnscaledTime);
 }
 
 void SpriteAnimator::setTrigger(const std::string& name) {

@@ -34,7 +34,7 @@ Vec2 NullRenderer::measureScreenText(std::string_view utf8, float pixelHeight) {
 
 void NullRenderer::endFrame() {
   last_ = current_;
-  lastTexts_ = currentTexts_;
+  lastTexts_.swap(currentTexts_);
 }
 
 std::unique_ptr<NullRenderer> makeNullRenderer(Vec2 screenSize) { return std::make_unique<NullRenderer>(screenSize); }
