@@ -6,6 +6,7 @@
 #include "engine/components/sprite_renderer.h"
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
+#include "engine/scene/operation_call.h"
 
 namespace eng {
 
@@ -75,25 +76,8 @@ float SpriteAnimator::currentStateLength() { return animator_ ? animator_->curre
 
 void SpriteAnimator::runEvent(const AnimationEventRef& event) {
   const std::string& op = event.operation();
-  std::string cls, name = op;
-  if (auto dot = op.find('.'); dot != std::string::npos) {
-    cls = op.substr(0, dot);
-    name = op.substr(dot + 1);
-  }
-  for (auto& c : entity().components()) {
-    if (!c->isActiveAndEnabled() || (!cls.empty() && !c->componentClass().isA(cls))) continue;
-    const OperationInfo* info = c->componentClass().findOperation(name);
-    if (!info) continue;
-    std::vector<std::string> args;
-    if (info->arity == 1) args.push_back(event.argument());
-    try {
-      info->invoke(*c, args);
-    } catch (const std::runtime_error& e) {
-      logWarning(entity().name() + ": animation event " + op + ": " + e.what());
-    }
-    return;
-  }
-  logWarning(entity().name() + ": no component answers the animation event \"" + op + "\"");
+  if (!runOperation(entity(), op, event.argument(), entity().name() + ": animation event " + op))
+    logWarning(entity().name() + ": no component answers the animation event \"" + op + "\"");
 }
 
 void SpriteAnimator::advance(float dt) {

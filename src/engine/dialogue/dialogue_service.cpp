@@ -1,13 +1,11 @@
 #include "engine/dialogue/dialogue_service.h"
 
-#include <stdexcept>
-
 #include "engine/app/engine.h"
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
 #include "engine/dialogue/dialogue_panel.h"
 #include "engine/input/input.h"
-#include "engine/scene/component_class.h"
+#include "engine/scene/operation_call.h"
 
 namespace eng {
 
@@ -79,35 +77,14 @@ void DialogueService::choose(int index) {
   if (node && index >= 0 && index < int(node->choices.size())) enter(node->choices[std::size_t(index)].next);
 }
 
-// Like animation events: "Component.operation" picks the class, a bare name
-// takes the first component that has the operation.
 void DialogueService::runEvent(const DialogueEvent& event) {
   Entity* owner = owner_.get();
   if (!owner) {
     logWarning("conversation \"" + conversation_->name + "\": no entity to run " + event.operation + " on");
     return;
   }
-  std::string cls, name = event.operation;
-  if (auto dot = name.find('.'); dot != std::string::npos) {
-    cls = name.substr(0, dot);
-    name = name.substr(dot + 1);
-  }
-  for (auto& c : owner->components()) {
-    if (!c->enabled() || (!cls.empty() && !c->componentClass().isA(cls))) continue;
-    const OperationInfo* info = c->componentClass().findOperation(name);
-    if (!info) continue;
-    std::vector<std::string> args;
-    if (info->arity == 1) args.push_back(event.argument);
-    try {
-      info->invoke(*c, args);
-    } catch (const ContentError&) {
-      throw;
-    } catch (const std::runtime_error& e) {
-      logWarning(owner->name() + ": conversation event " + event.operation + ": " + e.what());
-    }
-    return;
-  }
-  logWarning(owner->name() + ": no component answers the conversation event \"" + event.operation + "\"");
+  if (!runOperation(*owner, event.operation, event.argument, owner->name() + ": conversation event " + event.operation))
+    logWarning(owner->name() + ": no component answers the conversation event \"" + event.operation + "\"");
 }
 
 void DialogueService::update(const Input& input) {

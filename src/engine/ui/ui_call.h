@@ -9,10 +9,10 @@ namespace eng {
 
 class Entity;
 
-// Calls `call` on `target` (or on `self` when the target is none). The call is
-// "Component.operation" or "Component.operation(argument)"; an operation taking
-// one argument gets that argument, else `value`. Problems are logged as
-// warnings naming `self`; an empty call does nothing.
+// Calls `call` on `target` (or on `self` when the target is none), as
+// runOperation does. The call may end in "(argument)"; an operation taking one
+// argument gets that argument, else `value`. Problems are logged as warnings
+// naming `self`; an empty call does nothing.
 void callOperation(const Entity& self, const EntityRef& target, const std::string& call, const std::string& value);
 
 }  // namespace eng
