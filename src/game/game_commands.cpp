@@ -10,9 +10,10 @@ namespace game {
 void addGameCommands(eng::Console& console) {
   console.add("map", "map NAME [DIFFICULTY] — start a map", [](const auto& args, auto&) {
     if (args.empty() || args.size() > 2) return eng::CommandResult::fail("usage: map NAME [DIFFICULTY]");
-    if (!isMapName(args[0])) return eng::CommandResult::fail("map: no map named \"" + args[0] + "\" (House, Lab, Plane, Casino)");
+    if (std::string problem = GameManager::mapProblem(args[0]); !problem.empty())
+      return eng::CommandResult::fail("map: " + problem);
     if (args.size() == 2 && !isDifficulty(args[1]))
-      return eng::CommandResult::fail("map: no difficulty \"" + args[1] + "\" (Easy, Normal, Hard, Nightmare)");
+      return eng::CommandResult::fail("map: no difficulty \"" + args[1] + "\" (" + listNames(kDifficulties) + ")");
     GameManager* gm = GameManager::Instance();
     if (!gm) return eng::CommandResult::fail("map: there is no game manager");
     gm->mapName = args[0];

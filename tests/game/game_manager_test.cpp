@@ -1,4 +1,5 @@
 #include "engine/app/engine.h"
+#include "game/common/names.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/load_script.h"
 #include "game/player/player_script.h"
@@ -93,6 +94,15 @@ TEST_F(GameManagerTest, UnknownMapsAndDifficultiesAreRefused) {
   auto& console = app_->console();
   EXPECT_FALSE(console.run("map Basement").ok);
   EXPECT_FALSE(console.run("map House Impossible").ok);
+  // One of the game's maps whose file is not there yet keeps the current scene,
+  // asked from the console or through the manager (as a menu button does).
+  for (const char* map : kMapNames) {
+    if (engine().sceneExists(map)) continue;
+    EXPECT_FALSE(console.run(std::string("map ") + map).ok) << map;
+    GameManager::Instance()->mapName = map;
+    GameManager::Instance()->startMap();
+    run("frames 2");
+  }
   EXPECT_FALSE(console.run("get Nobody.position").ok);
   EXPECT_FALSE(console.run("get GameManager.GameManager.noSuchField").ok);
   EXPECT_EQ(engine().world.sceneName(), "MainMenu");

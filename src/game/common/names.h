@@ -21,4 +21,12 @@ inline bool isDifficulty(const std::string& name) {
   return false;
 }
 
+// "House, Lab, Plane, Casino": for messages naming the choices.
+template <std::size_t N>
+std::string listNames(const std::array<const char*, N>& names) {
+  std::string text;
+  for (const char* n : names) text += (text.empty() ? "" : ", ") + std::string(n);
+  return text;
+}
+
 }  // namespace game

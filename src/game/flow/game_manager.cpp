@@ -69,9 +69,17 @@ void GameManager::onFrame() {
   }
 }
 
+std::string GameManager::mapProblem(const std::string& name) {
+  if (!isMapName(name)) return "no map named \"" + name + "\" (" + listNames(kMapNames) + ")";
+  // Checked before leaving the current scene: a missing file would leave the
+  // world empty, or stop the game from a menu button.
+  if (!engine().sceneExists(name)) return "the map \"" + name + "\" is not built yet";
+  return "";
+}
+
 void GameManager::startMap() {
-  if (!isMapName(mapName)) {
-    eng::logError("there is no map named \"" + mapName + "\"");
+  if (std::string problem = mapProblem(mapName); !problem.empty()) {
+    eng::logError(problem);
     return;
   }
   engine().time.setTimeScale(1);

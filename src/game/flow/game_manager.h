@@ -32,6 +32,9 @@ class GameManager : public eng::Component {
   /// The registered instance, or the first one in the scene (registered then).
   static GameManager* Instance();
 
+  /// Empty when the named map can start, else why it cannot (not one of the
+  /// game's maps, or its map file is not there).
+  static std::string mapProblem(const std::string& name);
   void startMap();
   void reloadMap();
   void loadMainMenu();
