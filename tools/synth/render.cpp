@@ -1,9 +1,11 @@
 #include "render.h"
 
 #include <fstream>
+#include <stdexcept>
 #include <sstream>
 
 #include "engine/core/content_error.h"
+#include "engine/storage/atomic_file.h"
 #include "sfx.h"
 #include "song.h"
 #include "wav.h"
@@ -21,7 +23,11 @@ void renderFile(const std::string& recipePath, const std::string& wavPath) {
   if (!in) throw eng::ContentError(recipePath, "cannot open the recipe");
   std::ostringstream text;
   text << in.rdbuf();
-  writeFileAtomically(wavPath, encodeWav(renderRecipe(recipePath, text.str())));
+  // Replaced atomically, so a failed run never leaves a half-written file that
+  // the build would take as up to date.
+  const std::vector<uint8_t> wav = encodeWav(renderRecipe(recipePath, text.str()));
+  if (!eng::writeFileAtomically(wavPath, std::string_view(reinterpret_cast<const char*>(wav.data()), wav.size())))
+    throw std::runtime_error(wavPath + ": cannot write");
 }
 
 }  // namespace synth

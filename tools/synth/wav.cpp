@@ -2,10 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
 
 #include "oscillator.h"
 
@@ -48,16 +44,6 @@ std::vector<uint8_t> encodeWav(const Audio& audio) {
     }
   }
   return out;
-}
-
-void writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const std::string temp = path + ".part";
-  {
-    std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!file) throw std::runtime_error(path + ": cannot write");
-  }
-  std::filesystem::rename(temp, path);
 }
 
 }  // namespace synth

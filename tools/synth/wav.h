@@ -11,8 +11,4 @@ namespace synth {
 // The complete file; samples are rounded to the nearest 16-bit step.
 std::vector<uint8_t> encodeWav(const Audio& audio);
 
-// Writes beside the target and renames, so a failed run never leaves a
-// half-written file that the build would take as up to date.
-void writeFileAtomically(const std::string& path, const std::vector<uint8_t>& bytes);
-
 }  // namespace synth
