@@ -107,7 +107,7 @@ void PlayerScript::getInput() {
     tryingToShoot = true;
     if (!meleeAttacking && !lookTarget) {
       eng::Vec2 r = input.gamepadStick(eng::Stick::Right);
-      angle = std::atan2(r.y, r.x) * eng::kRadToDeg - 90.0f;
+      angle = eng::facingAngle(r);
       entity().setRotation(roundDegrees(angle));
     }
   }
@@ -133,7 +133,7 @@ void PlayerScript::lookAtMouseCursor() {
   // Screen y points down; the facing works with y up.
   Vec2 dir{mouse.x - originScreen.x, originScreen.y - mouse.y};
   mouseDir = {dir.x, dir.y, 0};
-  angle = std::atan2(mouseDir.y, mouseDir.x) * eng::kRadToDeg - 90.0f;
+  angle = eng::facingAngle({mouseDir.x, mouseDir.y});
   entity().setRotation(roundDegrees(angle));
 }
 
@@ -142,16 +142,16 @@ void PlayerScript::faceJoystickDir() {
   auto& shoot = input.shootJoystick();
   auto& move = input.moveJoystick();
   if (shoot.horizontal() != 0 && shoot.vertical() != 0)
-    angle = std::atan2(shoot.vertical(), shoot.horizontal()) * eng::kRadToDeg - 90.0f;
+    angle = eng::facingAngle({shoot.horizontal(), shoot.vertical()});
   else if (move.horizontal() != 0 && move.vertical() != 0)
-    angle = std::atan2(move.vertical(), move.horizontal()) * eng::kRadToDeg - 90.0f;
+    angle = eng::facingAngle({move.horizontal(), move.vertical()});
   entity().setRotation(roundDegrees(angle));
 }
 
 void PlayerScript::lookAt2D(eng::Entity& target) {
   Vec2 from = rightHand ? rightHand->position() : entity().position();
   Vec2 d = target.position() - from;
-  entity().setRotation(std::atan2(d.y, d.x) * eng::kRadToDeg - 90.0f);
+  entity().setRotation(eng::facingAngle(d));
 }
 
 void PlayerScript::onLateFrame() {
