@@ -42,6 +42,10 @@ TEST_F(ContentLoadingTest, BadMapsNameTheFileAndTheProblem) {
       {R"({"type":"objectgroup","name":"o","objects":[{"id":5,"type":"Player","x":0,"y":0,"properties":[{"name":"wings","type":"int","value":2}]}]}]})", "nothing in \"Player\" declares \"wings\""},
       {R"({"type":"tilelayer","name":"f","width":1,"height":1,"data":[7]}]})", "belongs to no tileset"},
       {R"({"type":"tilelayer","name":"f","width":2,"height":1,"data":[0]}]})", "wrong length"},
+      // Values of the wrong type are reported, not thrown past the loader.
+      {R"({"type":"tilelayer","name":"f","width":1,"height":1,"data":["grass"]}]})", "type must be number"},
+      {R"({"type":"objectgroup","name":"o","objects":[{"id":"six","type":"Player","x":0,"y":0}]}]})", "type must be number"},
+      {R"(], "backgroundcolor": "#zz"})", "colour"},
   };
   for (auto& c : cases) {
     auto file = write("bad.tmj", std::string(kMapHead) + c.body);

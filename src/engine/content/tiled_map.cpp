@@ -3,9 +3,9 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
-#include <map>
 
 #include "engine/core/content_error.h"
+#include "engine/scene/field.h"
 
 namespace eng {
 
@@ -47,8 +47,7 @@ struct TilesetRef {
   std::vector<int> byLocalId;  // local id -> index into MapData::tiles
 };
 
-void loadTileset(const json& ts, const std::filesystem::path& baseDir, const std::string& file, MapData& map,
-                 TilesetRef& ref) {
+void loadTileset(const json& ts, const std::string& file, MapData& map, TilesetRef& ref) {
   if (!ts.contains("tiles") || !ts["tiles"].is_array())
     throw ContentError(file, "only image-collection tilesets are supported (each tile names its own image)");
   for (auto& t : ts["tiles"]) {
@@ -64,7 +63,6 @@ void loadTileset(const json& ts, const std::filesystem::path& baseDir, const std
     ref.byLocalId[id] = static_cast<int>(map.tiles.size());
     map.tiles.push_back(info);
   }
-  (void)baseDir;
 }
 
 int tileIndex(std::uint32_t gid, const std::vector<TilesetRef>& sets, const std::string& file) {
@@ -79,9 +77,21 @@ int tileIndex(std::uint32_t gid, const std::vector<TilesetRef>& sets, const std:
   return owner->byLocalId[local];
 }
 
-}  // namespace
+// A map whose JSON has a value of the wrong type anywhere (a string where a
+// number goes, say) reports it against the file instead of escaping as a
+// parser exception.
+template <typename Read>
+void reportingAs(const std::string& file, Read read) {
+  try {
+    read();
+  } catch (const ContentError&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw ContentError(file, e.what());
+  }
+}
 
-MapData loadTiledMap(const std::filesystem::path& path) {
+MapData readTiledMap(const std::filesystem::path& path) {
   const std::string file = path.string();
   json j = readJson(path);
   MapData map;
@@ -93,13 +103,7 @@ MapData loadTiledMap(const std::filesystem::path& path) {
   map.tileWidth = number(j, "tilewidth", 32) / kMapPixelsPerUnit;
   map.tileHeight = number(j, "tileheight", 32) / kMapPixelsPerUnit;
   map.properties = readProperties(j, file, "map");
-  if (j.contains("backgroundcolor") && j["backgroundcolor"].is_string()) {
-    std::string c = j["backgroundcolor"].get<std::string>();
-    unsigned v = std::stoul(c.substr(1), nullptr, 16);
-    map.background = c.size() == 9
-                         ? Color{((v >> 16) & 255) / 255.f, ((v >> 8) & 255) / 255.f, (v & 255) / 255.f, ((v >> 24) & 255) / 255.f}
-                         : Color{((v >> 16) & 255) / 255.f, ((v >> 8) & 255) / 255.f, (v & 255) / 255.f, 1};
-  }
+  if (j.contains("backgroundcolor")) fieldjson::fromJson(j["backgroundcolor"], map.background);
 
   std::vector<TilesetRef> sets;
   for (auto& ts : j.value("tilesets", json::array())) {
@@ -108,9 +112,9 @@ MapData loadTiledMap(const std::filesystem::path& path) {
       auto tsPath = path.parent_path() / ts["source"].get<std::string>();
       if (tsPath.extension() != ".tsj" && tsPath.extension() != ".json")
         throw ContentError(file, "tileset " + tsPath.string() + " must be saved as JSON (.tsj)");
-      loadTileset(readJson(tsPath), tsPath.parent_path(), tsPath.string(), map, ref);
+      reportingAs(tsPath.string(), [&] { loadTileset(readJson(tsPath), tsPath.string(), map, ref); });
     } else {
-      loadTileset(ts, path.parent_path(), file, map, ref);
+      loadTileset(ts, file, map, ref);
     }
     sets.push_back(std::move(ref));
   }
@@ -144,7 +148,7 @@ MapData loadTiledMap(const std::filesystem::path& path) {
           MapObject obj;
           obj.id = o.value("id", 0);
           obj.name = o.value("name", "");
-          obj.type = o.contains("type") ? o.value("type", "") : o.value("class", "");
+          obj.type = o.value("type", "");
           if (obj.type.empty()) obj.type = o.value("class", "");
           obj.layer = name;
           obj.visible = visible && o.value("visible", true);
@@ -176,6 +180,14 @@ MapData loadTiledMap(const std::filesystem::path& path) {
     }
   };
   readLayers(j.value("layers", json::array()), true);
+  return map;
+}
+
+}  // namespace
+
+MapData loadTiledMap(const std::filesystem::path& path) {
+  MapData map;
+  reportingAs(path.string(), [&] { map = readTiledMap(path); });
   return map;
 }
 

@@ -44,7 +44,7 @@ float number(const json& j, const char* expected) {
   return j.get<float>();
 }
 
-// "#rrggbb" or "#rrggbbaa" (Tiled writes colours as "#aarrggbb").
+// "#rrggbb" or "#aarrggbb", the way Tiled writes colours with alpha.
 bool parseHexColor(const std::string& s, Color& c) {
   if (s.size() != 7 && s.size() != 9) return false;
   if (s[0] != '#') return false;
