@@ -1,6 +1,7 @@
 #include "engine/components/physics_body.h"
 
 #include <unordered_map>
+#include <vector>
 
 #include "engine/app/engine.h"
 #include "engine/core/log.h"
@@ -12,6 +13,12 @@ namespace {
 std::unordered_map<std::uint64_t, Collider*>& colliders() {
   static std::unordered_map<std::uint64_t, Collider*> map;
   return map;
+}
+
+// Every created Rigidbody2D, so the bridge need not search the world each step.
+std::vector<Rigidbody2D*>& rigidbodies() {
+  static std::vector<Rigidbody2D*> list;
+  return list;
 }
 
 BodyType bodyTypeOf(const std::string& name) {
@@ -51,12 +58,16 @@ BodyId Rigidbody2D::body() {
   return body_;
 }
 
-void Rigidbody2D::onCreate() { body(); }
+void Rigidbody2D::onCreate() {
+  body();
+  rigidbodies().push_back(this);
+}
 void Rigidbody2D::onActivate() { engine().physics.setEnabled(body(), true); }
 void Rigidbody2D::onDeactivate() {
   if (!body_.isNull()) engine().physics.setEnabled(body_, false);
 }
 void Rigidbody2D::onDestroy() {
+  std::erase(rigidbodies(), this);
   if (!body_.isNull()) engine().physics.destroyBody(body_);
   body_ = {};
 }
@@ -66,6 +77,47 @@ void Rigidbody2D::setVelocity(Vec2 v) { engine().physics.setVelocity(body(), v);
 void Rigidbody2D::addForce(Vec2 force) { engine().physics.addForce(body(), force); }
 void Rigidbody2D::addImpulse(Vec2 impulse) { engine().physics.addImpulse(body(), impulse); }
 void Rigidbody2D::movePosition(Vec2 target) { engine().physics.movePosition(body(), target); }
+
+// --- Trigger and contact delivery -------------------------------------------
+
+namespace {
+
+// Each side hears about the other; a collider on a child also tells the
+// entity that carries the body.
+template <class F>
+void deliver(Collider& self, F&& call) {
+  Entity& e = self.entity();
+  for (auto& comp : e.components())
+    if (comp->isActiveAndEnabled()) call(*comp);
+  if (Rigidbody2D* rb = self.attachedRigidbody(); rb && &rb->entity() != &e)
+    for (auto& comp : rb->entity().components())
+      if (comp->isActiveAndEnabled()) call(*comp);
+}
+
+void sendTrigger(TriggerEvent::Kind kind, Collider& self, Collider& with) {
+  deliver(self, [&](Component& c) {
+    if (kind == TriggerEvent::Enter) c.onTriggerEnter(with);
+    else if (kind == TriggerEvent::Stay) c.onTriggerStay(with);
+    else c.onTriggerLeave(with);
+  });
+}
+
+// The world reports a destroyed collider's last Leaves at the next step, when
+// the collider has been freed with its entity; so those still overlapping it
+// hear them now, while there is a collider to name. The step's own copies are
+// then dropped, as their collider no longer resolves.
+void sendLeavesOfGone(Collider& gone, const std::vector<TriggerEvent>& leaves) {
+  for (const TriggerEvent& ev : leaves) {
+    if (ev.other == gone.id()) {
+      if (Collider* trigger = Collider::fromId(ev.trigger)) sendTrigger(TriggerEvent::Leave, *trigger, gone);
+    } else if (Collider* other = Collider::fromId(ev.other); other && !other->isTrigger) {
+      // A surviving trigger hears through its own event of the pair.
+      sendTrigger(TriggerEvent::Leave, *other, gone);
+    }
+  }
+}
+
+}  // namespace
 
 // --- Collider ---------------------------------------------------------------
 
@@ -124,6 +176,8 @@ void Collider::detach() {
     if (physics.isValid(id_)) physics.removeCollider(id_);
   }
   if (!ownBody_.isNull()) physics.destroyBody(ownBody_);
+  // The body may have gone first and taken the collider along; its Leaves wait all the same.
+  if (!id_.isNull()) sendLeavesOfGone(*this, physics.pendingLeaves(id_));
   id_ = {};
   ownBody_ = {};
 }
@@ -193,13 +247,14 @@ void CircleCollider2D::setRadius(float r) {
 void PhysicsBridge::beforeStep() {
   PhysicsWorld& physics = engine().physics;
   // Game code moved these entities by hand (teleports, stairs): move their bodies.
-  for (Rigidbody2D* rb : engine().world.findComponents<Rigidbody2D>()) {
-    if (rb->body_.isNull() || rb->syncedVersion_ == rb->entity().transformVersion()) continue;
+  for (Rigidbody2D* rb : rigidbodies()) {
+    if (!rb->isActiveAndEnabled() || rb->syncedVersion_ == rb->entity().transformVersion()) continue;
     physics.setTransform(rb->body_, rb->entity().position(), rb->entity().rotation());
     rb->syncedVersion_ = rb->entity().transformVersion();
   }
-  for (Collider* c : engine().world.findComponents<Collider>()) {
-    if (c->ownBody_.isNull() || c->syncedVersion_ == c->entity().transformVersion()) continue;
+  for (const auto& [key, c] : colliders()) {
+    if (c->ownBody_.isNull() || !c->isActiveAndEnabled() || c->syncedVersion_ == c->entity().transformVersion())
+      continue;
     physics.setTransform(c->ownBody_, c->entity().position(), c->entity().rotation());
     c->syncedVersion_ = c->entity().transformVersion();
   }
@@ -207,49 +262,31 @@ void PhysicsBridge::beforeStep() {
 
 void PhysicsBridge::afterStep() {
   PhysicsWorld& physics = engine().physics;
-  for (Rigidbody2D* rb : engine().world.findComponents<Rigidbody2D>()) {
-    if (rb->body_.isNull() || rb->bodyType == "static") continue;
+  for (Rigidbody2D* rb : rigidbodies()) {
+    if (!rb->isActiveAndEnabled() || physics.type(rb->body_) == BodyType::Static) continue;
     rb->entity().setPosition(physics.position(rb->body_));
     if (!rb->fixedRotation) rb->entity().setRotation(physics.angle(rb->body_));
     rb->syncedVersion_ = rb->entity().transformVersion();
   }
 
-  // Each side hears about the other; a collider on a child also tells the
-  // entity that carries the body.
-  auto deliver = [](Collider* self, auto&& call) {
-    if (!self) return;
-    Entity& e = self->entity();
-    for (auto& comp : e.components())
-      if (comp->isActiveAndEnabled()) call(*comp);
-    if (Rigidbody2D* rb = self->attachedRigidbody(); rb && &rb->entity() != &e)
-      for (auto& comp : rb->entity().components())
-        if (comp->isActiveAndEnabled()) call(*comp);
-  };
-  auto triggers = physics.triggerEvents();
-  for (const TriggerEvent& ev : triggers) {
+  // Only a step replaces the event lists and handlers cannot step the world,
+  // so the lists stay put while handlers change bodies and colliders.
+  for (const TriggerEvent& ev : physics.triggerEvents()) {
     Collider* trigger = Collider::fromId(ev.trigger);
     Collider* other = Collider::fromId(ev.other);
-    if (!trigger || !other) continue;
-    auto send = [&](Collider* self, Collider* with) {
-      deliver(self, [&](Component& c) {
-        if (ev.kind == TriggerEvent::Enter) c.onTriggerEnter(*with);
-        else if (ev.kind == TriggerEvent::Stay) c.onTriggerStay(*with);
-        else c.onTriggerLeave(*with);
-      });
-    };
-    send(trigger, other);
+    if (!trigger || !other) continue;  // a destroyed side sent its Leaves as it went
+    sendTrigger(ev.kind, *trigger, *other);
     // When both are triggers the world reports both directions itself.
-    if (!other->isTrigger) send(other, trigger);
+    if (!other->isTrigger) sendTrigger(ev.kind, *other, *trigger);
   }
-  auto contacts = physics.contactEvents();
-  for (const ContactEvent& ev : contacts) {
+  for (const ContactEvent& ev : physics.contactEvents()) {
     Collider* a = Collider::fromId(ev.a);
     Collider* b = Collider::fromId(ev.b);
     if (!a || !b) continue;
     Contact ca{b, ev.points, ev.normal};
     Contact cb{a, ev.points, -ev.normal};
-    deliver(a, [&](Component& c) { ev.kind == ContactEvent::Begin ? c.onContactBegin(ca) : c.onContactStay(ca); });
-    deliver(b, [&](Component& c) { ev.kind == ContactEvent::Begin ? c.onContactBegin(cb) : c.onContactStay(cb); });
+    deliver(*a, [&](Component& c) { ev.kind == ContactEvent::Begin ? c.onContactBegin(ca) : c.onContactStay(ca); });
+    deliver(*b, [&](Component& c) { ev.kind == ContactEvent::Begin ? c.onContactBegin(cb) : c.onContactStay(cb); });
   }
 }
 

@@ -30,7 +30,6 @@ class Rigidbody2D : public Component {
   void movePosition(Vec2 target);
   /// The body, made on first use.
   BodyId body();
-  bool hasBody() const { return !body_.isNull(); }
 
   void onCreate() override;
   void onActivate() override;

@@ -151,11 +151,6 @@ void PhysicsWorld::setColliderEnabled(ColliderId id, bool enabled) {
   impl_->refilter(*c);
 }
 
-bool PhysicsWorld::isColliderEnabled(ColliderId id) const {
-  const ColliderRecord* c = impl_->collider(id);
-  return c && c->def.enabled;
-}
-
 void PhysicsWorld::setTrigger(ColliderId id, bool isTrigger) {
   ColliderRecord* c = impl_->collider(id);
   if (!c || c->def.isTrigger == isTrigger) return;
@@ -163,11 +158,6 @@ void PhysicsWorld::setTrigger(ColliderId id, bool isTrigger) {
   c->def.isTrigger = isTrigger;
   c->fixture->SetSensor(isTrigger);
   impl_->refilter(*c);
-}
-
-bool PhysicsWorld::isTrigger(ColliderId id) const {
-  const ColliderRecord* c = impl_->collider(id);
-  return c && c->def.isTrigger;
 }
 
 void PhysicsWorld::setOffset(ColliderId id, Vec2 offset) {
@@ -189,11 +179,6 @@ void PhysicsWorld::setRadius(ColliderId id, float radius) {
     c->def.radius = radius;
     impl_->rebuildFixture(id);
   }
-}
-
-const ColliderDef* PhysicsWorld::colliderDef(ColliderId id) const {
-  const ColliderRecord* c = impl_->collider(id);
-  return c ? &c->def : nullptr;
 }
 
 Bounds PhysicsWorld::bounds(ColliderId id) const {

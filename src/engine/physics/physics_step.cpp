@@ -56,6 +56,13 @@ void PhysicsWorld::step(float dt) {
 const std::vector<TriggerEvent>& PhysicsWorld::triggerEvents() const { return impl_->triggerEvents; }
 const std::vector<ContactEvent>& PhysicsWorld::contactEvents() const { return impl_->contactEvents; }
 
+std::vector<TriggerEvent> PhysicsWorld::pendingLeaves(ColliderId collider) const {
+  std::vector<TriggerEvent> out;
+  for (const TriggerEvent& ev : impl_->pendingLeaves)
+    if (ev.trigger == collider || ev.other == collider) out.push_back(ev);
+  return out;
+}
+
 // Trigger overlaps are tested on the shapes where the step left them, between
 // any body types except two static ones, so kinematic and static triggers work
 // the same as dynamic ones.

@@ -56,7 +56,6 @@ int PhysicsWorld::layerIndex(std::string_view name) const { return impl_->layers
 std::uint32_t PhysicsWorld::layerMask(const std::vector<std::string>& names) const {
   return impl_->layers.mask(names);
 }
-const LayerTable& PhysicsWorld::layers() const { return impl_->layers; }
 
 void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
   Impl& w = *impl_;
@@ -122,11 +121,6 @@ void PhysicsWorld::setEnabled(BodyId id, bool enabled) {
   if (!enabled)
     for (ColliderId c : r->colliders) impl_->dropPairs(c);
   r->body->SetEnabled(enabled);
-}
-
-bool PhysicsWorld::isEnabled(BodyId id) const {
-  const BodyRecord* r = impl_->body(id);
-  return r && r->body->IsEnabled();
 }
 
 std::uint64_t PhysicsWorld::owner(BodyId id) const {

@@ -34,7 +34,6 @@ class PhysicsWorld {
   std::uint32_t layerMask(const std::vector<std::string>& names) const;
   /// Whether colliders on layers a and b push and trigger each other (default: yes).
   void setLayersCollide(int a, int b, bool collide);
-  const LayerTable& layers() const;
 
   // --- Bodies -------------------------------------------------------------
   BodyId createBody(const BodyDef& def);
@@ -42,7 +41,6 @@ class PhysicsWorld {
   void destroyBody(BodyId body);
   bool isValid(BodyId body) const;
   void setEnabled(BodyId body, bool enabled);
-  bool isEnabled(BodyId body) const;
   std::uint64_t owner(BodyId body) const;
   BodyType type(BodyId body) const;
 
@@ -70,14 +68,10 @@ class PhysicsWorld {
   void removeCollider(ColliderId collider);
   bool isValid(ColliderId collider) const;
   void setColliderEnabled(ColliderId collider, bool enabled);
-  bool isColliderEnabled(ColliderId collider) const;
   void setTrigger(ColliderId collider, bool isTrigger);
-  bool isTrigger(ColliderId collider) const;
   void setOffset(ColliderId collider, Vec2 offset);
   void setSize(ColliderId collider, Vec2 size);
   void setRadius(ColliderId collider, float radius);
-  /// The collider's current description (shape, offset, size, layer, ...).
-  const ColliderDef* colliderDef(ColliderId collider) const;
   /// World-space box around the collider as it is now.
   Bounds bounds(ColliderId collider) const;
   std::uint64_t colliderOwner(ColliderId collider) const;
@@ -89,6 +83,9 @@ class PhysicsWorld {
   /// Advances one fixed step (the game uses 0.02 s) and replaces the events below.
   void step(float dt);
   const std::vector<TriggerEvent>& triggerEvents() const;
+  /// The Leaves that disabling or destroying has queued for the next step and
+  /// that name `collider` on either side; the handle may already be stale.
+  std::vector<TriggerEvent> pendingLeaves(ColliderId collider) const;
   /// One event per touching pair of solid colliders and step; as with any
   /// collision, at least one of the two bodies must be dynamic.
   const std::vector<ContactEvent>& contactEvents() const;

@@ -22,9 +22,13 @@ class Probe : public eng::Component {
   GRUBBLES_COMPONENT_BODY(Probe)
   Counts counts;
   int clicks = 0;
+  std::string leftBy;  ///< Entity of the collider last heard leaving.
   void onTriggerEnter(eng::Collider&) override { ++counts.enter; }
   void onTriggerStay(eng::Collider&) override { ++counts.stay; }
-  void onTriggerLeave(eng::Collider&) override { ++counts.leave; }
+  void onTriggerLeave(eng::Collider& other) override {
+    ++counts.leave;
+    leftBy = other.entity().name();
+  }
   void onContactBegin(const eng::Contact& c) override {
     ++counts.contactBegin;
     counts.points = c.points;
@@ -34,6 +38,18 @@ class Probe : public eng::Component {
 };
 void Probe::describe(eng::ClassBuilder& c) { c.operation("clicked", &Probe::clicked); }
 GRUBBLES_COMPONENT(Probe)
+
+// Destroys its entity from its own frame tick, after that frame's fixed steps,
+// as an enemy does when its health runs out.
+class DiesOnFrame : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(DiesOnFrame)
+  bool dying = false;
+  void onFrame() override {
+    if (dying) world().destroy(&entity());
+  }
+};
+void DiesOnFrame::describe(eng::ClassBuilder&) {}
+GRUBBLES_COMPONENT(DiesOnFrame)
 
 class ScenarioTest : public eng::testing::HeadlessAppTest {
  protected:
@@ -73,6 +89,40 @@ TEST_F(ScenarioTest, DeactivatingAnEntityInsideATriggerLeavesIt) {
   m->setActive(false);
   frames(2);
   EXPECT_EQ(probe->counts.leave, 1);
+}
+
+// Whoever goes, the one left behind hears exactly one Leave, naming the one
+// that went: whether it is destroyed after the frame's last step (so freed
+// before any step reports it) or before a step.
+TEST_F(ScenarioTest, DestroyingOneSideOfATriggerOverlapGivesTheOtherOneLeave) {
+  struct Case {
+    const char* name;
+    bool areaDies;
+    bool inOwnFrame;
+  };
+  for (Case c : {Case{"enemy, in its frame tick", false, true}, Case{"enemy, between frames", false, false},
+                 Case{"area, in its frame tick", true, true}}) {
+    SCOPED_TRACE(c.name);
+    eng::Entity* area = world().create("area");
+    auto* box = area->add<eng::BoxCollider2D>();
+    box->setSize({1, 1});
+    box->setTrigger(true);
+    auto* areaProbe = area->add<Probe>();
+    eng::Entity* enemy = mover({0, 0}, {0, 0});
+    enemy->setName("enemy");
+    auto* enemyProbe = enemy->add<Probe>();
+    frames(3);
+    ASSERT_EQ(areaProbe->counts.enter, 1);
+    eng::Entity* dying = c.areaDies ? area : enemy;
+    Probe* survivor = c.areaDies ? enemyProbe : areaProbe;
+    if (c.inOwnFrame) dying->add<DiesOnFrame>()->dying = true;
+    else world().destroy(dying);
+    frames(4);
+    EXPECT_EQ(survivor->counts.leave, 1);
+    EXPECT_EQ(survivor->leftBy, c.areaDies ? "area" : "enemy");
+    world().destroy(c.areaDies ? enemy : area);
+    frames(1);
+  }
 }
 
 // A trap or area that grows or shrinks around someone must not tell them they
