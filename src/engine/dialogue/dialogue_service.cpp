@@ -3,7 +3,6 @@
 #include "engine/app/engine.h"
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
-#include "engine/dialogue/dialogue_panel.h"
 #include "engine/input/input.h"
 #include "engine/scene/operation_call.h"
 
@@ -138,7 +137,14 @@ void DialogueService::update(const Input& input) {
 }
 
 void DialogueService::draw(Renderer& renderer) {
-  if (const DialogueNode* node = currentNode()) choiceRects_ = drawDialoguePanel(renderer, *node, highlight_);
+  const DialogueNode* node = currentNode();
+  if (!node) return;
+  // Wrapping measures every word, so it is redone only for a new node or screen size (the font follows the screen).
+  if (panelSerial_ != serial_ || panel_.screen != renderer.screenSize()) {
+    panel_ = layoutDialoguePanel(renderer, *node);
+    panelSerial_ = serial_;
+  }
+  choiceRects_ = drawDialoguePanel(renderer, *node, panel_, highlight_);
 }
 
 }  // namespace eng

@@ -14,6 +14,7 @@
 
 #include "engine/core/math.h"
 #include "engine/dialogue/conversation.h"
+#include "engine/dialogue/dialogue_panel.h"
 #include "engine/scene/entity_ref.h"
 
 namespace eng {
@@ -62,6 +63,8 @@ class DialogueService {
   int highlight_ = 0;
   unsigned serial_ = 0;  ///< Counts node changes, so events see when one of them moved on.
   std::vector<Rect> choiceRects_;  ///< Where the last draw put the choices.
+  DialoguePanelLayout panel_;  ///< The current node's wrapped lines, for panel_.screen.
+  unsigned panelSerial_ = 0;   ///< The serial_ panel_ was laid out at.
 };
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 // The dialogue service in a headless application: nodes advance and branch,
 // events reach the owner's components, input drives it a frame after it
-// starts, and the panel wraps its text to the screen.
+// starts, and the panel wraps its text to the screen once per node and screen size.
 #include "engine/dialogue/dialogue_service.h"
 
 #include <gtest/gtest.h>
@@ -204,7 +204,8 @@ TEST_F(DialogueTest, ChoicesTakeNumberKeysArrowsAndTaps) {
   EXPECT_EQ(nodeId(), "ask") << "a tap beside the choices does nothing";
   const auto& texts = renderer.texts();
   ASSERT_NE(std::find(texts.begin(), texts.end(), "Death"), texts.end());
-  std::vector<eng::Rect> rects = eng::drawDialoguePanel(renderer, *service().currentNode(), 0);
+  const eng::DialogueNode& node = *service().currentNode();
+  std::vector<eng::Rect> rects = eng::drawDialoguePanel(renderer, node, eng::layoutDialoguePanel(renderer, node), 0);
   ASSERT_EQ(rects.size(), 3u);
   tap({rects[1].x + rects[1].w / 2, rects[1].y + rects[1].h / 2});
   EXPECT_EQ(nodeId(), "death");
@@ -227,22 +228,40 @@ TEST_F(DialogueTest, PanelWrapsTextInsideTheScreen) {
   EXPECT_EQ(joined, longLine) << "every word is shown once, in order";
 }
 
-TEST(WrapText, BreaksAtSpacesNewlinesAndInsideOverlongWords) {
-  eng::NullRenderer r({800, 600});
-  // The null renderer measures half the height per character: 10 px high gives 5 px per character.
-  struct Case {
-    std::string text;
-    float width;
-    std::vector<std::string> lines;
+// Counts how often the panel measures text.
+class CountingRenderer : public eng::NullRenderer {
+ public:
+  using NullRenderer::NullRenderer;
+  eng::Vec2 measureScreenText(std::string_view utf8, float pixelHeight) override {
+    ++measures;
+    return NullRenderer::measureScreenText(utf8, pixelHeight);
+  }
+  int measures = 0;
+};
+
+TEST_F(DialogueTest, ThePanelRewrapsOnlyForANewNodeOrScreenSize) {
+  std::string words;
+  for (int i = 0; i < 30; ++i) words += "grubble ";
+  ASSERT_TRUE(service().start(conversation(R"([{"text": ")" + words + R"("}, {"text": "Short."}])"), owner));
+  CountingRenderer wide({1280, 720}), narrow({640, 720});
+  auto drawn = [&](CountingRenderer& r) {
+    r.beginFrame({});
+    service().draw(r);
+    r.endFrame();
+    return r.texts();
   };
-  const Case cases[] = {
-      {"aa bb cc", 25, {"aa bb", "cc"}},
-      {"aa\nbb cc", 100, {"aa", "bb cc"}},
-      {"abcdefghij k", 20, {"abcd", "efgh", "ij k"}},
-      {"", 20, {""}},
-      {"h\xC3\xA9h\xC3\xA9", 10, {"h\xC3\xA9", "h\xC3\xA9"}},  // never cuts inside a character
-  };
-  for (const Case& c : cases) EXPECT_EQ(eng::wrapText(c.text, c.width, 10, r), c.lines) << c.text;
+  std::vector<std::string> first = drawn(wide);
+  ASSERT_GT(wide.measures, 0);
+  wide.measures = 0;
+  EXPECT_EQ(drawn(wide), first);
+  EXPECT_EQ(wide.measures, 0) << "the same node on the same screen reuses its lines";
+
+  std::vector<std::string> squeezed = drawn(narrow);
+  EXPECT_GT(squeezed.size(), first.size()) << "a narrower screen breaks the text again";
+  for (const std::string& line : squeezed) EXPECT_LT(narrow.measureScreenText(line, 720.0f / 28).x, 640.0f) << line;
+
+  service().advance();
+  EXPECT_EQ(drawn(narrow), std::vector<std::string>{"Short."}) << "the next node is laid out anew";
 }
 
 TEST_F(DialogueTest, TheLaptopConversationEndsBySpawningTheBlueprint) {

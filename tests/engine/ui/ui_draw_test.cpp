@@ -34,6 +34,26 @@ TEST(LayoutLines, BreaksAtNewlinesAndBetweenWordsToFitTheWidth) {
     EXPECT_EQ(eng::layoutLines(c.text, c.width, tenPerChar), c.lines) << c.text << " in " << c.width;
 }
 
+TEST(LayoutLines, BreaksAtSpacesNewlinesAndInsideOverlongWords) {
+  eng::NullRenderer r({800, 600});
+  // The null renderer measures half the height per character: 10 px high gives 5 px per character.
+  auto width = [&](std::string_view s) { return r.measureScreenText(s, 10).x; };
+  struct Case {
+    std::string text;
+    float width;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"aa bb cc", 25, {"aa bb", "cc"}},
+      {"aa\nbb cc", 100, {"aa", "bb cc"}},
+      {"abcdefghij k", 20, {"abcd", "efgh", "ij k"}},
+      {"", 20, {""}},
+      {"h\xC3\xA9h\xC3\xA9", 10, {"h\xC3\xA9", "h\xC3\xA9"}},  // never cuts inside a character
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(eng::layoutLines(c.text, c.width, width, eng::LongWords::Break), c.lines) << c.text;
+}
+
 float area(const std::vector<eng::ImagePiece>& pieces) {
   return std::accumulate(pieces.begin(), pieces.end(), 0.0f,
                          [](float sum, const eng::ImagePiece& p) { return sum + p.px.w * p.px.h; });
