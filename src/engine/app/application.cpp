@@ -142,7 +142,7 @@ void Application::onResize() {
   // A much bigger window (fullscreen) draws the SVGs again so they stay sharp.
   float wanted = atlasDensity(size);
   if (engine_->atlas.rasterised() && wanted > engine_->atlas.pixelsPerUnit() * 1.25f) {
-    engine_->atlas.load(engine_->asset("sprites"), wanted, true);
+    engine_->atlas.rerasterise(wanted);
     engine_->atlas.upload();
   }
   int w = 0, h = 0;

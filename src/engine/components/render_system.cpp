@@ -9,6 +9,7 @@
 #include "engine/components/sprite_renderer.h"
 #include "engine/components/text_label.h"
 #include "engine/components/tile_layer.h"
+#include "engine/core/log.h"
 #include "engine/effects/camera_impulse.h"
 #include "engine/lighting/lighting_system.h"
 
@@ -20,7 +21,8 @@ void drawTiles(TileLayer& t, Renderer& r, Rect view) {
   const MapTileLayer* l = t.layer();
   const MapData* map = t.map();
   if (!l || !l->visible) return;
-  int layer = engine().project.sortingLayerIndex(t.sortingLayer);
+  int layer = t.sortingLayerIndex();
+  const std::vector<const SpriteInfo*>& sprites = t.tileSprites();
   Vec2 origin = t.entity().position();
   // Only the cells the camera sees, plus one cell of margin for big tiles.
   int c0 = std::max(0, static_cast<int>(std::floor((view.x - origin.x) / map->tileWidth)) - 1);
@@ -34,7 +36,7 @@ void drawTiles(TileLayer& t, Renderer& r, Rect view) {
       if (cell < 0) continue;
       const TileInfo& tile = map->tiles[cell];
       SpriteDraw d;
-      d.sprite = engine().atlas.find(tile.sprite);
+      d.sprite = sprites[cell];
       // A tile image taller than its cell stands on the cell's bottom edge, as in Tiled.
       Vec2 size{tile.imageSize.x / kMapPixelsPerUnit, tile.imageSize.y / kMapPixelsPerUnit};
       d.position = origin + Vec2{col * map->tileWidth + size.x / 2, -((row + 1) * map->tileHeight) + size.y / 2};
@@ -45,11 +47,25 @@ void drawTiles(TileLayer& t, Renderer& r, Rect view) {
     }
 }
 
-TextAlign alignOf(const std::string& a) {
-  return a == "left" ? TextAlign::Left : a == "right" ? TextAlign::Right : TextAlign::Center;
+}  // namespace
+
+int SortingLayerLookup::index(const std::string& name) {
+  if (!known_ || name != name_) {
+    name_ = name;
+    index_ = engine().project.sortingLayerIndex(name);
+    known_ = true;
+  }
+  return index_;
 }
 
-}  // namespace
+const SpriteInfo* SpriteLookup::find(const std::string& name, const Entity& owner) {
+  if (name != name_) {
+    name_ = name;
+    info_ = name.empty() ? nullptr : engine().atlas.find(name);
+    if (!info_ && !name.empty()) logWarning("no sprite named \"" + name + "\" (on " + owner.name() + ")");
+  }
+  return info_;
+}
 
 void drawWorld(World& world, Renderer& renderer) {
   Camera* cam = Camera::main();
@@ -93,8 +109,8 @@ void drawWorld(World& world, Renderer& renderer) {
   for (Drawable* d : world.findComponents<Drawable>()) d->draw(renderer, visible);
   for (TextLabel* t : world.findComponents<TextLabel>()) {
     if (t->text.empty()) continue;
-    renderer.drawText(t->text, t->entity().position(), t->height, t->color, alignOf(t->align),
-                      engine().project.sortingLayerIndex(t->sortingLayer), t->order);
+    renderer.drawText(t->text, t->entity().position(), t->height, t->color, textAlignNamed(t->align),
+                      t->sortingLayerIndex(), t->order);
   }
 }
 

@@ -1,12 +1,41 @@
 #pragma once
 // Draws a frame: the world through the main camera (tile layers, sprites,
 // world text), then the UI, then the on-screen joysticks on touch screens.
+// Also the small name caches the drawing components keep, so a frame does
+// not search the atlas or the project's sorting layers by string.
+#include <string>
+
 namespace eng {
 
+class Entity;
 class Renderer;
 class World;
+struct SpriteInfo;
 
 void drawWorld(World& world, Renderer& renderer);
 void drawTouchControls(Renderer& renderer);
+
+// A sorting layer's index, looked up again only when the name changes.
+class SortingLayerLookup {
+ public:
+  int index(const std::string& name);
+
+ private:
+  std::string name_;
+  int index_ = 0;
+  bool known_ = false;
+};
+
+// An atlas sprite, looked up again only when the name changes; an unknown
+// name is warned about once, naming the owner entity.
+class SpriteLookup {
+ public:
+  /// Null for an empty or unknown name.
+  const SpriteInfo* find(const std::string& name, const Entity& owner);
+
+ private:
+  std::string name_;
+  const SpriteInfo* info_ = nullptr;
+};
 
 }  // namespace eng

@@ -1,7 +1,6 @@
 #include "engine/components/sprite_renderer.h"
 
 #include "engine/app/engine.h"
-#include "engine/core/log.h"
 
 namespace eng {
 
@@ -16,24 +15,8 @@ void SpriteRenderer::describe(ClassBuilder& c) {
 }
 GRUBBLES_COMPONENT(SpriteRenderer)
 
-const SpriteInfo* SpriteRenderer::info() const {
-  unsigned generation = engine().atlas.generation();
-  if (sprite != cachedName_ || generation != cachedGeneration_) {
-    bool renamed = sprite != cachedName_;
-    cachedName_ = sprite;
-    cachedGeneration_ = generation;
-    cached_ = sprite.empty() ? nullptr : engine().atlas.find(sprite);
-    if (!cached_ && !sprite.empty() && renamed) logWarning("no sprite named \"" + sprite + "\" (on " + entity().name() + ")");
-  }
-  return cached_;
-}
+const SpriteInfo* SpriteRenderer::info() const { return spriteLookup_.find(sprite, entity()); }
 
-int SpriteRenderer::sortingLayerIndex() const {
-  if (sortingLayer != cachedLayerName_) {
-    cachedLayerName_ = sortingLayer;
-    cachedLayer_ = engine().project.sortingLayerIndex(sortingLayer);
-  }
-  return cachedLayer_;
-}
+int SpriteRenderer::sortingLayerIndex() const { return layerLookup_.index(sortingLayer); }
 
 }  // namespace eng

@@ -2,12 +2,11 @@
 // Draws one sprite at its entity, turned and scaled with it.
 #include <string>
 
+#include "engine/components/render_system.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 
 namespace eng {
-
-struct SpriteInfo;
 
 class SpriteRenderer : public Component {
   GRUBBLES_COMPONENT_BODY(SpriteRenderer)
@@ -28,11 +27,8 @@ class SpriteRenderer : public Component {
   int sortingLayerIndex() const;
 
  private:
-  mutable std::string cachedName_;
-  mutable const SpriteInfo* cached_ = nullptr;
-  mutable unsigned cachedGeneration_ = 0;
-  mutable std::string cachedLayerName_;
-  mutable int cachedLayer_ = -1;
+  mutable SpriteLookup spriteLookup_;
+  mutable SortingLayerLookup layerLookup_;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 // A line of text in the world (labels over map objects, prompts).
 #include <string>
 
+#include "engine/components/render_system.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 
@@ -19,6 +20,10 @@ class TextLabel : public Component {
   int order = 0;
 
   void setText(const std::string& t) { text = t; }
+  int sortingLayerIndex() { return layerLookup_.index(sortingLayer); }
+
+ private:
+  SortingLayerLookup layerLookup_;
 };
 
 }  // namespace eng

@@ -14,11 +14,21 @@ GRUBBLES_COMPONENT(TileLayer)
 void TileLayer::setData(std::shared_ptr<const MapData> map, int layerIndex) {
   map_ = std::move(map);
   layerIndex_ = layerIndex;
+  tileSprites_.clear();
 }
 
 const MapTileLayer* TileLayer::layer() const {
   if (!map_ || layerIndex_ < 0 || layerIndex_ >= static_cast<int>(map_->tileLayers.size())) return nullptr;
   return &map_->tileLayers[layerIndex_];
+}
+
+const std::vector<const SpriteInfo*>& TileLayer::tileSprites() {
+  // The atlas keeps its SpriteInfo in place for the whole run, so one look-up per tile lasts.
+  if (map_ && tileSprites_.size() != map_->tiles.size()) {
+    tileSprites_.clear();
+    for (const TileInfo& tile : map_->tiles) tileSprites_.push_back(engine().atlas.find(tile.sprite));
+  }
+  return tileSprites_;
 }
 
 std::vector<std::pair<Vec2, Vec2>> TileLayer::solidBoxes() const {

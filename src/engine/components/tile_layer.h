@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/components/render_system.h"
 #include "engine/content/tiled_map.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/component.h"
@@ -25,6 +26,9 @@ class TileLayer : public Component {
   const MapData* map() const { return map_.get(); }
   /// Boxes (centre, size) the solid cells merge into.
   std::vector<std::pair<Vec2, Vec2>> solidBoxes() const;
+  /// The atlas sprite of each of the map's tiles, by tile id (null if missing); looked up on first use.
+  const std::vector<const SpriteInfo*>& tileSprites();
+  int sortingLayerIndex() { return layerLookup_.index(sortingLayer); }
 
   void onCreate() override;
   void onDestroy() override;
@@ -33,6 +37,8 @@ class TileLayer : public Component {
   std::shared_ptr<const MapData> map_;
   int layerIndex_ = -1;
   BodyId body_;
+  std::vector<const SpriteInfo*> tileSprites_;
+  SortingLayerLookup layerLookup_;
 };
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
 // Small 2D math for the whole game. Positions are in world units, up on the
 // screen is +y, and rotations are degrees counter-clockwise with 0 facing up.
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -48,6 +49,13 @@ struct Rect {
   float h = 0;
   constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
 };
+
+// True when the box spanning a and b, grown by pad on every side, lies wholly
+// outside r: such a line or particle can be left undrawn.
+constexpr bool boxOutside(Vec2 a, Vec2 b, float pad, const Rect& r) {
+  return std::max(a.x, b.x) + pad < r.x || std::min(a.x, b.x) - pad > r.x + r.w || std::max(a.y, b.y) + pad < r.y ||
+         std::min(a.y, b.y) - pad > r.y + r.h;
+}
 
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;

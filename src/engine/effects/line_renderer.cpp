@@ -66,15 +66,13 @@ Vec2 LineRenderer::toWorld(Vec2 point) const { return useWorldSpace ? point : en
 
 void LineRenderer::draw(Renderer& renderer, const Rect& visible) {
   if (count_ < 2 || width <= 0) return;
-  int layer = engine().project.sortingLayerIndex(sortingLayer);
+  int layer = layerLookup_.index(sortingLayer);
   float pad = width / 2;
   Vec2 a = toWorld(position(0));
   for (int i = 1; i < count_; ++i) {
     Vec2 b = toWorld(position(i));
     // A segment whose bounding box misses the view is not sent.
-    bool outside = std::max(a.x, b.x) + pad < visible.x || std::min(a.x, b.x) - pad > visible.x + visible.w ||
-                   std::max(a.y, b.y) + pad < visible.y || std::min(a.y, b.y) - pad > visible.y + visible.h;
-    if (!outside) renderer.drawLine(a, b, width, color, layer, order);
+    if (!boxOutside(a, b, pad, visible)) renderer.drawLine(a, b, width, color, layer, order);
     a = b;
   }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/components/drawable.h"
+#include "engine/components/render_system.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 
@@ -47,6 +48,7 @@ class LineRenderer : public Component, public Drawable {
 
   int count_ = 2;
   std::vector<Vec2> points_;  ///< The points when count_ is not 2.
+  SortingLayerLookup layerLookup_;
 };
 
 }  // namespace eng

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/app/engine.h"
-#include "engine/core/log.h"
 
 namespace eng {
 
@@ -156,20 +155,14 @@ void ParticleSystem::simulate(float dt) {
 
 void ParticleSystem::draw(Renderer& renderer, const Rect& visible) {
   if (particles_.empty()) return;
-  const SpriteInfo* info = sprite.empty() ? nullptr : engine().atlas.find(sprite);
-  if (!sprite.empty() && !info && warnedSprite_ != sprite) {
-    warnedSprite_ = sprite;
-    logWarning("no sprite named \"" + sprite + "\" for particles (on " + entity().name() + ")");
-  }
-  int layer = engine().project.sortingLayerIndex(sortingLayer);
+  const SpriteInfo* info = spriteLookup_.find(sprite, entity());
+  int layer = layerLookup_.index(sortingLayer);
   float rotation = simulateInWorld ? 0.0f : entity().rotation();
   float spriteSize = info ? std::max(info->worldSize.x, info->worldSize.y) : 0.0f;
   for (const Particle& p : particles_) {
     float size = currentSize(p);
     Vec2 at = worldPosition(p);
-    if (at.x + size < visible.x || at.x - size > visible.x + visible.w || at.y + size < visible.y ||
-        at.y - size > visible.y + visible.h)
-      continue;
+    if (boxOutside(at, at, size, visible)) continue;
     Color c = currentColor(p);
     if (info && spriteSize > 0) {
       SpriteDraw d;

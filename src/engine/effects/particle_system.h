@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/components/drawable.h"
+#include "engine/components/render_system.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 
@@ -104,7 +105,8 @@ class ParticleSystem : public Component, public Drawable {
   bool awakePending_ = false;
   float cycleTime_ = 0;
   double emitDebt_ = 0;  ///< Fraction of a particle owed by the emission rate.
-  std::string warnedSprite_;
+  SpriteLookup spriteLookup_;
+  SortingLayerLookup layerLookup_;
 };
 
 }  // namespace eng

@@ -33,7 +33,7 @@ void TrailRenderer::onLateFrame() {
 void TrailRenderer::draw(Renderer& renderer, const Rect& visible) {
   if (points_.empty() || time <= 0) return;
   double now = engine().time.gameClock();
-  int layer = engine().project.sortingLayerIndex(sortingLayer);
+  int layer = layerLookup_.index(sortingLayer);
   // While emitting, the newest stretch runs on to where the entity is now.
   Vec2 head = emitting ? entity().position() : points_.back().position;
   float pad = std::max(startWidth, endWidth) / 2;
@@ -42,10 +42,7 @@ void TrailRenderer::draw(Renderer& renderer, const Rect& visible) {
     const Point& p = points_[i];
     Vec2 b = i + 1 < points_.size() ? points_[i + 1].position : head;
     double bTime = i + 1 < points_.size() ? points_[i + 1].time : now;
-    if (b == p.position) continue;
-    if (std::max(p.position.x, b.x) + pad < visible.x || std::min(p.position.x, b.x) - pad > visible.x + visible.w ||
-        std::max(p.position.y, b.y) + pad < visible.y || std::min(p.position.y, b.y) - pad > visible.y + visible.h)
-      continue;
+    if (b == p.position || boxOutside(p.position, b, pad, visible)) continue;
     // Each segment takes the width and alpha of its middle.
     float age = (fade(p.time) + fade(bTime)) / 2;
     float width = startWidth + (endWidth - startWidth) * age;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/components/drawable.h"
+#include "engine/components/render_system.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 
@@ -52,6 +53,7 @@ class TrailRenderer : public Component, public Drawable {
 
  private:
   std::vector<Point> points_;
+  SortingLayerLookup layerLookup_;
 };
 
 }  // namespace eng

@@ -62,22 +62,11 @@ void QuadList::add(unsigned texture, const Quad& quad, int sortingLayer, int ord
 }
 
 std::size_t QuadList::build(bool sorted, std::vector<Vertex>& vertices, std::vector<Batch>& batches,
-                            int splitLayer) const {
-  std::vector<std::uint32_t> index(items_.size());
-  std::iota(index.begin(), index.end(), 0u);
-  if (sorted) {
-    // Stable, so equal layer and order keep submission order.
-    std::stable_sort(index.begin(), index.end(), [&](std::uint32_t a, std::uint32_t b) {
-      const Item& x = items_[a];
-      const Item& y = items_[b];
-      return x.layer != y.layer ? x.layer < y.layer : x.order < y.order;
-    });
-  }
+                            int splitLayer) {
   int quad = static_cast<int>(vertices.size() / 4);
   Batch* open = nullptr;
   std::size_t split = SIZE_MAX;
-  for (std::uint32_t i : index) {
-    const Item& item = items_[i];
+  auto append = [&](const Item& item) {
     if (sorted && split == SIZE_MAX && item.layer >= splitLayer) {
       split = batches.size();
       open = nullptr;
@@ -92,6 +81,21 @@ std::size_t QuadList::build(bool sorted, std::vector<Vertex>& vertices, std::vec
     ++open->quadCount;
     ++quad;
     vertices.insert(vertices.end(), std::begin(item.quad.v), std::end(item.quad.v));
+  };
+  if (!sorted) {
+    for (const Item& item : items_) append(item);
+  } else {
+    // The index list is kept between frames so sorting allocates nothing once warm.
+    sortedIndex_.resize(items_.size());
+    std::iota(sortedIndex_.begin(), sortedIndex_.end(), 0u);
+    std::sort(sortedIndex_.begin(), sortedIndex_.end(), [&](std::uint32_t a, std::uint32_t b) {
+      const Item& x = items_[a];
+      const Item& y = items_[b];
+      if (x.layer != y.layer) return x.layer < y.layer;
+      if (x.order != y.order) return x.order < y.order;
+      return a < b;  // equal layer and order keep submission order
+    });
+    for (std::uint32_t i : sortedIndex_) append(items_[i]);
   }
   return split == SIZE_MAX ? batches.size() : split;
 }

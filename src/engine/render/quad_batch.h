@@ -39,7 +39,6 @@ struct Batch {
 class QuadList {
  public:
   void clear() { items_.clear(); }
-  bool empty() const { return items_.empty(); }
   // texture 0 for flat colour, which can join any batch.
   void add(unsigned texture, const Quad& quad, int sortingLayer = 0, int order = 0);
   // Appends the quads' vertices (sorted by layer, order, submission when
@@ -47,7 +46,7 @@ class QuadList {
   // no batch spans splitLayer, so the layers from it up can be drawn apart;
   // returns the index of their first batch (the batch count if there are none).
   std::size_t build(bool sorted, std::vector<Vertex>& vertices, std::vector<Batch>& batches,
-                    int splitLayer = INT_MAX) const;
+                    int splitLayer = INT_MAX);
 
  private:
   struct Item {
@@ -57,6 +56,7 @@ class QuadList {
     Quad quad;
   };
   std::vector<Item> items_;
+  std::vector<std::uint32_t> sortedIndex_;  ///< Scratch for build(), reused every frame.
 };
 
 }  // namespace eng

@@ -17,6 +17,11 @@ namespace eng {
 
 enum class TextAlign { Left, Center, Right };
 
+// "left" or "right"; any other name centres, as text fields in content do.
+inline TextAlign textAlignNamed(std::string_view name) {
+  return name == "left" ? TextAlign::Left : name == "right" ? TextAlign::Right : TextAlign::Center;
+}
+
 struct SpriteDraw {
   const SpriteInfo* sprite = nullptr;  ///< Null draws nothing.
   Vec2 position;                       ///< Centre of the sprite (its pivot), world units.

@@ -73,7 +73,6 @@ void SpriteAtlas::load(const fs::path& dir, float pixelsPerUnit, bool rasterise)
   sprites_.clear();
   pages_.clear();
   rasterised_ = false;
-  ++generation_;
   pixelsPerUnit_ = rasterise ? pixelsPerUnit : 0;
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) throw ContentError(dir.string(), "sprite directory not found");
@@ -99,6 +98,14 @@ void SpriteAtlas::load(const fs::path& dir, float pixelsPerUnit, bool rasterise)
     sprites_.emplace(name, std::move(info));
   }
   if (rasterise) this->rasterise(pixelsPerUnit);
+}
+
+void SpriteAtlas::rerasterise(float pixelsPerUnit) {
+  releaseTextures();
+  pages_.clear();
+  rasterised_ = false;
+  pixelsPerUnit_ = pixelsPerUnit;
+  rasterise(pixelsPerUnit);
 }
 
 namespace {

@@ -46,6 +46,11 @@ class SpriteAtlas {
   // packed into pages. Throws ContentError for a missing directory, an
   // unreadable or broken image, or two images with the same stem.
   void load(const std::filesystem::path& dir, float pixelsPerUnit, bool rasterise);
+  // Draws the loaded sprites again at a new density (the window grew) and
+  // packs them into fresh pages; call upload() after it. Each SpriteInfo is
+  // updated in place, so pointers from find() stay valid. Throws ContentError
+  // like load() if an image can no longer be drawn.
+  void rerasterise(float pixelsPerUnit);
 
   // Null if no image has that stem.
   const SpriteInfo* find(std::string_view name) const;
@@ -54,8 +59,6 @@ class SpriteAtlas {
   bool rasterised() const { return rasterised_; }
   /// Screen pixels per world unit the sprites were drawn at (0 when not rasterised).
   float pixelsPerUnit() const { return pixelsPerUnit_; }
-  /// Goes up at every load, so holders of SpriteInfo pointers know to look again.
-  unsigned generation() const { return generation_; }
   const std::vector<AtlasPage>& pages() const { return pages_; }
 
   // Turns the pages into GL textures; needs a current GL context and a
@@ -71,7 +74,6 @@ class SpriteAtlas {
   std::vector<AtlasPage> pages_;
   bool rasterised_ = false;
   float pixelsPerUnit_ = 0;
-  unsigned generation_ = 0;
 };
 
 }  // namespace eng

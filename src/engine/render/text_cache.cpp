@@ -33,6 +33,10 @@ TextCache::~TextCache() {
   if (ownsTtf_) TTF_Quit();
 }
 
+int TextCache::pointsFor(float pixelHeight) const {
+  return std::max(1, static_cast<int>(std::lround(pixelHeight / lineHeightPerPoint_)));
+}
+
 TTF_Font* TextCache::font(int points) {
   if (auto it = fonts_.find(points); it != fonts_.end()) return it->second;
   TTF_Font* f = TTF_OpenFont(file_.string().c_str(), points);
@@ -43,14 +47,18 @@ TTF_Font* TextCache::font(int points) {
 
 const TextCache::Texture* TextCache::get(std::string_view utf8, int pixelHeight, std::uint64_t frame) {
   if (utf8.empty()) return nullptr;
-  std::string key = std::to_string(pixelHeight) + '\x1f' + std::string(utf8);
-  if (auto it = textures_.find(key); it != textures_.end()) {
+  // The key is built in a kept buffer: most frames only look strings up.
+  key_ = std::to_string(pixelHeight);
+  key_ += '\x1f';
+  const std::size_t textStart = key_.size();
+  key_ += utf8;
+  if (auto it = textures_.find(key_); it != textures_.end()) {
     it->second.lastUsed = frame;
     return &it->second;
   }
-  int points = std::max(1, static_cast<int>(std::lround(pixelHeight / lineHeightPerPoint_)));
-  std::string text(utf8);
-  SDL_Surface* drawn = TTF_RenderUTF8_Blended(font(points), text.c_str(), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* drawn =
+      TTF_RenderUTF8_Blended(font(pointsFor(static_cast<float>(pixelHeight))), key_.c_str() + textStart,
+                             SDL_Color{255, 255, 255, 255});
   if (!drawn) {
     logWarning(std::string("cannot draw text: ") + TTF_GetError());
     return nullptr;
@@ -77,13 +85,12 @@ const TextCache::Texture* TextCache::get(std::string_view utf8, int pixelHeight,
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   SDL_FreeSurface(rgba);
-  return &textures_.emplace(std::move(key), tex).first->second;
+  return &textures_.emplace(key_, tex).first->second;
 }
 
 Vec2 TextCache::measure(std::string_view utf8, float pixelHeight) {
   if (utf8.empty() || pixelHeight <= 0) return {};
-  int points = std::max(1, static_cast<int>(std::lround(pixelHeight / lineHeightPerPoint_)));
-  TTF_Font* f = font(points);
+  TTF_Font* f = font(pointsFor(pixelHeight));
   int w = 0, h = 0;
   if (TTF_SizeUTF8(f, std::string(utf8).c_str(), &w, &h) != 0 || h <= 0) return {};
   return {w * pixelHeight / h, pixelHeight};

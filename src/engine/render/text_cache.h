@@ -37,12 +37,15 @@ class TextCache {
   void evict(std::uint64_t frame);
 
  private:
-  TTF_Font* font(int pixelHeight);
+  TTF_Font* font(int points);
+  // The font size whose line height is closest to pixelHeight.
+  int pointsFor(float pixelHeight) const;
 
   std::filesystem::path file_;
   float lineHeightPerPoint_ = 1;  // font line height in px per point of size
   std::map<int, TTF_Font*> fonts_;
   std::unordered_map<std::string, Texture> textures_;
+  std::string key_;  // get()'s look-up key, kept so a cached string costs no allocation
   bool ownsTtf_ = false;
 };
 

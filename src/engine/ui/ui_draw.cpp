@@ -13,10 +13,6 @@ namespace {
 
 Color times(Color a, Color b, float alpha) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a * alpha}; }
 
-TextAlign alignOf(const std::string& a) {
-  return a == "left" ? TextAlign::Left : a == "right" ? TextAlign::Right : TextAlign::Center;
-}
-
 // Draws pieces of a sprite (or of a flat colour when there is none). A piece
 // of a sprite is the same atlas page with a narrower region.
 void drawPieces(Renderer& r, const SpriteInfo* sprite, const std::vector<ImagePiece>& pieces, Color color) {
@@ -74,7 +70,7 @@ void drawText(Renderer& r, UIText& t, const UIElement& el) {
   if (height <= 0) return;
   const auto& lines = t.lines(height, el.rect.w);
   float step = height * t.lineSpacing;
-  TextAlign a = alignOf(t.align);
+  TextAlign a = textAlignNamed(t.align);
   if (t.shadow.a > 0) {
     Vec2 off{t.shadowOffset.x * el.scale, -t.shadowOffset.y * el.scale};
     drawLines(r, lines, el.rect, off, height, step, times(t.shadow, {}, el.alpha), a);

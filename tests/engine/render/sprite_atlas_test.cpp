@@ -173,5 +173,36 @@ TEST_F(AtlasFixture, OverflowingSpritesOpenANewPage) {
   EXPECT_EQ(onFirst, 4);
 }
 
+TEST_F(AtlasFixture, RerasterisingRedrawsAtTheNewDensityInPlace) {
+  writeRect("wide.svg", 20, 10);
+  write("dot.png", std::string_view(reinterpret_cast<const char*>(kRedPng), sizeof kRedPng));
+  SpriteAtlas atlas;
+  atlas.load(dir_, 100, true);
+  const SpriteInfo* wide = atlas.find("wide");
+  ASSERT_NE(wide, nullptr);
+  ASSERT_EQ(wide->pixelWidth, 20);
+  // Files added since the load are not picked up: only the known sprites are redrawn.
+  writeRect("late.svg", 10, 10);
+
+  atlas.rerasterise(300);
+  EXPECT_TRUE(atlas.rasterised());
+  EXPECT_FLOAT_EQ(atlas.pixelsPerUnit(), 300);
+  EXPECT_EQ(atlas.size(), 2u);
+  EXPECT_EQ(atlas.find("late"), nullptr);
+  EXPECT_EQ(atlas.find("wide"), wide);  // the same SpriteInfo, updated
+  EXPECT_EQ(wide->pixelWidth, 60);
+  EXPECT_EQ(wide->pixelHeight, 30);
+  EXPECT_FLOAT_EQ(wide->worldSize.x, 0.2f);
+  EXPECT_EQ(atlas.find("dot")->pixelWidth, 3);
+  ASSERT_EQ(atlas.pages().size(), 1u);
+  const AtlasPage& page = atlas.pages()[0];
+  ASSERT_EQ(page.rgba.size(), static_cast<std::size_t>(page.width) * page.height * 4);
+  EXPECT_NEAR(wide->uv.w * page.width, 60, 1e-3f);
+  int x = static_cast<int>(wide->uv.x * page.width + 0.5f) + 30, y = static_cast<int>(wide->uv.y * page.height + 0.5f) + 15;
+  const std::uint8_t* p = page.rgba.data() + (static_cast<std::size_t>(y) * page.width + x) * 4;
+  EXPECT_EQ(p[0], 255);  // red and opaque: the pixels were drawn again, not only the sizes
+  EXPECT_EQ(p[3], 255);
+}
+
 }  // namespace
 }  // namespace eng
