@@ -158,8 +158,9 @@ void World::flushSceneLoad() {
   if (pendingScene_.empty()) return;
   std::string name = std::move(pendingScene_);
   pendingScene_.clear();
-  for (auto& e : entities_)
-    if (!e->parent_ && !e->persistent_) destroy(e.get());
+  // By index: deactivation hooks run inside destroy() and may spawn entities.
+  for (std::size_t i = 0; i < entities_.size(); ++i)
+    if (Entity* e = entities_[i].get(); !e->parent_ && !e->persistent_) destroy(e);
   endFrame();
   sceneName_ = name;
   if (sceneBuilder_) sceneBuilder_(*this, name);
@@ -242,10 +243,10 @@ void World::endFrame() {
 }
 
 void World::clear() {
-  for (auto& e : entities_)
-    if (!e->parent_) {
+  for (std::size_t i = 0; i < entities_.size(); ++i)
+    if (Entity* e = entities_[i].get(); !e->parent_) {
       e->persistent_ = false;
-      destroy(e.get());
+      destroy(e);
     }
   pendingScene_.clear();
   endFrame();
