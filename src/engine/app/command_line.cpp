@@ -64,7 +64,8 @@ std::optional<AppConfig> parseCommandLine(int argc, char** argv, std::string& er
       c.engine.fullscreen = true;
     } else if (a == "--dt") {
       if (!value(v)) return std::nullopt;
-      if (!parseFloat(v, c.engine.frameTime) || c.engine.frameTime <= 0 || c.engine.frameTime > 1) {
+      // Written so that "nan" fails too.
+      if (!parseFloat(v, c.engine.frameTime) || !(c.engine.frameTime > 0 && c.engine.frameTime <= 1)) {
         error = "--dt needs seconds between 0 and 1, not \"" + v + "\"";
         return std::nullopt;
       }

@@ -3,7 +3,7 @@
 namespace eng {
 
 int Time::beginFrame(float unscaledSeconds) {
-  if (unscaledSeconds < 0) unscaledSeconds = 0;
+  if (!(unscaledSeconds > 0)) unscaledSeconds = 0;  // also a NaN from a broken clock
   if (unscaledSeconds > kMaxFrame) unscaledSeconds = kMaxFrame;
   unscaledDeltaTime_ = unscaledSeconds;
   deltaTime_ = unscaledSeconds * timeScale_;

@@ -14,8 +14,8 @@ class Time {
   /// Longest frame we simulate; a longer stall is cut to this.
   static constexpr float kMaxFrame = 0.1f;
 
-  /// Scaled seconds of the current frame.
-  float deltaTime() const { return deltaTime_; }
+  /// Scaled seconds of the current frame, or of one fixed step inside the fixed-step phase.
+  float deltaTime() const { return inFixedStep_ ? kFixedStep : deltaTime_; }
   /// Unscaled seconds of the current frame.
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }
   float fixedDeltaTime() const { return kFixedStep; }
@@ -26,7 +26,7 @@ class Time {
   float timeScale() const { return timeScale_; }
   void setTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
   long frameCount() const { return frameCount_; }
-  /// True inside the fixed-step phase (deltaTime then reads the fixed step).
+  /// True inside the fixed-step phase.
   bool inFixedStep() const { return inFixedStep_; }
 
   /// Starts a frame of `unscaledSeconds`; returns how many fixed steps it holds.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
@@ -27,10 +29,27 @@ TEST(TimeTest, FixedStepsFollowScaledTime) {
   EXPECT_FLOAT_EQ(time.unscaledDeltaTime(), 0.04f);
 }
 
-TEST(TimeTest, LongStallIsCut) {
+TEST(TimeTest, LongStallIsCutAndABrokenFrameTimeCountsAsNone) {
   eng::Time time;
   EXPECT_EQ(time.beginFrame(5.0f), 5);
   EXPECT_FLOAT_EQ(time.unscaledDeltaTime(), eng::Time::kMaxFrame);
+  for (float broken : {-1.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    EXPECT_EQ(time.beginFrame(broken), 0);
+    EXPECT_EQ(time.unscaledDeltaTime(), 0);
+  }
+  EXPECT_NEAR(time.realClock(), eng::Time::kMaxFrame, 1e-6);
+}
+
+// Code that runs in both phases reads one clock: inside the fixed-step phase
+// the frame time is the step.
+TEST(TimeTest, DeltaTimeIsTheStepInsideTheFixedStep) {
+  eng::Time time;
+  time.setTimeScale(0.5f);
+  time.beginFrame(0.1f);
+  time.setInFixedStep(true);
+  EXPECT_FLOAT_EQ(time.deltaTime(), eng::Time::kFixedStep);
+  time.setInFixedStep(false);
+  EXPECT_FLOAT_EQ(time.deltaTime(), 0.05f);
 }
 
 TEST(SchedulerTest, SequencesWaitOnTheirOwnClock) {
