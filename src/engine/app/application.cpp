@@ -216,7 +216,6 @@ void Application::frame(float seconds) {
   e.appServices->update();
 
   int steps = e.time.beginFrame(seconds);
-  e.world.runStarts();
   for (int i = 0; i < steps; ++i) {
     e.time.setInFixedStep(true);
     e.world.runFixedStep();
@@ -306,6 +305,10 @@ int Application::run() {
     }
   } catch (const ContentError& err) {
     logError(err.what());
+    return 1;
+  } catch (const std::exception& err) {
+    // Anything else that escapes a frame still ends with a message, not an abort.
+    logError(std::string("the game stopped: ") + err.what());
     return 1;
   }
   return console_.errorCount() > 0 ? 1 : 0;
