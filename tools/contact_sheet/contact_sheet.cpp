@@ -89,7 +89,9 @@ std::string readFile(const fs::path& file) {
 
 // Rasterises SVG text; width or height 0 keeps the aspect ratio, both 0 the natural size.
 Surface rasterise(const std::string& svg, int width, int height) {
+    // An empty or unreadable file gives no stream; it shows up as a problem, not a crash.
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!rw) return Surface(nullptr);
     Surface s(width == 0 && height == 0 ? IMG_LoadTyped_RW(rw, 0, "SVG")
                                         : IMG_LoadSizedSVG_RW(rw, width, height));
     SDL_RWclose(rw);
