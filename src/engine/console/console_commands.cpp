@@ -22,10 +22,6 @@ struct Target {
 // Console names for entity fields: entity names, or null for none.
 class ConsoleRefCodec : public RefCodec {
  public:
-  json encode(const EntityRef& ref) const override {
-    Entity* e = ref.get();
-    return e ? json(e->name()) : json(nullptr);
-  }
   EntityRef decode(const json& value) const override {
     if (value.is_null() || value == "none") return {};
     std::string selector = value.get<std::string>();

@@ -10,11 +10,6 @@ namespace eng {
 
 using nlohmann::json;
 
-json LoadRefCodec::encode(const EntityRef& ref) const {
-  Entity* e = ref.get();
-  return e ? json(e->name()) : json(nullptr);
-}
-
 EntityRef LoadRefCodec::decode(const json& value) const {
   if (value.is_null()) return {};
   if (value.is_number_integer()) {

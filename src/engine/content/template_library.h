@@ -54,7 +54,6 @@ class LoadRefCodec : public RefCodec {
  public:
   LoadRefCodec(World& world, Entity* root, const std::unordered_map<int, Entity*>* mapObjects = nullptr)
       : world_(world), root_(root), mapObjects_(mapObjects) {}
-  nlohmann::json encode(const EntityRef& ref) const override;
   EntityRef decode(const nlohmann::json& value) const override;
 
  private:

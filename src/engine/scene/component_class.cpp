@@ -60,12 +60,15 @@ std::vector<std::string> ComponentRegistry::validate() const {
   return problems;
 }
 
+nlohmann::json RefCodec::nameOf(const EntityRef& ref) {
+  Entity* e = ref.get();
+  return e ? nlohmann::json(e->name()) : nlohmann::json(nullptr);
+}
+
 namespace detail {
 
 nlohmann::json refToJson(const EntityRef& ref, const RefCodec* codec) {
-  if (codec) return codec->encode(ref);
-  Entity* e = ref.get();
-  return e ? nlohmann::json(e->name()) : nlohmann::json(nullptr);
+  return codec ? codec->encode(ref) : RefCodec::nameOf(ref);
 }
 
 EntityRef refFromJson(const nlohmann::json& j, const RefCodec* codec) {

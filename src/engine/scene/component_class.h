@@ -60,11 +60,13 @@ class ClassBuilder {
   }
 
   template <class C, class R, class... Args>
-  ClassBuilder& operation(const char* name, R (C::*fn)(Args...));
+  ClassBuilder& operation(const char* name, R (C::*fn)(Args...)) {
+    return addOperation<C, R, Args...>(name, fn);
+  }
+  /// A const operation is called like any other.
   template <class C, class R, class... Args>
   ClassBuilder& operation(const char* name, R (C::*fn)(Args...) const) {
-    // A const operation is called like any other.
-    return operation(name, reinterpret_cast<R (C::*)(Args...)>(fn));
+    return addOperation<C, R, Args...>(name, fn);
   }
 
   /// Records the base class; call it right after the base's describe.
@@ -76,6 +78,9 @@ class ClassBuilder {
   ComponentClass& cls() { return cls_; }
 
  private:
+  template <class C, class R, class... Args, class Fn>
+  ClassBuilder& addOperation(const char* name, Fn fn);
+
   ComponentClass& cls_;
 };
 
@@ -136,9 +141,8 @@ std::decay_t<T> argFromText(const std::string& text) {
   return value;
 }
 
-template <class C, class R, class... Args, std::size_t... I>
-nlohmann::json invokeWith(C& self, R (C::*fn)(Args...), const std::vector<std::string>& args,
-                          std::index_sequence<I...>) {
+template <class R, class... Args, class C, class Fn, std::size_t... I>
+nlohmann::json invokeWith(C& self, Fn fn, const std::vector<std::string>& args, std::index_sequence<I...>) {
   if constexpr (std::is_void_v<R>) {
     (self.*fn)(argFromText<Args>(args[I])...);
     return nullptr;
@@ -169,8 +173,8 @@ ClassBuilder& ClassBuilder::field(const char* name, F C::*member) {
   return *this;
 }
 
-template <class C, class R, class... Args>
-ClassBuilder& ClassBuilder::operation(const char* name, R (C::*fn)(Args...)) {
+template <class C, class R, class... Args, class Fn>
+ClassBuilder& ClassBuilder::addOperation(const char* name, Fn fn) {
   OperationInfo info;
   info.name = name;
   info.arity = sizeof...(Args);
@@ -178,7 +182,7 @@ ClassBuilder& ClassBuilder::operation(const char* name, R (C::*fn)(Args...)) {
     if (args.size() != sizeof...(Args))
       throw std::runtime_error("expects " + std::to_string(sizeof...(Args)) + " argument(s), got " +
                                std::to_string(args.size()));
-    return detail::invokeWith(static_cast<C&>(c), fn, args, std::index_sequence_for<Args...>{});
+    return detail::invokeWith<R, Args...>(static_cast<C&>(c), fn, args, std::index_sequence_for<Args...>{});
   };
   for (auto& o : cls_.operations)
     if (o.name == info.name) {

@@ -24,7 +24,9 @@ const char* fieldTypeName(FieldType type);
 class RefCodec {
  public:
   virtual ~RefCodec() = default;
-  virtual nlohmann::json encode(const EntityRef& ref) const = 0;
+  /// The entity's name, or null for none; the auto-save writes map ids instead.
+  virtual nlohmann::json encode(const EntityRef& ref) const { return nameOf(ref); }
+  static nlohmann::json nameOf(const EntityRef& ref);
   /// Throws std::runtime_error with a readable message when the value names nothing.
   virtual EntityRef decode(const nlohmann::json& value) const = 0;
 };
