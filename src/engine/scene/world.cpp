@@ -52,12 +52,9 @@ void World::refreshComponent(Component* c) {
     if (std::find(batchPending_.begin(), batchPending_.end(), c) == batchPending_.end()) batchPending_.push_back(c);
     return;
   }
-  bool shouldLive = c->enabled_ && c->entity_->activeInHierarchy_ && !c->entity_->destroyed_;
-  if (!c->created_ && c->entity_->activeInHierarchy_ && !c->entity_->destroyed_) {
-    c->created_ = true;
-    c->onCreate();
-    shouldLive = c->enabled_ && c->entity_->activeInHierarchy_ && !c->entity_->destroyed_ && !c->destroyed_;
-  }
+  createIfDue(c);
+  // onCreate may have switched things off or destroyed them.
+  const bool shouldLive = c->enabled_ && c->entity_->activeInHierarchy_ && !c->entity_->destroyed_ && !c->destroyed_;
   if (shouldLive && !c->live_) {
     c->live_ = true;
     c->onActivate();
@@ -67,6 +64,13 @@ void World::refreshComponent(Component* c) {
   }
 }
 
+// Created once, the first time its entity is active (enabled or not).
+void World::createIfDue(Component* c) {
+  if (c->destroyed_ || c->created_ || !c->entity_->activeInHierarchy_ || c->entity_->destroyed_) return;
+  c->created_ = true;
+  c->onCreate();
+}
+
 void World::beginBatch() { ++batchDepth_; }
 
 void World::endBatch() {
@@ -74,11 +78,7 @@ void World::endBatch() {
   auto pending = std::move(batchPending_);
   batchPending_.clear();
   // Every onCreate first, then activation, so links made at creation hold.
-  for (Component* c : pending)
-    if (!c->destroyed_ && !c->created_ && c->entity_->activeInHierarchy_) {
-      c->created_ = true;
-      c->onCreate();
-    }
+  for (Component* c : pending) createIfDue(c);
   for (Component* c : pending) refreshComponent(c);
 }
 
@@ -167,12 +167,12 @@ void World::flushSceneLoad() {
 }
 
 template <class F>
-void World::forLive(F&& fn) {
+void World::forLive(F&& fn, bool startedOnly) {
   // New components join the next pass; the index loop tolerates growth.
   std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
-    if (c->live_ && !c->destroyed_ && c->started_) fn(c);
+    if (c->live_ && !c->destroyed_ && (c->started_ || !startedOnly)) fn(c);
   }
 }
 
@@ -201,16 +201,13 @@ void World::runLateFrame() {
   forLive([](Component* c) { c->onLateFrame(); });
 }
 
+// App notifications reach every live component, started or not yet.
 void World::broadcastAppPause(bool paused) {
-  std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i)
-    if (components_[i]->live_ && !components_[i]->destroyed_) components_[i]->onAppPause(paused);
+  forLive([paused](Component* c) { c->onAppPause(paused); }, false);
 }
 
 void World::broadcastAppQuit() {
-  std::size_t n = components_.size();
-  for (std::size_t i = 0; i < n; ++i)
-    if (components_[i]->live_ && !components_[i]->destroyed_) components_[i]->onAppQuit();
+  forLive([](Component* c) { c->onAppQuit(); }, false);
 }
 
 void World::destroyNow(Entity* e) {

@@ -84,9 +84,11 @@ class World {
   friend class Component;
   void registerComponent(Component* c);
   void refreshComponent(Component* c);
+  void createIfDue(Component* c);
   void destroyNow(Entity* entity);
   void collectSubtree(Entity* e, std::vector<Entity*>& out);
-  template <class F> void forLive(F&& fn);
+  /// Calls fn on each live component (and only started ones unless told otherwise).
+  template <class F> void forLive(F&& fn, bool startedOnly = true);
 
   std::vector<std::unique_ptr<Entity>> entities_;
   std::unordered_map<std::uint64_t, Entity*> byId_;
