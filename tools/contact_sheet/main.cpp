@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     ContactSheetOptions options;
     options.spritesDir = argv[1];
     options.outPng = argv[2];
-    options.fontFile = argc == 4 ? argv[3] : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    options.fontFile = argc == 4 ? argv[3] : GRUBBLES_FONT;
 
     if (SDL_Init(0) != 0 || TTF_Init() != 0) {
         std::cerr << "cannot start SDL: " << SDL_GetError() << "\n";

@@ -27,11 +27,6 @@
 
 namespace eng {
 
-namespace {
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr float kHeadlessWidth = 1280, kHeadlessHeight = 720;
-}  // namespace
-
 Application::Application(AppConfig config) : config_(std::move(config)) {
   console_.printLine = [](const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
@@ -77,20 +72,20 @@ bool Application::init() {
 
     if (o.headless) {
       e.atlas.load(e.asset("sprites"), 100, false);
-      e.renderer = makeNullRenderer({kHeadlessWidth, kHeadlessHeight});
+      e.renderer = makeNullRenderer({float(o.windowWidth), float(o.windowHeight)});
     } else {
       window_ = std::make_unique<Window>();
       window_->create("Grubbles", o.windowWidth, o.windowHeight);
       if (o.fullscreen) window_->toggleFullscreen();
       e.atlas.load(e.asset("sprites"), atlasDensity(window_->drawableSize()), true);
-      e.renderer = makeGlRenderer(*window_, e.atlas, kFont);
+      e.renderer = makeGlRenderer(*window_, e.atlas, GRUBBLES_FONT);
       sdlInput_ = std::make_unique<SdlInputAdapter>();
       onResize();
     }
     e.audio.open(o.headless);
     if (std::filesystem::is_directory(o.generatedAssetsDir / "sounds")) e.audio.loadDirectory(o.generatedAssetsDir / "sounds");
     if (std::filesystem::is_directory(e.asset("sounds"))) e.audio.loadDirectory(e.asset("sounds"));
-    if (o.headless) e.input.layoutJoysticks(kHeadlessWidth, kHeadlessHeight);
+    if (o.headless) e.input.layoutJoysticks(float(o.windowWidth), float(o.windowHeight));
     e.input.touchClaimedElsewhere = [&e](Vec2 p) { return uiControlAt(e.world, p); };
 
     e.services = ServicesSettings::load(e.asset("services.json"));
@@ -133,7 +128,7 @@ bool Application::init() {
 float Application::atlasDensity(Vec2 screen) {
   // The density a default camera needs on this screen, a little more for
   // zooming, capped to keep the atlas small.
-  return std::clamp(screen.y / (2 * 2.2f) * 1.25f, 100.0f, 400.0f);
+  return std::clamp(screen.y / (2 * Camera::kDefaultOrthographicSize) * 1.25f, 100.0f, 400.0f);
 }
 
 void Application::onResize() {

@@ -35,7 +35,7 @@ std::string commandLineHelp(const std::string& program) {
          "  --assets DIR        read the game's content from DIR\n"
          "  --scene NAME        start in scene NAME instead of MainMenu\n"
          "  --touch             force the on-screen touch controls\n"
-         "  --width W --height H  window size in pixels (default 1280 x 720)\n"
+         "  --width W --height H  window (or headless screen) size in pixels (default 1280 x 720)\n"
          "  --fullscreen        start in desktop fullscreen (F11 toggles)\n\n"
          "With --headless the commands run in order and the program exits when they are done:\n"
          "0 if all succeeded, 1 after any error. In a window, the backquote key opens the console.\n";

@@ -10,8 +10,9 @@ namespace eng {
 
 class Camera : public Component {
   GRUBBLES_COMPONENT_BODY(Camera)
+  static constexpr float kDefaultOrthographicSize = 2.2f;
   /// Half the visible height, world units.
-  float orthographicSize = 2.2f;
+  float orthographicSize = kDefaultOrthographicSize;
   /// Width and height of the picture's aspect.
   Vec2 targetAspect{16, 9};
   Color backgroundColor{0.08f, 0.07f, 0.09f, 1};

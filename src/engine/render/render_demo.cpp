@@ -23,7 +23,7 @@ namespace {
 
 struct Options {
   std::string sprites;
-  std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  std::string font = GRUBBLES_FONT;
   int width = 1000, height = 720;
   int frames = 0;  // 0 = until the window is closed
   std::string screenshot;
