@@ -1,12 +1,13 @@
 #include "engine/animation/animator_controller.h"
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/content_error.h"
+#include "engine/core/json_file.h"
 
 namespace eng {
 namespace {
@@ -35,13 +36,9 @@ void requireObject(const json& node, const Context& at) {
   if (!node.is_object()) at.fail("expected an object");
 }
 
-void checkObject(const json& node, const Context& at, std::initializer_list<const char*> allowed) {
+void checkObject(const json& node, const Context& at, std::initializer_list<std::string_view> allowed) {
   requireObject(node, at);
-  for (const auto& [key, value] : node.items()) {
-    if (std::find_if(allowed.begin(), allowed.end(), [&](const char* k) { return key == k; }) ==
-        allowed.end())
-      at.fail("unknown key " + inQuotes(key));
-  }
+  if (auto key = unknownKey(node, allowed)) at.fail("unknown key " + inQuotes(*key));
 }
 
 const json* find(const json& node, const char* key) {
@@ -259,11 +256,7 @@ std::pair<int, AnimatorTransition> readTransition(const json& node, Context at, 
 }  // namespace
 
 std::shared_ptr<const AnimatorController> AnimatorController::load(const std::filesystem::path& path) {
-  std::ifstream in(path);
-  if (!in) throw ContentError(path.string(), "cannot open animation file");
-  json doc = json::parse(in, nullptr, false);
-  if (doc.is_discarded()) throw ContentError(path.string(), "not valid JSON");
-  return fromJson(doc, path.string());
+  return fromJson(readJsonFile(path), path.string());
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::fromJson(const json& doc,

@@ -1,12 +1,12 @@
 #include "engine/audio/audio_system.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "engine/audio/clip_length.h"
 #include "engine/audio/mixer_device.h"
 #include "engine/core/content_error.h"
+#include "engine/core/files.h"
 
 namespace eng {
 namespace {
@@ -14,12 +14,6 @@ namespace {
 // Headless voices end when within this of their length, so a clip of exactly
 // N frames' time ends on frame N despite float frame times.
 constexpr double kEndSlack = 1e-6;
-
-bool isSoundFile(const std::filesystem::path& file) {
-  std::string ext = file.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return ext == ".wav" || ext == ".ogg";
-}
 
 std::size_t slot(ClipId clip) { return std::size_t(clip) - 1; }
 
@@ -51,10 +45,7 @@ ClipId AudioSystem::loadClip(const std::filesystem::path& file) {
 int AudioSystem::loadDirectory(const std::filesystem::path& dir) {
   std::error_code ec;
   if (!std::filesystem::is_directory(dir, ec)) throw ContentError(dir.string(), "sound directory not found");
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
-    if (entry.is_regular_file() && isSoundFile(entry.path())) files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
+  auto files = filesUnder(dir, {".wav", ".ogg"});
   for (const auto& file : files) clipsByName_[file.stem().string()] = loadClip(file);
   return int(files.size());
 }

@@ -1,11 +1,11 @@
 #include "engine/content/project_settings.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/content_error.h"
+#include "engine/core/json_file.h"
 
 namespace eng {
 
@@ -22,10 +22,8 @@ int ProjectSettings::physicsLayerIndex(const std::string& name) const {
 }
 
 ProjectSettings ProjectSettings::load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw ContentError(file.string(), "file not found");
-  auto j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) throw ContentError(file.string(), "not a valid JSON object");
+  auto j = readJsonFile(file);
+  if (!j.is_object()) throw ContentError(file.string(), "not a valid JSON object");
   ProjectSettings s;
   try {
     s.sortingLayers = j.at("sortingLayers").get<std::vector<std::string>>();

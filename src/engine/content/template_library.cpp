@@ -1,8 +1,7 @@
 #include "engine/content/template_library.h"
 
-#include <fstream>
-
 #include "engine/core/content_error.h"
+#include "engine/core/json_file.h"
 #include "engine/scene/component_class.h"
 #include "engine/scene/world.h"
 
@@ -77,10 +76,7 @@ void TemplateLibrary::loadDirectory(const std::filesystem::path& directory) {
   if (!std::filesystem::is_directory(directory)) throw ContentError(directory.string(), "template folder not found");
   for (auto& entry : std::filesystem::recursive_directory_iterator(directory)) {
     if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-    std::ifstream in(entry.path());
-    json def = json::parse(in, nullptr, false);
-    if (def.is_discarded()) throw ContentError(entry.path().string(), "not valid JSON");
-    add(entry.path().stem().string(), std::move(def), entry.path().string());
+    add(entry.path().stem().string(), readJsonFile(entry.path()), entry.path().string());
   }
 }
 

@@ -1,10 +1,10 @@
 #include "engine/content/tiled_map.h"
 
 #include <cmath>
-#include <fstream>
 #include <functional>
 
 #include "engine/core/content_error.h"
+#include "engine/core/json_file.h"
 #include "engine/scene/field.h"
 
 namespace eng {
@@ -17,10 +17,7 @@ constexpr std::uint32_t kFlipH = 0x80000000u;
 constexpr std::uint32_t kFlipMask = 0xF0000000u;
 
 json readJson(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) throw ContentError(file.string(), "file not found");
-  json j = json::parse(in, nullptr, false);
-  if (j.is_discarded()) throw ContentError(file.string(), "not valid JSON (truncated or mistyped?)");
+  json j = readJsonFile(file);
   if (!j.is_object()) throw ContentError(file.string(), "expected a JSON object");
   return j;
 }

@@ -35,6 +35,8 @@ struct Vec2 {
 constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
 constexpr float dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 inline float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
+// False when either coordinate is NaN or infinite.
+inline bool isFinite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 struct Vec3 {
   float x = 0;

@@ -1,10 +1,10 @@
 #include "engine/dialogue/conversation.h"
 
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/content_error.h"
+#include "engine/core/json_file.h"
 
 namespace eng {
 namespace {
@@ -37,10 +37,7 @@ std::string argumentText(const nlohmann::json& j) {
 
 Conversation Conversation::load(const std::filesystem::path& path) {
   const std::string file = path.string();
-  std::ifstream in(path);
-  if (!in) throw ContentError(file, "conversation file not found");
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  if (doc.is_discarded()) throw ContentError(file, "not valid JSON");
+  nlohmann::json doc = readJsonFile(path);
   if (!doc.is_array() || doc.empty()) throw ContentError(file, "a conversation is a non-empty list of nodes");
 
   Conversation conv;

@@ -2,16 +2,11 @@
 
 #include <SDL.h>
 
-#include <algorithm>
+#include "engine/core/text.h"
 
 namespace eng {
 
-std::string foldName(std::string_view name) {
-  std::string folded(name);
-  std::transform(folded.begin(), folded.end(), folded.begin(),
-                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); });
-  return folded;
-}
+std::string foldName(std::string_view name) { return toLower(name); }
 
 // These SDL look-ups are plain table searches: they work before SDL_Init,
 // which keeps bindings loadable in headless tests and tools.

@@ -1,11 +1,11 @@
 #include "engine/input/input_bindings.h"
 
-#include <fstream>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/content_error.h"
+#include "engine/core/files.h"
+#include "engine/core/json_file.h"
 #include "engine/input/device_names.h"
 
 namespace eng {
@@ -58,11 +58,7 @@ class BindingReader {
                 std::initializer_list<std::string_view> allowed)
       : file_(file), where_(std::move(where)), node_(node) {
     if (!node.is_object()) fail("must be an object");
-    for (const auto& [field, value] : node.items()) {
-      bool known = false;
-      for (std::string_view a : allowed) known = known || field == a;
-      if (!known) fail("has unknown field \"" + field + "\"");
-    }
+    if (auto field = unknownKey(node, allowed)) fail("has unknown field \"" + *field + "\"");
   }
 
   [[noreturn]] void fail(const std::string& what) const { throw ContentError(file_, where_ + " " + what); }
@@ -131,8 +127,8 @@ InputBindings InputBindings::parse(std::string_view text, const std::string& fil
     throw ContentError(fileName, std::string("not valid JSON: ") + e.what());
   }
   if (!root.is_object()) throw ContentError(fileName, "must hold a JSON object");
-  for (const auto& [field, value] : root.items())
-    if (field != "buttons" && field != "axes") throw ContentError(fileName, "unknown field \"" + field + "\"");
+  if (auto field = unknownKey(root, {"buttons", "axes"}))
+    throw ContentError(fileName, "unknown field \"" + *field + "\"");
 
   InputBindings b;
   for (const auto& [name, node] : section(root, "buttons", fileName).items()) {
@@ -152,11 +148,9 @@ InputBindings InputBindings::parse(std::string_view text, const std::string& fil
 InputBindings InputBindings::load(const std::filesystem::path& file) {
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) return defaults();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError(file.string(), "cannot be opened");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), file.string());
+  auto text = readWholeFile(file);
+  if (!text) throw ContentError(file.string(), "cannot be opened");
+  return parse(*text, file.string());
 }
 
 }  // namespace eng

@@ -6,8 +6,8 @@
 namespace eng {
 
 NavGrid::NavGrid(Rect area, float cellSize) {
-  if (!(cellSize > 0) || !std::isfinite(cellSize) || !(area.w > 0) || !(area.h > 0) || !std::isfinite(area.w) ||
-      !std::isfinite(area.h) || !std::isfinite(area.x) || !std::isfinite(area.y))
+  if (!(cellSize > 0) || !std::isfinite(cellSize) || !(area.w > 0) || !(area.h > 0) || !isFinite({area.w, area.h}) ||
+      !isFinite({area.x, area.y}))
     return;
   origin_ = {area.x, area.y};
   cellSize_ = cellSize;
@@ -53,8 +53,7 @@ void NavGrid::setBlocked(NavCell c, bool blocked) {
 void NavGrid::sample(const BlockProbe& probe) { sample(probe, {origin_.x, origin_.y, width_ * cellSize_, height_ * cellSize_}); }
 
 void NavGrid::sample(const BlockProbe& probe, Rect box) {
-  if (empty() || !std::isfinite(box.x) || !std::isfinite(box.y) || !std::isfinite(box.w) || !std::isfinite(box.h))
-    return;
+  if (empty() || !isFinite({box.x, box.y}) || !isFinite({box.w, box.h})) return;
   NavCell lo = cellAt({box.x, box.y});
   NavCell hi = cellAt({box.x + std::max(box.w, 0.0f), box.y + std::max(box.h, 0.0f)});
   int x0 = std::max(lo.x, 0), y0 = std::max(lo.y, 0);
@@ -79,8 +78,7 @@ void NavGrid::refreshWalkable(int x0, int y0, int x1, int y1) {
 }
 
 bool NavGrid::lineOfSight(Vec2 a, Vec2 b) const {
-  if (empty() || !std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
-    return false;
+  if (empty() || !isFinite(a) || !isFinite(b)) return false;
   // Grid walk (Amanatides & Woo) in cell units.
   float ax = (a.x - origin_.x) / cellSize_, ay = (a.y - origin_.y) / cellSize_;
   float bx = (b.x - origin_.x) / cellSize_, by = (b.y - origin_.y) / cellSize_;

@@ -13,8 +13,6 @@ namespace {
 
 constexpr float kDiagonal = 1.41421356f;
 
-bool finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
 float octile(NavCell a, NavCell b) {
   float dx = static_cast<float>(std::abs(a.x - b.x)), dy = static_cast<float>(std::abs(a.y - b.y));
   return std::max(dx, dy) + (kDiagonal - 1) * std::min(dx, dy);
@@ -46,7 +44,7 @@ constexpr Step kSteps[8] = {{1, 0, 1},         {-1, 0, 1},         {0, 1, 1},   
 }  // namespace
 
 std::vector<Vec2> NavGrid::findPath(Vec2 from, Vec2 to) const {
-  if (empty() || !finite(from) || !finite(to)) return {};
+  if (empty() || !isFinite(from) || !isFinite(to)) return {};
   int start = nearestWalkable(from);
   if (start < 0) return {};
   int goal = nearestWalkable(to);

@@ -10,12 +10,6 @@
 
 namespace eng {
 
-namespace {
-
-bool finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
-}  // namespace
-
 void PathFollower::describe(ClassBuilder& c) {
   c.field("target", &PathFollower::target)
       .field("maxSpeed", &PathFollower::maxSpeed)
@@ -39,7 +33,7 @@ GRUBBLES_COMPONENT(PathFollower)
 void PathFollower::setDestination(Vec2 point) {
   target.reset();
   destination_ = point;
-  hasDestination_ = finite(point);
+  hasDestination_ = isFinite(point);
   searched_ = false;
 }
 
@@ -53,7 +47,7 @@ void PathFollower::searchPath() {
   // Without a target any more, the walk goes on to where it last was.
   PathfindingService* service = PathfindingService::active();
   Vec2 from = entity().position();
-  if (!service || !hasDestination_ || !finite(from) || !finite(destination_)) {
+  if (!service || !hasDestination_ || !isFinite(from) || !isFinite(destination_)) {
     clearPath();
     return;
   }
@@ -63,7 +57,7 @@ void PathFollower::searchPath() {
 }
 
 void PathFollower::teleport(Vec2 point) {
-  if (!finite(point)) return;
+  if (!isFinite(point)) return;
   entity().setPosition(point);
   // A move asked for earlier in this step would drag the body back.
   if (auto* rb = entity().get<Rigidbody2D>(); rb && rb->isActiveAndEnabled()) rb->movePosition(point);
@@ -98,7 +92,7 @@ void PathFollower::walk(float dt) {
   desired_ = {};
   Vec2 from = entity().position();
   float left = remainingDistance();
-  if (!finite(from) || !std::isfinite(left)) return;
+  if (!isFinite(from) || !std::isfinite(left)) return;
   reached_ = left <= endReachedDistance;
   if (reached_) return;
   float speed = std::isfinite(maxSpeed) ? std::max(maxSpeed, 0.0f) : 0.0f;

@@ -14,7 +14,6 @@ namespace {
 
 // Beyond this the map or the cell size is wrong; refuse rather than eat memory.
 constexpr long long kMaxCells = 4'000'000;
-constexpr float kDefaultCellSize = 0.16f;
 
 }  // namespace
 

@@ -15,12 +15,15 @@ namespace eng {
 
 class PathfindingService : public Component {
   GRUBBLES_COMPONENT_BODY(PathfindingService)
+  /// The cell size a new service has, and the one a bad cellSize falls back to (world units).
+  static constexpr float kDefaultCellSize = 0.16f;
+
   /// Centre of the covered area (world units).
   Vec2 boundsCentre;
   /// Full width and height of the covered area (world units); zero covers the map's tile layers.
   Vec2 boundsSize;
   /// Side of one grid cell (world units); half a tile by default.
-  float cellSize = 0.16f;
+  float cellSize = kDefaultCellSize;
   /// How far walkers keep their centre from obstacles (world units). A doorway
   /// one tile wide stays open up to half a cell.
   float agentRadius = 0.08f;

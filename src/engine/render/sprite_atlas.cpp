@@ -5,13 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/content_error.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/render/image_size.h"
 
 namespace eng {
@@ -19,18 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string lowerExtension(const fs::path& p) {
-  std::string ext = p.extension().string();
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
-  return ext;
-}
+std::string lowerExtension(const fs::path& p) { return toLower(p.extension().string()); }
 
 std::string readFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ContentError(file.string(), "cannot be read");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  auto bytes = readWholeFile(file);
+  if (!bytes) throw ContentError(file.string(), "cannot be read");
+  return std::move(*bytes);
 }
 
 struct SurfaceDeleter {
@@ -77,14 +72,8 @@ void SpriteAtlas::load(const fs::path& dir, float pixelsPerUnit, bool rasterise)
   std::error_code ec;
   if (!fs::is_directory(dir, ec)) throw ContentError(dir.string(), "sprite directory not found");
 
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-    std::string ext = lowerExtension(entry.path());
-    if (entry.is_regular_file() && (ext == ".svg" || ext == ".png")) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());  // the same atlas layout on every run
-
-  for (const fs::path& file : files) {
+  // Sorted, so every run lays the atlas out the same.
+  for (const fs::path& file : filesUnder(dir, {".svg", ".png"})) {
     std::string name = file.stem().string();
     if (auto it = sprites_.find(name); it != sprites_.end())
       throw ContentError(file.string(), "duplicate sprite name '" + name + "' (also " + it->second.file.string() + ")");

@@ -2,24 +2,38 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <nlohmann/json.hpp>
+#include <string_view>
+#include <utility>
+#include <variant>
 
 #include "engine/core/content_error.h"
+#include "engine/core/json_file.h"
 #include "engine/core/log.h"
 #include "engine/services/web_page.h"
 
 namespace eng {
 namespace {
 
+// Every key the file may hold and the field it sets; any other key is refused.
+using Setting = std::variant<std::string ServicesSettings::*, bool ServicesSettings::*, int ServicesSettings::*>;
+const std::pair<std::string_view, Setting> kSettings[] = {
+    {"appId", &ServicesSettings::appId},
+    {"gameOverAdUnit", &ServicesSettings::gameOverAdUnit},
+    {"midRoundAdUnit", &ServicesSettings::midRoundAdUnit},
+    {"testDeviceId", &ServicesSettings::testDeviceId},
+    {"privacyPolicyUrl", &ServicesSettings::privacyPolicyUrl},
+    {"simulateAds", &ServicesSettings::simulateAds},
+    {"simulatedAdLoadFrames", &ServicesSettings::simulatedAdLoadFrames},
+    {"simulatedDependencyStatus", &ServicesSettings::simulatedDependencyStatus},
+};
+
 template <class T>
-void read(const nlohmann::json& j, const char* key, T& out, const std::string& file) {
-  auto it = j.find(key);
-  if (it == j.end()) return;
+void read(const nlohmann::json& value, const std::string& key, T& out, const std::string& file) {
   try {
-    out = it->get<T>();
+    out = value.get<T>();
   } catch (const nlohmann::json::exception&) {
-    throw ContentError(file, std::string("\"") + key + "\" has the wrong type");
+    throw ContentError(file, "\"" + key + "\" has the wrong type");
   }
 }
 
@@ -32,27 +46,18 @@ bool isHexId(const std::string& id) {
 ServicesSettings ServicesSettings::load(const std::filesystem::path& path) {
   const std::string file = path.string();
   ServicesSettings s;
-  std::ifstream in(path);
-  if (!in) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
     logWarning(file + ": not found; adverts and the privacy page use the built-in test settings");
     return s;
   }
-  auto j = nlohmann::json::parse(in, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) throw ContentError(file, "not a valid JSON object");
-  static const char* const kKeys[] = {
-      "appId",       "gameOverAdUnit",        "midRoundAdUnit",           "testDeviceId", "privacyPolicyUrl",
-      "simulateAds", "simulatedAdLoadFrames", "simulatedDependencyStatus"};
-  for (const auto& [key, value] : j.items())
-    if (std::find(std::begin(kKeys), std::end(kKeys), key) == std::end(kKeys))
-      throw ContentError(file, "unknown setting \"" + key + "\"");
-  read(j, "appId", s.appId, file);
-  read(j, "gameOverAdUnit", s.gameOverAdUnit, file);
-  read(j, "midRoundAdUnit", s.midRoundAdUnit, file);
-  read(j, "testDeviceId", s.testDeviceId, file);
-  read(j, "privacyPolicyUrl", s.privacyPolicyUrl, file);
-  read(j, "simulateAds", s.simulateAds, file);
-  read(j, "simulatedAdLoadFrames", s.simulatedAdLoadFrames, file);
-  read(j, "simulatedDependencyStatus", s.simulatedDependencyStatus, file);
+  auto j = readJsonFile(path);
+  if (!j.is_object()) throw ContentError(file, "not a valid JSON object");
+  for (const auto& [key, value] : j.items()) {
+    auto it = std::find_if(std::begin(kSettings), std::end(kSettings), [&](const auto& k) { return k.first == key; });
+    if (it == std::end(kSettings)) throw ContentError(file, "unknown setting \"" + key + "\"");
+    std::visit([&](auto field) { read(value, key, s.*field, file); }, it->second);
+  }
   if (!s.testDeviceId.empty() && !isHexId(s.testDeviceId))
     throw ContentError(file, "\"testDeviceId\" must be 32 hexadecimal digits");
   if (!isWebAddress(s.privacyPolicyUrl))

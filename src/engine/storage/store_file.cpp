@@ -3,10 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/storage/atomic_file.h"
 
@@ -87,13 +86,11 @@ StoreFile unreadable(const std::filesystem::path& path, const std::string& why) 
 StoreFile readStoreFile(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return {};
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  if (!in) return unreadable(path, "cannot be read");
+  const auto bytes = readWholeFile(path);
+  if (!bytes) return unreadable(path, "cannot be read");
   json doc;
   try {
-    doc = json::parse(bytes.str());
+    doc = json::parse(*bytes);
   } catch (const json::parse_error& e) {
     return unreadable(path, e.what());
   }
