@@ -9,11 +9,14 @@
 
 namespace eng {
 
-int ProjectSettings::sortingLayerIndex(const std::string& name) const {
+int ProjectSettings::findSortingLayer(const std::string& name) const {
   auto it = std::find(sortingLayers.begin(), sortingLayers.end(), name);
-  if (it != sortingLayers.end()) return static_cast<int>(it - sortingLayers.begin());
-  auto def = std::find(sortingLayers.begin(), sortingLayers.end(), "Default");
-  return def == sortingLayers.end() ? 0 : static_cast<int>(def - sortingLayers.begin());
+  return it == sortingLayers.end() ? -1 : static_cast<int>(it - sortingLayers.begin());
+}
+
+int ProjectSettings::sortingLayerIndex(const std::string& name) const {
+  if (int index = findSortingLayer(name); index >= 0) return index;
+  return std::max(findSortingLayer("Default"), 0);
 }
 
 int ProjectSettings::physicsLayerIndex(const std::string& name) const {

@@ -14,6 +14,8 @@ struct ProjectSettings {
   /// Pairs of physics layers that pass through each other.
   std::vector<std::pair<std::string, std::string>> ignoredCollisions;
 
+  /// Index of a sorting layer, or -1.
+  int findSortingLayer(const std::string& name) const;
   /// Index of a sorting layer; unknown names sort as "Default" (or 0).
   int sortingLayerIndex(const std::string& name) const;
   /// Index of a physics layer, or -1.

@@ -1,6 +1,5 @@
 #include "engine/lighting/global_light_2d.h"
 
-#include <algorithm>
 
 #include "engine/app/engine.h"
 #include "engine/core/log.h"
@@ -19,10 +18,9 @@ int GlobalLight2D::unlitLayerIndex() const {
   if (unlitFromLayer.empty()) return INT_MAX;
   if (unlitFromLayer != cachedName_) {
     cachedName_ = unlitFromLayer;
-    const auto& layers = engine().project.sortingLayers;
-    auto it = std::find(layers.begin(), layers.end(), unlitFromLayer);
-    cachedIndex_ = it == layers.end() ? INT_MAX : static_cast<int>(it - layers.begin());
-    if (it == layers.end())
+    const int index = engine().project.findSortingLayer(unlitFromLayer);
+    cachedIndex_ = index < 0 ? INT_MAX : index;
+    if (index < 0)
       logWarning("no sorting layer named \"" + unlitFromLayer + "\" (unlitFromLayer on " + entity().name() + ")");
   }
   return cachedIndex_;
