@@ -1,6 +1,5 @@
 #include "engine/lighting/global_light_2d.h"
 
-
 #include "engine/app/engine.h"
 #include "engine/core/log.h"
 
