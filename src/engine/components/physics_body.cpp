@@ -139,12 +139,7 @@ void Collider::attach() {
   def.isTrigger = isTrigger;
   def.owner = entity().id().value;
   def.enabled = isActiveAndEnabled();
-  int layerIndex = engine().project.physicsLayerIndex(layer);
-  if (layerIndex < 0) {
-    logWarning(entity().name() + ": unknown physics layer \"" + layer + "\"; using Default");
-    layerIndex = 0;
-  }
-  def.layer = layerIndex;
+  def.layer = engine().project.physicsLayerFor(layer, entity().name());
   BodyId body;
   if (Rigidbody2D* rb = attachedRigidbody()) {
     body = rb->body();

@@ -76,7 +76,7 @@ void TileLayer::onCreate() {
   bd.owner = entity().id().value;
   bd.enabled = true;
   body_ = physics.createBody(bd);
-  int layerIndex = std::max(0, engine().project.physicsLayerIndex(collisionLayer));
+  const int layerIndex = engine().project.physicsLayerFor(collisionLayer, entity().name());
   for (auto& [centre, size] : boxes) {
     ColliderDef def;
     def.shape = ColliderDef::Box;

@@ -6,6 +6,7 @@
 
 #include "engine/core/content_error.h"
 #include "engine/core/json_file.h"
+#include "engine/core/log.h"
 
 namespace eng {
 
@@ -22,6 +23,12 @@ int ProjectSettings::sortingLayerIndex(const std::string& name) const {
 int ProjectSettings::physicsLayerIndex(const std::string& name) const {
   auto it = std::find(physicsLayers.begin(), physicsLayers.end(), name);
   return it == physicsLayers.end() ? -1 : static_cast<int>(it - physicsLayers.begin());
+}
+
+int ProjectSettings::physicsLayerFor(const std::string& name, const std::string& owner) const {
+  if (int index = physicsLayerIndex(name); index >= 0) return index;
+  logWarning(owner + ": unknown physics layer \"" + name + "\"; using Default");
+  return std::max(physicsLayerIndex("Default"), 0);
 }
 
 ProjectSettings ProjectSettings::load(const std::filesystem::path& file) {

@@ -20,6 +20,8 @@ struct ProjectSettings {
   int sortingLayerIndex(const std::string& name) const;
   /// Index of a physics layer, or -1.
   int physicsLayerIndex(const std::string& name) const;
+  /// Index of a physics layer; an unknown name warns (naming `owner`) and gives Default.
+  int physicsLayerFor(const std::string& name, const std::string& owner) const;
 
   /// Throws ContentError naming the file and the problem.
   static ProjectSettings load(const std::filesystem::path& file);
