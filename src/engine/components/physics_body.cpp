@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/app/engine.h"
-#include "engine/core/log.h"
 
 namespace eng {
 
