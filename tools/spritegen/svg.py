@@ -64,19 +64,30 @@ class Svg:
         self.sw_scale = 1.0   # multiplies every stroke width (icons drawn zoomed keep thin lines)
 
     # --- gradients -------------------------------------------------------
+    @staticmethod
+    def _stops(stops):
+        """(offset, colour) or (offset, colour, opacity 0..1) entries as <stop> elements."""
+        out = []
+        for stop in stops:
+            offset, colour = stop[0], stop[1]
+            alpha = f' stop-opacity="{num(stop[2])}"' if len(stop) > 2 else ""
+            out.append(f'<stop offset="{num(offset)}" stop-color="{colour}"{alpha}/>')
+        return "".join(out)
+
     def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
         """Vertical (default) linear gradient over the shape's box; returns a fill value."""
         self._ids += 1
         gid = f"g{self._ids}"
-        s = "".join(f'<stop offset="{num(o)}" stop-color="{c}"/>' for o, c in stops)
+        s = self._stops(stops)
         self.defs.append(f'<linearGradient id="{gid}" x1="{pct(x1)}" y1="{pct(y1)}" '
                          f'x2="{pct(x2)}" y2="{pct(y2)}">{s}</linearGradient>')
         return f"url(#{gid})"
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
+        """Radial gradient over the shape's box (centre and radius as fractions of it)."""
         self._ids += 1
         gid = f"g{self._ids}"
-        s = "".join(f'<stop offset="{num(o)}" stop-color="{c}"/>' for o, c in stops)
+        s = self._stops(stops)
         self.defs.append(f'<radialGradient id="{gid}" cx="{pct(cx)}" cy="{pct(cy)}" '
                          f'r="{pct(r)}">{s}</radialGradient>')
         return f"url(#{gid})"
