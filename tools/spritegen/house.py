@@ -7,7 +7,7 @@ as seen from above with the kit outline, sized in multiples of 16 px.
 import random
 
 import palette as P
-from shapes import ball, box, detail, oval, tone
+from shapes import ball, box, detail, oval, seamless_texture, tone
 from svg import Svg, OUTLINE
 
 H = P.HOUSE
@@ -97,12 +97,10 @@ def floor_porch():
 
 
 def wall_top():
-    """Top of a wall: what the camera sees of a solid wall."""
+    """Top of a wall: what the camera sees of a solid wall. Walls run both ways
+    and many tiles thick, so the tile is an even grain without bands or marks."""
     s = Svg(32, 32)
-    s.rect(0, 0, 32, 32, H["wall"][0], stroke=False)
-    s.rect(0, 0, 32, 3, H["wall_top"], stroke=False)
-    s.rect(0, 29, 32, 3, H["wall"][1], stroke=False)
-    detail(s, "M6 10 l3 3 M22 18 l2 4 M12 24 l4 -1", colour=H["wall"][1], sw=0.8)
+    seamless_texture(s, H["wall"][0], seed=21)
     return s
 
 
