@@ -5,8 +5,8 @@ browser, in generated and hand-made sprites alike.
   the rasteriser reads plain numbers there as pixels, so x2="1" collapses the
   gradient and the whole shape takes its last stop.
 - Filters (blur, shadows), masks, clip paths, text, embedded images, patterns
-  and <style> sheets are
-  skipped without a word: the shape is drawn sharp, unclipped or not at all.
+  and <style> sheets are skipped without a word: the shape is drawn sharp,
+  unclipped or not at all.
 """
 
 import os
