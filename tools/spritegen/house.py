@@ -295,10 +295,10 @@ def fridge():
 
 # Leaves of the potted plant: (angle°, length, half width, lighter); spread unevenly
 # and overlapping the pot's rim, so it reads as a bush and not as a wheel.
-PLANT_LEAVES = [(-150, 10.5, 3.4, False), (-95, 11, 3.6, False), (-35, 9.5, 3.2, False), (15, 11, 3.8, False),
-                (70, 10, 3.4, False), (120, 11.2, 3.6, False), (185, 9, 3.0, False),
-                (-120, 7.5, 2.8, True), (-60, 8, 3.0, True), (40, 7.5, 2.8, True), (95, 7, 2.6, True),
-                (160, 7.2, 2.8, True), (-5, 5, 2.2, True)]
+PLANT_LEAVES = [(-150, 10.5, 3.4, False), (-100, 11, 3.6, False), (-40, 8.5, 3.2, False), (8, 11, 3.8, False),
+                (62, 10.5, 3.4, False), (128, 11.2, 3.8, False), (178, 8.5, 3.0, False),
+                (-128, 7, 2.8, True), (-66, 8.5, 3.0, True), (32, 7.5, 3.0, True), (98, 6.5, 2.6, True),
+                (150, 7.8, 2.8, True), (-12, 5, 2.2, True)]
 
 
 def plant():
@@ -309,7 +309,7 @@ def plant():
     dark, light = H["leaf"][1], H["leaf"][0]
     for angle, length, half, lighter in PLANT_LEAVES:
         fill = vtone(s, "#7cc46a", light, 0.5) if lighter else vtone(s, light, dark, 0.5)
-        s.group(f"translate(12 12) rotate({angle})")
+        s.group(f"translate({12.5 if lighter else 12} {11.5 if lighter else 12}) rotate({angle})")
         s.path(f"M0.5 0 Q{length * 0.45:.1f} {-half} {length} 0 Q{length * 0.45:.1f} {half} 0.5 0 Z", fill, sw=0.9)
         s.line(1.5, 0, length * 0.8, 0, stroke=dark if lighter else "#2a5f2a", sw=0.5)
         s.end()
