@@ -12,13 +12,13 @@ namespace {
 
 LightingState lightingOf(World& world) {
   LightingState state;
-  GlobalLight2D* global = world.findComponent<GlobalLight2D>();
+  GlobalLight2D* global = world.first<GlobalLight2D>();
   if (!global) return state;
   state.enabled = true;
   state.ambientColor = global->color;
   state.ambientIntensity = global->intensity;
   state.unlitFromLayer = global->unlitLayerIndex();
-  for (Light2D* l : world.findComponents<Light2D>()) {
+  for (Light2D* l : world.each<Light2D>()) {
     if (l->intensity <= 0 || l->radius <= 0) continue;
     Light2DDraw d;
     d.position = l->entity().position();
@@ -36,7 +36,7 @@ LightingState lightingOf(World& world) {
 
 PostEffects effectsOf(World& world) {
   PostEffects effects;
-  if (PostProcessVolume* v = world.findComponent<PostProcessVolume>()) {
+  if (PostProcessVolume* v = world.first<PostProcessVolume>()) {
     effects.bloom = v->bloom;
     effects.bloomThreshold = v->bloomThreshold;
     effects.bloomIntensity = v->bloomIntensity;
@@ -45,7 +45,7 @@ PostEffects effectsOf(World& world) {
     effects.contrast = v->contrast;
     effects.chromaticAberration = v->chromaticAberration;
   }
-  if (Fog2D* f = world.findComponent<Fog2D>()) {
+  if (Fog2D* f = world.first<Fog2D>()) {
     FogSettings& fog = effects.fog;
     fog.enabled = true;
     fog.color = f->color;

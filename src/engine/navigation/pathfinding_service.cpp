@@ -30,7 +30,7 @@ void PathfindingService::describe(ClassBuilder& c) {
 GRUBBLES_COMPONENT(PathfindingService)
 
 PathfindingService* PathfindingService::active() {
-  return Engine::exists() ? engine().world.findComponent<PathfindingService>() : nullptr;
+  return Engine::exists() ? engine().world.first<PathfindingService>() : nullptr;
 }
 
 void PathfindingService::onStart() {
@@ -45,7 +45,7 @@ Rect PathfindingService::area() const {
   // Tile layers hang down from their entity: row 0 is at the top, y up.
   float inf = std::numeric_limits<float>::infinity();
   Vec2 lo{inf, inf}, hi{-inf, -inf};
-  for (TileLayer* layer : engine().world.findComponents<TileLayer>()) {
+  for (TileLayer* layer : engine().world.each<TileLayer>()) {
     const MapData* map = layer->map();
     if (!map || map->width <= 0 || map->height <= 0) continue;
     Vec2 at = layer->entity().position();

@@ -40,6 +40,8 @@ Entity* World::resolve(EntityId id) const {
 
 void World::registerComponent(Component* c) {
   components_.push_back(c);
+  for (auto& [type, b] : buckets_)
+    if (void* as = b->cast(c)) b->members.emplace_back(c, as);
   if (batchDepth_ > 0) batchPending_.push_back(c);
   else refreshComponent(c);
 }
@@ -135,6 +137,23 @@ std::vector<Entity*> World::findAllWithTag(const std::string& tag) const {
 
 std::size_t World::countWithTag(const std::string& tag) const { return findAllWithTag(tag).size(); }
 
+World::ClassBucket& World::bucket(std::type_index type, void* (*cast)(Component*)) const {
+  auto& slot = buckets_[type];
+  if (!slot) {
+    slot = std::make_unique<ClassBucket>();
+    slot->cast = cast;
+    for (Component* c : components_)
+      if (!c->destroyed_)
+        if (void* as = cast(c)) slot->members.emplace_back(c, as);
+  }
+  return *slot;
+}
+
+void World::dropDestroyedFromBuckets() {
+  for (auto& [type, b] : buckets_)
+    std::erase_if(b->members, [](const std::pair<Component*, void*>& m) { return m.first->destroyed_; });
+}
+
 Entity* World::findWithComponent(const std::string& className) const {
   for (auto& e : entities_)
     if (e->activeInHierarchy_ && e->getByClass(className)) return e.get();
@@ -227,6 +246,7 @@ void World::endFrame() {
     for (Entity* e : batch)
       if (e->parent_ && !e->parent_->destroyed_) std::erase(e->parent_->children_, e);
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    dropDestroyedFromBuckets();
     for (Entity* e : batch) {
       if (scheduler_) scheduler_->cancelOwner(e->id_.value);
       byId_.erase(e->id_.value);
