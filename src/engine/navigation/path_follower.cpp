@@ -37,9 +37,22 @@ void PathFollower::setDestination(Vec2 point) {
   searched_ = false;
 }
 
+namespace {
+
+// A share of the re-plan rate that differs from follower to follower: the
+// golden ratio spreads consecutive ids evenly over [0, 1).
+float phaseOf(EntityId id) {
+  double x = static_cast<double>(id.value) * 0.6180339887498949;
+  return static_cast<float>(x - std::floor(x));
+}
+
+}  // namespace
+
 void PathFollower::searchPath() {
+  float rate = std::isfinite(repathRate) ? std::max(repathRate, 0.0f) : 0.0f;
+  // Followers made in one frame would otherwise re-plan in one step, again and again.
+  nextSearch_ = engine().time.gameClock() + rate * (searched_ ? 1 : 1 + phaseOf(entity().id()));
   searched_ = true;
-  lastSearch_ = engine().time.gameClock();
   if (Entity* t = target.get()) {
     destination_ = t->position();
     hasDestination_ = true;
@@ -52,8 +65,32 @@ void PathFollower::searchPath() {
     return;
   }
   path_ = service->findPath(from, destination_);
+  graphVersion_ = service->graphVersion();
+  complete_ = hasPath() && path_.back() == destination_;
   next_ = path_.size() > 1 ? 1 : 0;  // point 0 is where we stand
   reached_ = hasPath() && remainingDistance() <= endReachedDistance;
+}
+
+bool PathFollower::graphChangeMatters(const PathfindingService& service) {
+  if (service.graphVersion() == graphVersion_) return false;
+  graphVersion_ = service.graphVersion();
+  // A way may have opened (a door): a path that stopped short tries again.
+  if (!complete_) return true;
+  // Or closed: a path still walkable waits for its turn.
+  Vec2 at = entity().position();
+  for (std::size_t i = next_; i < path_.size(); ++i) {
+    if (!service.grid().lineOfSight(i == next_ ? at : path_[i - 1], path_[i])) return true;
+  }
+  return false;
+}
+
+void PathFollower::followTargetInSight(const PathfindingService& service) {
+  Entity* t = target.get();
+  if (!t || !complete_ || next_ + 1 != path_.size()) return;
+  Vec2 now = t->position();
+  if (now == path_.back() || !isFinite(now) || !service.grid().lineOfSight(entity().position(), now)) return;
+  path_.back() = now;
+  destination_ = now;
 }
 
 void PathFollower::teleport(Vec2 point) {
@@ -76,15 +113,21 @@ void PathFollower::clearPath() {
   path_.clear();
   next_ = 0;
   reached_ = false;
+  complete_ = false;
   desired_ = {};
 }
 
 void PathFollower::onFixedStep() {
-  if (canSearch && (!searched_ || engine().time.gameClock() - lastSearch_ >= repathRate)) searchPath();
+  PathfindingService* service = PathfindingService::active();
+  if (canSearch) {
+    bool due = !searched_ || engine().time.gameClock() >= nextSearch_;
+    if (due || (service && hasPath() && graphChangeMatters(*service))) searchPath();
+  }
   if (!canMove || path_.empty()) {
     desired_ = {};
     return;
   }
+  if (canSearch && service) followTargetInSight(*service);
   walk(engine().time.fixedDeltaTime());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/navigation/pathfinding_service.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <limits>
 
@@ -23,6 +24,7 @@ void PathfindingService::describe(ClassBuilder& c) {
       .field("cellSize", &PathfindingService::cellSize)
       .field("agentRadius", &PathfindingService::agentRadius)
       .field("blockingLayers", &PathfindingService::blockingLayers)
+      .field("sharedFields", &PathfindingService::sharedFields)
       .operation("scan", &PathfindingService::scan)
       .operation("rescanAll", &PathfindingService::scan)
       .operation("updateGraph", &PathfindingService::updateGraph);
@@ -61,8 +63,14 @@ bool PathfindingService::blockedAt(Vec2 centre, Vec2 size) const {
   return !engine().physics.overlapBox(centre, size * 0.98f, 0, mask_, false).empty();
 }
 
+void PathfindingService::graphChanged() {
+  fields_.clear();
+  ++graphVersion_;
+}
+
 void PathfindingService::scan() {
   scanned_ = true;
+  graphChanged();
   grid_ = NavGrid();
   float cell = cellSize;
   if (!(cell > 0) || !std::isfinite(cell)) {
@@ -92,14 +100,22 @@ void PathfindingService::updateGraph(Vec2 centre, Vec2 size) {
     scan();
     return;
   }
-  Vec2 half{std::abs(size.x) / 2, std::abs(size.y) / 2};
+  // Shapes block cells they only touch (the physics keeps a thin skin round
+  // them): a box exactly on cell edges must re-test the cells beyond them too.
+  float margin = grid_.cellSize() / 4;
+  Vec2 half{std::abs(size.x) / 2 + margin, std::abs(size.y) / 2 + margin};
   grid_.sample([this](Vec2 c, Vec2 s) { return blockedAt(c, s); },
                {centre.x - half.x, centre.y - half.y, half.x * 2, half.y * 2});
+  graphChanged();
 }
 
 std::vector<Vec2> PathfindingService::findPath(Vec2 from, Vec2 to) {
   if (!scanned_) scan();
-  return grid_.findPath(from, to);
+  auto began = std::chrono::steady_clock::now();
+  std::vector<Vec2> path = sharedFields ? fields_.findPath(grid_, from, to) : grid_.findPath(from, to);
+  ++stats_.paths;
+  stats_.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  return path;
 }
 
 }  // namespace eng
