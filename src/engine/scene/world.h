@@ -98,8 +98,8 @@ class World {
   void createIfDue(Component* c);
   void destroyNow(Entity* entity);
   void collectSubtree(Entity* e, std::vector<Entity*>& out);
-  /// Calls fn on each live component (and only started ones unless told otherwise).
-  template <class F> void forLive(F&& fn, bool startedOnly = true);
+  /// Calls fn on each live component of the list (and only started ones unless told otherwise).
+  template <class F> void forLive(const std::vector<Component*>& list, F&& fn, bool startedOnly = true);
   static bool isLive(const Component* c) { return c->live_ && !c->destroyed_; }
   template <class T> static void* castTo(Component* c) { return dynamic_cast<T*>(c); }
   /// The index of one class, made on first use from the components attached so far.
@@ -116,6 +116,12 @@ class World {
   std::vector<std::unique_ptr<Entity>> entities_;
   std::unordered_map<std::uint64_t, Entity*> byId_;
   std::vector<Component*> components_;
+  // The components whose class overrides each tick, in attach order.
+  std::vector<Component*> fixedSteppers_;
+  std::vector<Component*> framers_;
+  std::vector<Component*> lateFramers_;
+  /// Gone live but not started yet.
+  std::vector<Component*> toStart_;
   std::vector<Component*> batchPending_;
   std::vector<Entity*> toDestroy_;
   mutable std::unordered_map<std::type_index, std::unique_ptr<ClassBucket>> buckets_;
