@@ -17,19 +17,23 @@ struct Open {
 
 NavField::NavField(const NavGrid& grid, int goal) : goal_(goal), distance_(grid.cellCount(), kFar) {
   if (!grid.walkable(grid.cellOf(goal))) return;
-  std::priority_queue<Open, std::vector<Open>, std::greater<Open>> open;
+  std::vector<Open> storage;
+  storage.reserve(grid.cellCount());
+  std::priority_queue<Open, std::vector<Open>, std::greater<Open>> open(std::greater<Open>(), std::move(storage));
+  int offsets[8];
+  for (int k = 0; k < 8; ++k) offsets[k] = grid.stepOffset(k);
   distance_[goal] = 0;
   open.push({0, goal});
   while (!open.empty()) {
     Open top = open.top();
     open.pop();
     if (top.distance > distance_[top.cell]) continue;  // a shorter way was found after this entry
-    NavCell c = grid.cellOf(top.cell);
     // Moves are symmetric, so stepping out of the goal measures the way into it.
-    for (const NavStep& s : kNavSteps) {
-      if (!grid.canStep(c, s)) continue;
-      int next = grid.index({c.x + s.dx, c.y + s.dy});
-      float d = top.distance + s.cost;
+    std::uint8_t allowed = grid.moves(top.cell);
+    for (int k = 0; k < 8; ++k) {
+      if (!(allowed >> k & 1)) continue;
+      int next = top.cell + offsets[k];
+      float d = top.distance + kNavSteps[k].cost;
       if (d < distance_[next]) {
         distance_[next] = d;
         open.push({d, next});
@@ -44,13 +48,13 @@ std::vector<int> NavField::cellsFrom(const NavGrid& grid, int start) const {
   cells.push_back(start);
   // Every step lowers the distance, so the walk ends; the bound guards against rounding.
   for (int at = start, steps = 0; at != goal_ && steps < grid.cellCount(); ++steps) {
-    NavCell c = grid.cellOf(at);
     int best = -1;
     float bestDistance = distance_[at];
-    for (const NavStep& s : kNavSteps) {
-      if (!grid.canStep(c, s)) continue;
-      int next = grid.index({c.x + s.dx, c.y + s.dy});
-      if (float d = distance_[next] + s.cost; distance_[next] < distance_[at] && (best < 0 || d < bestDistance))
+    std::uint8_t allowed = grid.moves(at);
+    for (int k = 0; k < 8; ++k) {
+      if (!(allowed >> k & 1)) continue;
+      int next = at + grid.stepOffset(k);
+      if (float d = distance_[next] + kNavSteps[k].cost; distance_[next] < distance_[at] && (best < 0 || d < bestDistance))
         best = next, bestDistance = d;
     }
     if (best < 0) break;

@@ -78,12 +78,12 @@ class NavGrid {
   int cellCount() const { return width_ * height_; }
   int index(NavCell c) const { return c.y * width_ + c.x; }
   NavCell cellOf(int i) const { return {i % width_, i / width_}; }
-  /// Whether a walker may move from `c` by `s`: the cell it lands on is
-  /// walkable and a diagonal does not cut a corner (both cells beside it open).
-  bool canStep(NavCell c, const NavStep& s) const {
-    if (!walkable({c.x + s.dx, c.y + s.dy})) return false;
-    return s.dx == 0 || s.dy == 0 || (walkable({c.x + s.dx, c.y}) && walkable({c.x, c.y + s.dy}));
-  }
+  /// The moves a walker may make from a cell, bit k for kNavSteps[k]: the
+  /// cell it lands on is walkable and a diagonal does not cut a corner (both
+  /// cells beside it open). Kept up to date with walkability.
+  std::uint8_t moves(int cell) const { return moves_[cell]; }
+  /// What kNavSteps[k] adds to a cell index.
+  int stepOffset(int k) const { return kNavSteps[k].dx + kNavSteps[k].dy * width_; }
   /// The walkable cell whose centre is nearest to `p` within a few cells of
   /// it (walkers pressed against a wall stand in closed cells); -1 for none.
   int nearestWalkable(Vec2 p) const;
@@ -107,6 +107,7 @@ class NavGrid {
   int clearanceReach_ = 0;
   std::vector<std::uint8_t> blocked_;
   std::vector<std::uint8_t> walkable_;
+  std::vector<std::uint8_t> moves_;
 
   // Search scratch, reused between queries; a stamp tells this query's entries from old ones.
   mutable std::vector<float> cost_;

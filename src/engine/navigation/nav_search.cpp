@@ -101,10 +101,12 @@ int NavGrid::search(int start, int goal, Vec2 toward) const {
     NavCell c = cellOf(top.cell);
     float d = (centreOf(c) - toward).lengthSquared();
     if (d < bestDist) bestDist = d, best = top.cell;
-    for (const NavStep& s : kNavSteps) {
-      if (!canStep(c, s)) continue;
+    std::uint8_t allowed = moves_[top.cell];
+    for (int k = 0; k < 8; ++k) {
+      if (!(allowed >> k & 1)) continue;
+      const NavStep& s = kNavSteps[k];
       NavCell next{c.x + s.dx, c.y + s.dy};
-      int i = index(next);
+      int i = top.cell + stepOffset(k);
       if (closed_[i] == stamp_) continue;
       float g = cost_[top.cell] + s.cost;
       if (seen_[i] == stamp_ && g >= cost_[i]) continue;

@@ -51,7 +51,8 @@ float phaseOf(EntityId id) {
 void PathFollower::searchPath() {
   float rate = std::isfinite(repathRate) ? std::max(repathRate, 0.0f) : 0.0f;
   // Followers made in one frame would otherwise re-plan in one step, again and again.
-  nextSearch_ = engine().time.gameClock() + rate * (searched_ ? 1 : 1 + phaseOf(entity().id()));
+  lastSearch_ = engine().time.gameClock();
+  nextSearch_ = lastSearch_ + rate * (searched_ ? 1 : 1 + phaseOf(entity().id()));
   searched_ = true;
   if (Entity* t = target.get()) {
     destination_ = t->position();
@@ -74,7 +75,7 @@ void PathFollower::searchPath() {
 bool PathFollower::graphChangeMatters(const PathfindingService& service) {
   if (service.graphVersion() == graphVersion_) return false;
   graphVersion_ = service.graphVersion();
-  // A way may have opened (a door): a path that stopped short tries again.
+  // A way may have opened (a door): a path that stopped short, or none, tries again.
   if (!complete_) return true;
   // Or closed: a path still walkable waits for its turn.
   Vec2 at = entity().position();
@@ -82,6 +83,14 @@ bool PathFollower::graphChangeMatters(const PathfindingService& service) {
     if (!service.grid().lineOfSight(i == next_ ? at : path_[i - 1], path_[i])) return true;
   }
   return false;
+}
+
+bool PathFollower::lostTheWay(const PathfindingService& service, double now) const {
+  // Pushed round a corner (by the crowd, a blast): the next point is out of
+  // sight. Not more often than a few times per rate, for walkers pressed
+  // against a wall never see anything.
+  if (now - lastSearch_ < repathRate / 4) return false;
+  return !service.grid().lineOfSight(entity().position(), path_[next_]);
 }
 
 void PathFollower::followTargetInSight(const PathfindingService& service) {
@@ -120,8 +129,10 @@ void PathFollower::clearPath() {
 void PathFollower::onFixedStep() {
   PathfindingService* service = PathfindingService::active();
   if (canSearch) {
-    bool due = !searched_ || engine().time.gameClock() >= nextSearch_;
-    if (due || (service && hasPath() && graphChangeMatters(*service))) searchPath();
+    double now = engine().time.gameClock();
+    bool due = !searched_ || now >= nextSearch_;
+    if (!due && service) due = graphChangeMatters(*service) || (hasPath() && lostTheWay(*service, now));
+    if (due) searchPath();
   }
   if (!canMove || path_.empty()) {
     desired_ = {};

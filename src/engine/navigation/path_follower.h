@@ -4,7 +4,8 @@
 // made together spread their re-plans over the rate, so a crowd never plans in
 // one step. On the last leg, with the target in sight, it heads for where the
 // target is now. When the map's grid changes (a door opens) a follower whose
-// path fell short of its goal, or crosses the change, re-plans at once. Moves go
+// path fell short of its goal, or crosses the change, re-plans at once; so does
+// one pushed out of sight of its next point. Moves go
 // through the entity's Rigidbody2D when it has one, so walls and other bodies
 // still stop it; otherwise the position is set directly. Switching the
 // component off, or canMove, stops the walk where it is.
@@ -66,6 +67,7 @@ class PathFollower : public Component {
   void clearPath();
   /// Whether the grid changed since the plan in a way this path cares about.
   bool graphChangeMatters(const PathfindingService& service);
+  bool lostTheWay(const PathfindingService& service, double now) const;
   void followTargetInSight(const PathfindingService& service);
   void walk(float dt);
   void turnTowards(Vec2 direction, float dt);
@@ -77,6 +79,7 @@ class PathFollower : public Component {
   bool reached_ = false;
   bool complete_ = false;  ///< The path ends at the destination, not short of it.
   Vec2 desired_;
+  double lastSearch_ = 0;  ///< Game clock of the last plan.
   double nextSearch_ = 0;  ///< Game clock of the next re-plan.
   bool searched_ = false;
   std::uint64_t graphVersion_ = 0;  ///< The service's graph version at the last plan.
