@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/app/application.h"
+#include "engine/scene/component_class.h"
 #include "game/game_commands.h"
 
 namespace {
@@ -28,6 +29,41 @@ void BM_HouseFrame(benchmark::State& state) {
   std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_HouseFrame)->Unit(benchmark::kMicrosecond);
+
+// An entity that only holds data: nothing to tick, draw or find.
+class IdleProp : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(IdleProp)
+  int value = 0;
+};
+void IdleProp::describe(eng::ClassBuilder& c) { c.field("value", &IdleProp::value); }
+GRUBBLES_COMPONENT(IdleProp)
+
+// The House frame again with many idle entities in the world: the engine's
+// per-frame work must not grow with entities that do nothing.
+void BM_HouseFrameIdleEntities(benchmark::State& state) {
+  auto data = std::filesystem::temp_directory_path() / "grubbles_bench_idle";
+  eng::AppConfig config;
+  config.engine.headless = true;
+  config.engine.dataDir = data.string();
+  config.engine.assetsDir = GRUBBLES_ASSETS;
+  eng::Application app(config);
+  game::addGameCommands(app.console());
+  if (!app.init()) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  app.console().run("map House Normal");
+  app.engine().world.flushSceneLoad();
+  eng::World& world = app.engine().world;
+  world.beginBatch();
+  for (int i = 0; i < state.range(0); ++i) world.create("Prop")->add<IdleProp>()->value = i;
+  world.endBatch();
+  app.console().run("key d down");
+  for (int i = 0; i < 5; ++i) app.frame(1.0f / 60);
+  for (auto _ : state) app.frame(1.0f / 60);
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_HouseFrameIdleEntities)->ArgName("idle")->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 void BM_PhysicsStepCrowd(benchmark::State& state) {
   eng::PhysicsWorld world;

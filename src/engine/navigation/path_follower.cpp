@@ -90,6 +90,8 @@ bool PathFollower::lostTheWay(const PathfindingService& service, double now) con
   // sight. Not more often than a few times per rate, for walkers pressed
   // against a wall never see anything.
   if (now - lastSearch_ < repathRate / 4) return false;
+  // Or at the end of the way, where the target was: it has moved on out of sight.
+  if (Entity* t = target.get(); t && reached_ && distance(t->position(), path_.back()) > endReachedDistance) return true;
   return !service.grid().lineOfSight(entity().position(), path_[next_]);
 }
 
