@@ -25,7 +25,7 @@ AudioSystem::~AudioSystem() = default;
 bool AudioSystem::open(bool headless) {
   if (headless || device_->isOpen() || !device_->open()) return hasDevice();
   // Clips loaded before the device opened still need decoding.
-  for (std::size_t i = 0; i < clips_.size(); ++i) device_->loadClip(i, clips_[i].path);
+  for (std::size_t i = 0; i < clips_.size(); ++i) device_->loadClip(i, clips_[i].path, clips_[i].loopStart);
   return true;
 }
 
@@ -34,9 +34,9 @@ bool AudioSystem::hasDevice() const { return device_->isOpen(); }
 ClipId AudioSystem::loadClip(const std::filesystem::path& file) {
   std::string key = std::filesystem::absolute(file).lexically_normal().string();
   if (auto it = clipsByPath_.find(key); it != clipsByPath_.end()) return it->second;
-  double length = readClipLength(file);
-  if (device_->isOpen()) device_->loadClip(clips_.size(), file);
-  clips_.push_back({file.stem().string(), file, length});
+  ClipInfo info = readClipInfo(file);
+  if (device_->isOpen()) device_->loadClip(clips_.size(), file, info.loopStart);
+  clips_.push_back({file.stem().string(), file, info.length, info.loopStart});
   auto id = ClipId(clips_.size());
   clipsByPath_.emplace(key, id);
   return id;
@@ -62,6 +62,11 @@ const AudioSystem::Clip* AudioSystem::clipOf(ClipId clip) const {
 float AudioSystem::clipLength(ClipId clip) const {
   const Clip* c = clipOf(clip);
   return c ? float(c->length) : 0.0f;
+}
+
+float AudioSystem::clipLoopStart(ClipId clip) const {
+  const Clip* c = clipOf(clip);
+  return c ? float(c->loopStart) : 0.0f;
 }
 
 std::string AudioSystem::clipName(ClipId clip) const {
@@ -159,6 +164,11 @@ void AudioSystem::applyPause(const Source& source) {
     if (v.channel >= 0) device_->setPaused(v.channel, source.paused || allPaused_);
 }
 
+float AudioSystem::playbackPosition(SourceId source) const {
+  const Source* s = sourceOf(source);
+  return s && s->hasMain ? float(s->voices.front().elapsed) : 0.0f;
+}
+
 bool AudioSystem::isPlaying(SourceId source) const {
   const Source* s = sourceOf(source);
   return s && !s->voices.empty();
@@ -216,17 +226,18 @@ void AudioSystem::update(float realDt) {
     for (std::size_t i = s.voices.size(); i-- > 0;) {
       Voice& v = s.voices[i];
       bool ended = false;
-      if (device) {
-        ended = !device_->playing(v.channel);
-      } else if (!held) {
-        double length = clips_[slot(v.clip)].length;
+      if (!held) {
+        const Clip& clip = clips_[slot(v.clip)];
         v.elapsed += realDt;
+        double region = clip.length - clip.loopStart;
         if (v.loop) {
-          if (length > 0) v.elapsed = std::fmod(v.elapsed, length);
-        } else {
-          ended = v.elapsed >= length - kEndSlack;
+          if (region > 0 && v.elapsed >= clip.length)
+            v.elapsed = clip.loopStart + std::fmod(v.elapsed - clip.loopStart, region);
+        } else if (!device) {
+          ended = v.elapsed >= clip.length - kEndSlack;
         }
       }
+      if (device) ended = !device_->playing(v.channel);
       if (ended) {
         endVoice(v);
         s.voices.erase(s.voices.begin() + std::ptrdiff_t(i));

@@ -22,9 +22,11 @@ class MixerDevice {
   bool isOpen() const { return open_; }
 
   // Decodes a file into clip slot `clip`; throws ContentError naming the file.
-  void loadClip(std::size_t clip, const std::filesystem::path& file);
+  // A loop start (seconds) above 0 marks where a looping play goes back to.
+  void loadClip(std::size_t clip, const std::filesystem::path& file, double loopStart = 0);
   // Starts a clip on a free channel (adding channels when all are taken);
-  // returns the channel, or -1 if the mixer refused.
+  // returns the channel, or -1 if the mixer refused. A looping clip with a
+  // loop start plays through once, then its loop region repeats seamlessly.
   int play(std::size_t clip, bool loop);
   // Stops the channel and gives it back.
   void release(int channel);
@@ -36,7 +38,8 @@ class MixerDevice {
 
  private:
   bool open_ = false;
-  std::vector<void*> chunks_;  // Mix_Chunk*, kept out of this header
+  std::vector<void*> chunks_;      // Mix_Chunk*, kept out of this header
+  std::vector<void*> loopChunks_;  // Mix_Chunk* over each clip's loop region, or null
   std::vector<bool> busy_;
 };
 

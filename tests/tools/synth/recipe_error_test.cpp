@@ -49,6 +49,11 @@ const BadRecipe kBadRecipes[] = {
     {"s.song", "instrument lead\n  layer saw\n  pan 3\n", 3, "outside"},
     {"s.song", "tempo 120\n  duty 0.5\n", 2, "unknown keyword 'duty' here"},
     {"s.song", "instrument lead\n  layer saw\n", 2, "needs a 'track'"},
+    {"s.song", "loopstart 4\ninstrument lead\n  layer saw\npattern a\n  C4 - - -\ntrack t lead a\n", 1,
+     "the loop starts at step 4 but the song is only 4 steps long"},
+    {"s.song", "bar 4\nloopstart 6\ninstrument lead\n  layer saw\npattern a\n  C4 - - -\ntrack t lead a a a\n", 2,
+     "not on a 4-step bar line"},
+    {"s.song", "loopstart -1\n", 1, "outside"},
 };
 
 TEST(RecipeError, NamesFileAndLineOfTheMistake) {

@@ -85,6 +85,8 @@ const char* const kGameClips[] = {"gunShot",
                                   "sndOpenSkuff"};
 const char* const kGameTracks[] = {"music_menu",  "music_house",  "music_lab",
                                    "music_plane", "music_casino", "music_boss"};
+// Tracks whose quiet opening plays once: a loop goes back past it.
+const std::set<std::string> kTracksWithIntro = {"music_menu", "music_lab", "music_plane"};
 
 std::set<std::string> stems(const fs::path& dir, const char* extension) {
   std::set<std::string> names;
@@ -164,6 +166,14 @@ TEST(SoundAssets, TracksRenderLoopableStereo) {
     EXPECT_LE(m.peakDb, -0.99);
     EXPECT_GE(m.rmsDb, -22.0) << "too quiet";
     EXPECT_LE(m.dc, 0.002);
+    double loopStart = audio.loopStart / 44100.0;
+    if (kTracksWithIntro.count(names[i])) {
+      EXPECT_GE(loopStart, 2.0) << "the intro is missing";
+      EXPECT_LE(loopStart, 12.0) << "the intro is too long";
+      EXPECT_GE(m.seconds - loopStart, 40.0) << "the loop region is short";
+    } else {
+      EXPECT_EQ(audio.loopStart, 0u) << "only the tracks with a quiet opening skip it when they loop";
+    }
   }
 }
 
