@@ -180,7 +180,8 @@ bool AudioSystem::isPaused(SourceId source) const {
 }
 
 void AudioSystem::setVolume(SourceId source, float volume) {
-  if (Source* s = sourceOf(source)) s->volume = std::clamp(volume, 0.0f, 1.0f);
+  // A volume from a preferences file or a slider may be anything; a NaN would reach the mixer.
+  if (Source* s = sourceOf(source)) s->volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
 }
 
 float AudioSystem::volume(SourceId source) const {
