@@ -30,6 +30,8 @@ const BadRecipe kBadRecipes[] = {
     {"a.sfx", "layer noise\n  repeat 3 0.1 wiggle\n", 2, "unknown repeat option"},
     {"a.sfx", "length 0.1\nloop 0.2\nlayer noise\n", 2, "twice its crossfade"},
     {"a.sfx", "peak 0\nlayer noise\n", 1, "outside"},
+    {"a.sfx", "room 1.5 0.5 1\nlayer noise\n", 1, "outside"},
+    {"a.sfx", "room 0.5 0.5\nlayer noise\n", 1, "room mix"},
     {"a.sfx", "seed 4\n", 1, "at least one 'layer'"},
     {"s.song", "tempo 120\ninstrument lead\n  layer saw\npattern a\n  C4 D4 Q4\ntrack t lead a\n", 5,
      "'Q4' is not a note"},
