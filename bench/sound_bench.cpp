@@ -17,7 +17,10 @@ std::atomic<long> g_allocations{0};
 }
 
 // Counts every allocation of this program; the benchmark reads the count
-// around playSound only.
+// around playSound only. The replacements hand out and take back malloc's
+// memory, which the compiler cannot see matches.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
   g_allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
@@ -25,6 +28,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 

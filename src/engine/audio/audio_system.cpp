@@ -17,6 +17,13 @@ constexpr double kEndSlack = 1e-6;
 
 std::size_t slot(ClipId clip) { return std::size_t(clip) - 1; }
 
+// Pitches come in 1 % steps, so a device keeps only a few resampled copies of
+// a clip however many different draws ask for it.
+float quantisePitch(float pitch) {
+  if (!std::isfinite(pitch)) return 1.0f;
+  return std::round(std::clamp(pitch, 0.5f, 2.0f) * 100.0f) / 100.0f;
+}
+
 }  // namespace
 
 AudioSystem::AudioSystem() : device_(std::make_unique<MixerDevice>()) {}
@@ -101,10 +108,12 @@ void AudioSystem::play(SourceId source, ClipId clip, bool loop) {
   startVoice(*s, {clip, loop, 1.0f}, true);
 }
 
-void AudioSystem::playOneShot(SourceId source, ClipId clip, float volumeScale) {
+void AudioSystem::playOneShot(SourceId source, ClipId clip, float volumeScale, float pitch) {
   Source* s = sourceOf(source);
   if (!s || !clipOf(clip)) return;
-  startVoice(*s, {clip, false, std::max(volumeScale, 0.0f)}, false);
+  Voice voice{clip, false, std::max(volumeScale, 0.0f)};
+  voice.pitch = quantisePitch(pitch);
+  startVoice(*s, voice, false);
 }
 
 void AudioSystem::startVoice(Source& source, Voice voice, bool main) {
@@ -118,7 +127,7 @@ void AudioSystem::startVoice(Source& source, Voice voice, bool main) {
     source.hasMain = false;
   }
   if (device_->isOpen()) {
-    voice.channel = device_->play(slot(voice.clip), voice.loop);
+    voice.channel = device_->play(slot(voice.clip), voice.loop, voice.pitch);
     if (voice.channel < 0) return;  // the mixer refused a channel: this sound stays silent
     if (allPaused_) device_->setPaused(voice.channel, true);
     applyMix(source, voice);
@@ -229,7 +238,7 @@ void AudioSystem::update(float realDt) {
       bool ended = false;
       if (!held) {
         const Clip& clip = clips_[slot(v.clip)];
-        v.elapsed += realDt;
+        v.elapsed += double(realDt) * v.pitch;
         double region = clip.length - clip.loopStart;
         if (v.loop) {
           if (region > 0 && v.elapsed >= clip.length)

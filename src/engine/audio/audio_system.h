@@ -63,7 +63,9 @@ class AudioSystem {
   // headless; with a device, the time it has been heard.
   float playbackPosition(SourceId source) const;
   // Adds a fire-and-forget voice; it overlaps whatever the source already plays.
-  void playOneShot(SourceId source, ClipId clip, float volumeScale = 1.0f);
+  // A pitch other than 1 (0.5..2, in steps of 1 %) plays the clip that much
+  // faster and higher, or slower and lower, and so shorter or longer.
+  void playOneShot(SourceId source, ClipId clip, float volumeScale = 1.0f, float pitch = 1.0f);
   // Stops the main clip and every one-shot.
   void stop(SourceId source);
   // A paused source keeps its voices and their remaining time; playing on it resumes it.
@@ -103,6 +105,7 @@ class AudioSystem {
     ClipId clip = ClipId::None;
     bool loop = false;
     float scale = 1.0f;   // one-shot volume scale
+    float pitch = 1.0f;   // playback rate: clip seconds per second
     double elapsed = 0;   // seconds into the clip, wrapped to the loop start by a loop
     int channel = -1;     // mixer channel with a device
   };

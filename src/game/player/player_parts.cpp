@@ -16,6 +16,8 @@ namespace {
 constexpr float kStepLength = 0.65f;
 /// Each footstep's volume is the set volume times 1 ± this.
 constexpr float kStepVolumeVariation = 0.15f;
+/// Each footstep plays at a pitch of 1 ± this.
+constexpr float kStepPitchVariation = 0.08f;
 
 std::string animatorState(eng::Entity& e) {
   auto* anim = e.get<eng::SpriteAnimator>();
@@ -101,7 +103,8 @@ void PlayerFootsteps::onFixedStep() {
     auto& audio = engine().audio;
     audio.setVolume(source_, volume);
     float scale = random.range(1 - kStepVolumeVariation, 1 + kStepVolumeVariation);
-    audio.playOneShot(source_, audio.findClip(footstepSounds[std::size_t(pick)]), scale);
+    float pitch = random.range(1 - kStepPitchVariation, 1 + kStepPitchVariation);
+    audio.playOneShot(source_, audio.findClip(footstepSounds[std::size_t(pick)]), scale, pitch);
   }
 }
 

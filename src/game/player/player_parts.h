@@ -41,8 +41,9 @@ class InteractTouchButton : public eng::Component {
 };
 
 /// Dust and a footstep sound every 0.65 units walked. Each step picks one of
-/// the footstep clips (never the one just played) and varies its volume a
-/// little, from the presentation random stream, so a walk does not tick.
+/// the footstep clips (never the one just played) and varies its pitch and
+/// volume a little, from the presentation random stream, so a walk does not
+/// tick like a clock.
 class PlayerFootsteps : public eng::Component {
   GRUBBLES_COMPONENT_BODY(PlayerFootsteps)
   /// Units walked since the last step.
