@@ -205,7 +205,8 @@ void BM_ChaseFieldsVersusAStar(benchmark::State& state) {
     // round a jam sooner: a few in a hundred may differ there.
     int allowed = count <= 50 ? 0 : count / 10;
     if (reachedOf[0] + allowed < reachedOf[1]) {
-      std::fprintf(stderr, "%d followers: %d reached with shared fields, %d with A*\n", count, reachedOf[0], reachedOf[1]);
+      std::fprintf(stderr, "%d followers: %d reached with shared fields, %d with A*\n", count, reachedOf[0],
+                   reachedOf[1]);
       state.SkipWithError("the shared fields brought fewer followers to the target");
     }
   }

@@ -54,8 +54,8 @@ std::vector<int> NavField::cellsFrom(const NavGrid& grid, int start) const {
     for (int k = 0; k < 8; ++k) {
       if (!(allowed >> k & 1)) continue;
       int next = at + grid.stepOffset(k);
-      if (float d = distance_[next] + kNavSteps[k].cost; distance_[next] < distance_[at] && (best < 0 || d < bestDistance))
-        best = next, bestDistance = d;
+      if (!(distance_[next] < distance_[at])) continue;
+      if (float d = distance_[next] + kNavSteps[k].cost; best < 0 || d < bestDistance) best = next, bestDistance = d;
     }
     if (best < 0) break;
     cells.push_back(best);

@@ -17,7 +17,9 @@ class NavField {
 
   int goal() const { return goal_; }
   /// Whether the goal can be walked to from the cell.
-  bool reaches(int cell) const { return cell >= 0 && cell < static_cast<int>(distance_.size()) && distance_[cell] < kFar; }
+  bool reaches(int cell) const {
+    return cell >= 0 && cell < static_cast<int>(distance_.size()) && distance_[cell] < kFar;
+  }
   /// Walking distance to the goal in cells (infinite when it cannot be reached).
   float distance(int cell) const { return reaches(cell) ? distance_[cell] : kInfinity; }
   /// The cells from `start` to the goal, both included, along a shortest way;

@@ -86,12 +86,12 @@ bool PathFollower::graphChangeMatters(const PathfindingService& service) {
 }
 
 bool PathFollower::lostTheWay(const PathfindingService& service, double now) const {
-  // Pushed round a corner (by the crowd, a blast): the next point is out of
-  // sight. Not more often than a few times per rate, for walkers pressed
-  // against a wall never see anything.
+  // Not more often than a few times per rate: walkers pressed against a wall never see anything.
   if (now - lastSearch_ < repathRate / 4) return false;
-  // Or at the end of the way, where the target was: it has moved on out of sight.
-  if (Entity* t = target.get(); t && reached_ && distance(t->position(), path_.back()) > endReachedDistance) return true;
+  // Arrived where the target was, and it has moved on.
+  Entity* t = target.get();
+  if (t && reached_ && distance(t->position(), path_.back()) > endReachedDistance) return true;
+  // Pushed round a corner (by the crowd, a blast): the next point is out of sight.
   return !service.grid().lineOfSight(entity().position(), path_[next_]);
 }
 

@@ -5,7 +5,8 @@
 // one step. On the last leg, with the target in sight, it heads for where the
 // target is now. When the map's grid changes (a door opens) a follower whose
 // path fell short of its goal, or crosses the change, re-plans at once; so does
-// one pushed out of sight of its next point. Moves go
+// one pushed out of sight of its next point, or arrived where its target was
+// after the target moved on (a few times per rate at most). Moves go
 // through the entity's Rigidbody2D when it has one, so walls and other bodies
 // still stop it; otherwise the position is set directly. Switching the
 // component off, or canMove, stops the walk where it is.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ struct Query {
   const char* name;
   std::vector<std::string> rows;
   float clearance = 0;
-  Vec2 from{-1, -1}, to{-1, -1};  ///< Negative: the picture's S and T.
+  std::optional<Vec2> from, to;  ///< None: the picture's S and T.
 };
 
 // Every kind of answer the search gives: a straight leg, ways round walls and
@@ -29,16 +30,17 @@ struct Query {
 // start and a target pressed against a wall (closed by the clearance).
 const Query kQueries[] = {
     {"Corridor", {"##########", "S........T", "##########"}},
-    {"UShape", {"...........", "..#.....#..", "..#..S..#..", "..#.....#..", "..#######..", "...........", ".....T....."}},
+    {"UShape",
+     {"...........", "..#.....#..", "..#..S..#..", "..#.....#..", "..#######..", "...........", ".....T....."}},
     {"Zigzag", {"S.#......", "..#..#...", "..#..#..#", ".....#..#", "######..#", "T.......#"}},
     {"CornerNotCut", {".T", "S#"}},
     {"DiagonalClosed", {"#T", "S#"}},
     {"WalledOffTarget", {"......#...", "S.....#.T.", "......#..."}},
-    {"TargetOffTheGrid", {"......#...", "...S..#...", "......#..."}, 0, {-1, -1}, {-30, 1.5f}},
-    {"AlreadyNearestToIt", {"......#...", "S.....#...", "......#..."}, 0, {-1, -1}, {-30, 1.5f}},
+    {"TargetOffTheGrid", {"......#...", "...S..#...", "......#..."}, 0, {}, Vec2{-30, 1.5f}},
+    {"AlreadyNearestToIt", {"......#...", "S.....#...", "......#..."}, 0, {}, Vec2{-30, 1.5f}},
     {"StartInAPocket", {"###..", "#S#.T", "###.."}},
-    {"PressedAgainstAWall", {"..........", "..........", "..........", "##########"}, 1.0f, {1.5f, 1.2f}, {8.5f, 1.2f}},
-    {"NotANumber", {"S...T"}, 0, {std::numeric_limits<float>::quiet_NaN(), 0.5f}},
+    {"PressedAgainstAWall", {"..........", "..........", "..........", "##########"}, 1.0f, Vec2{1.5f, 1.2f}, Vec2{8.5f, 1.2f}},
+    {"NotANumber", {"S...T"}, 0, Vec2{std::numeric_limits<float>::quiet_NaN(), 0.5f}},
 };
 
 class SameAnswersAsTheSearch : public ::testing::TestWithParam<Query> {};
@@ -46,9 +48,8 @@ class SameAnswersAsTheSearch : public ::testing::TestWithParam<Query> {};
 TEST_P(SameAnswersAsTheSearch, SameEndsAsShortAndEveryLegInSight) {
   const Query& q = GetParam();
   Picture p = draw(q.rows, q.clearance);
-  Vec2 from = q.from.x < 0 ? p.start : q.from;
-  Vec2 to = q.to.x < 0 ? p.target : q.to;
-  if (q.from.x != q.from.x) from = q.from;  // NaN
+  Vec2 from = q.from.value_or(p.start);
+  Vec2 to = q.to.value_or(p.target);
   std::vector<Vec2> searched = p.grid.findPath(from, to);
   NavFields fields;
   std::vector<Vec2> shared = fields.findPath(p.grid, from, to);
