@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/app/install_layout.h"
 #include "engine/components/camera.h"
 #include "engine/components/physics_body.h"
 #include "engine/components/render_system.h"
@@ -46,6 +47,10 @@ Application::~Application() {
 
 bool Application::init() {
   EngineOptions& o = config_.engine;
+  if (auto installed = installedDataDirectory()) {
+    if (o.assetsDir.empty()) o.assetsDir = *installed / "assets";
+    if (o.generatedAssetsDir.empty()) o.generatedAssetsDir = *installed;
+  }
   if (o.assetsDir.empty()) o.assetsDir = GRUBBLES_ASSETS_DIR;
   if (o.generatedAssetsDir.empty()) o.generatedAssetsDir = GRUBBLES_GENERATED_ASSETS_DIR;
   try {
