@@ -3,7 +3,9 @@
 // 1080-pixel screen for 135, a 1440-pixel one for 180).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "engine/render/sprite_atlas.h"
 
@@ -47,5 +49,36 @@ void BM_AtlasDrawAndStore(benchmark::State& state) {
 BENCHMARK(BM_AtlasDrawAndStore)->Arg(100)->Arg(180)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(BM_AtlasFromCache)->Arg(100)->Arg(180)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A window growing from 100 to 180 pixels a unit: the time the main thread
+// is held, drawing there (0, as a resize once did) or only starting the draw
+// and installing its pages (1) while frames go on; no cache either way.
+void BM_AtlasDensityChangeOnTheMainThread(benchmark::State& state) {
+  const bool background = state.range(0) == 1;
+  eng::SpriteAtlas atlas;
+  atlas.load(GRUBBLES_ASSETS "/sprites", 100, true);
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    double held = 0;
+    for (float density : {180.0f, 100.0f}) {
+      auto start = Clock::now();
+      if (!background) {
+        atlas.rerasterise(density);
+        held += std::chrono::duration<double>(Clock::now() - start).count();
+        continue;
+      }
+      atlas.rerasteriseInBackground(density);
+      held += std::chrono::duration<double>(Clock::now() - start).count();
+      for (bool done = false; !done;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(4));  // a frame goes by
+        start = Clock::now();
+        done = atlas.finishBackgroundDraw();
+        held += std::chrono::duration<double>(Clock::now() - start).count();
+      }
+    }
+    state.SetIterationTime(held / 2);
+  }
+}
+BENCHMARK(BM_AtlasDensityChangeOnTheMainThread)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
