@@ -82,6 +82,14 @@ class PlayerScript : public eng::Component {
   // --- Health (the rest of vitals arrive with points and inventory) -----------
   int hp = 3;
 
+  // --- Power-ups the weapons read (the power-ups themselves set them) --------
+  /// The speed power-up runs: reloads, melee swings and charging go faster.
+  bool speedBoostActive = false;
+  /// Speed factor of the speed power-up while it runs (1 = none).
+  float speedBoostMultiplier = 1;
+  /// The double-damage power-up runs: melee hits count double.
+  bool doubleDamageActive = false;
+
   // --- Progression (lasting data) -----------------------------------------
   std::vector<std::string> unlockedTraps;
   int level = 1;
@@ -89,6 +97,10 @@ class PlayerScript : public eng::Component {
   int xpRequirementToNextLevel = 0;
   int skillPoints = 0;
   int xpLevelIncrease = 500;
+  /// Skill points spent on damage: +0.1 weapon damage each.
+  int damagePoints = 0;
+  /// Skill points spent on speed: reloads and draws 1.5 % shorter each.
+  int speedPoints = 0;
 
   // --- Operations other parts call ----------------------------------------
   void setPushPlayer(eng::Vec2 dir, float force);
