@@ -53,6 +53,7 @@ bool savable(const Entity& e) { return e.autoSave() && (e.sceneId() != 0 || !e.t
 // weapons); those carry their path under the entity.
 void saveComponents(const Entity& e, const std::string& path, const RefCodec& codec, json& comps) {
   for (auto& c : e.components()) {
+    if (!e.autoSave()) break;
     const ComponentClass& cls = c->componentClass();
     if (!cls.autoSaved) continue;
     json fields = json::array();
@@ -63,7 +64,7 @@ void saveComponents(const Entity& e, const std::string& path, const RefCodec& co
     comps.push_back(std::move(comp));
   }
   for (const Entity* child : e.children())
-    if (child->autoSave() && child->sceneId() == 0 && child->templateName().empty())
+    if (child->sceneId() == 0 && child->templateName().empty())
       saveComponents(*child, path.empty() ? child->name() : path + "/" + child->name(), codec, comps);
 }
 
