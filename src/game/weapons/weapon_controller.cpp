@@ -388,7 +388,7 @@ void WeaponController::switchWeapon() {
   switchingWeapons = false;
 }
 
-void WeaponController::addWeapon(const std::string& weaponToAdd, bool loadingSave) {
+void WeaponController::addWeapon(std::string weaponToAdd, bool loadingSave) {
   if (AmountOfWeapons == 2) {
     dropActiveWeapon();
   } else {

@@ -127,7 +127,8 @@ class WeaponController : public eng::Component {
 
   // --- Operations ----------------------------------------------------------------
   void setWeapon(const std::string& name);
-  void addWeapon(const std::string& weaponToAdd, bool loadingSave);
+  /// Takes the name by value: callers pass slot names that the switch inside rewrites.
+  void addWeapon(std::string weaponToAdd, bool loadingSave);
   void switchWeapon();
   void refreshWeaponStats();
   void setDamageBoost(bool on, int level);
