@@ -49,7 +49,6 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .field("speedPoints", &PlayerScript::speedPoints)
       .field("speedBoostActive", &PlayerScript::speedBoostActive)
       .field("speedBoostMultiplier", &PlayerScript::speedBoostMultiplier)
-      .field("doubleDamageActive", &PlayerScript::doubleDamageActive)
       .field("upAGradeMenu", &PlayerScript::upAGradeMenu)
       .field("moveLimiter", &PlayerScript::moveLimiter)
       .field("autoAim", &PlayerScript::autoAim)

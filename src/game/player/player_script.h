@@ -101,8 +101,6 @@ class PlayerScript : public eng::Component {
   bool speedBoostActive = false;
   /// Speed factor of the speed power-up while it runs (1 = none).
   float speedBoostMultiplier = 1;
-  /// The double-damage power-up runs: melee hits count double.
-  bool doubleDamageActive = false;
 
   // --- Progression (lasting data) -----------------------------------------
   std::vector<std::string> unlockedTraps;

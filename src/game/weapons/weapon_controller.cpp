@@ -7,7 +7,6 @@
 
 #include "engine/app/engine.h"
 #include "engine/components/sprite_renderer.h"
-#include "engine/core/log.h"
 #include "game/player/player_script.h"
 #include "game/weapons/fire_modes.h"
 #include "game/weapons/shot_effects.h"
@@ -109,7 +108,6 @@ void WeaponController::describe(eng::ClassBuilder& c) {
       .field("lastRayHit", &W::lastRayHit)
       .field("lastHitPoint", &W::lastHitPoint)
       .field("shotHits", &W::shotHits)
-      .field("damageDealt", &W::damageDealt)
       .field("damagePoints", &W::damagePoints)
       .field("speedPoints", &W::speedPoints)
       .field("switchingWeapons", &W::switchingWeapons)
@@ -132,6 +130,10 @@ void WeaponController::describe(eng::ClassBuilder& c) {
       .field("arrow", &W::arrow)
       .field("grenade", &W::grenade)
       .field("droppedWeapon", &W::droppedWeapon)
+      .field("reloadStartSound", &W::reloadStartSound)
+      .field("reloadEndSound", &W::reloadEndSound)
+      .field("sndEquipWeapon", &W::sndEquipWeapon)
+      .field("shotVolume", &W::shotVolume)
       .saved({"activeWeapon", "secondWeapon", "currentBulletsInMagazine", "magazineSize", "totalBullets",
               "maxTotalBullets", "secondWeaponCurrentBulletsInMagazine", "secondWeaponMaxTotalBullets",
               "secondWeaponMaxBullets", "laserSights", "extendedMag", "grip", "shotgunChoke", "damageBoost",
@@ -294,6 +296,7 @@ void WeaponController::showWeapon() {
 void WeaponController::startDraw() {
   equippingWeapon = true;
   equipWeaponTimer = playTimer();
+  playSound(sndEquipWeapon, 0.75f);
 }
 
 // --- Refresh and attachments -----------------------------------------------------
@@ -468,9 +471,6 @@ void WeaponController::onStart() {
     speedPoints = player_->speedPoints;
   }
   hitMask_ = ~engine().physics.layerMask(notToHit);
-  for (const std::string* name : {&rocket, &arrow, &grenade, &droppedWeapon})
-    if (!engine().templates.contains(*name))
-      eng::logWarning("WeaponController: no template \"" + *name + "\"; what spawns it is skipped");
 
   checkLoadedState();
   // Saved counts are used only when the weapon in hand had rounds in both.

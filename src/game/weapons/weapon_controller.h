@@ -90,9 +90,8 @@ class WeaponController : public eng::Component {
   /// Whether the last ray hit, and where.
   bool lastRayHit = false;
   eng::Vec2 lastHitPoint;
-  /// Ray hits handed to the hit dispatcher since the map started, and their damage in all.
+  /// Ray hits handed to the hit dispatcher since the map started.
   int shotHits = 0;
-  float damageDealt = 0;
   /// The player's skill points, copied when the controller starts.
   int damagePoints = 0;
   int speedPoints = 0;
@@ -119,11 +118,18 @@ class WeaponController : public eng::Component {
   eng::EntityRef laserSightsObj;
   eng::EntityRef aimingLines;
   eng::EntityRef chargeBar;
-  /// Templates spawned by the firing kinds and by a dropped weapon.
+  /// Templates spawned by the firing kinds and by a dropped weapon; one that is
+  /// not loaded is skipped (that shot fires nothing, the weapon drops nothing).
   std::string rocket = "weapons/Rocket";
   std::string arrow = "weapons/Arrow";
   std::string grenade = "weapons/Grenade";
   std::string droppedWeapon = "weapons/DroppedWeapon";
+  /// Clips of the reload's start and end and of a draw (the shot clips are the catalogue's).
+  std::string reloadStartSound = "reloadStartSound";
+  std::string reloadEndSound = "reloadEndSound";
+  std::string sndEquipWeapon = "sndEquipWeapon";
+  /// Volume of a shot, 0..1.
+  float shotVolume = 0.6f;
 
   // --- Operations ----------------------------------------------------------------
   void setWeapon(const std::string& name);
@@ -212,7 +218,9 @@ class WeaponController : public eng::Component {
   void spawnProjectile(const std::string& templateName, bool arrowWithCharge);
   /// Hands a ray hit to the hit dispatcher with the shot's damage.
   void deliverHit(const eng::RayHit& hit, float damage);
+  /// Muzzle flash and camera shake of a shot.
   void muzzleEffects();
+  void playSound(const std::string& clip, float volume) const;
   void dropActiveWeapon();
   std::optional<eng::RayHit> castRay(eng::Vec2 origin, eng::Vec2 dir, float length) const;
   eng::Entity* firePoint() const;

@@ -6,8 +6,11 @@
 
 #include "engine/app/engine.h"
 #include "engine/components/physics_body.h"
+#include "engine/effects/camera_impulse.h"
 #include "game/player/player_script.h"
+#include "game/presentation/sound_manager.h"
 #include "game/weapons/fire_modes.h"
+#include "game/weapons/hit/raycast_collision_handler.h"
 #include "game/weapons/shot_effects.h"
 #include "game/weapons/weapon_controller.h"
 
@@ -74,6 +77,7 @@ void WeaponController::shoot() {
     --burstBulletsLeft;
     if (burstBulletsLeft <= 0 || magazineBefore == 1) burstBulletsLeft = 0;
   }
+  if (active.definition) playSound(std::string(active.definition->shotSound), shotVolume);
   --active.magazine;
   if (active.definition && active.definition->selfLoading && active.reserve > 0) {
     int moved = std::min(active.reserve, active.magazineSize - active.magazine);
@@ -146,13 +150,18 @@ void WeaponController::spawnProjectile(const std::string& templateName, bool arr
 void WeaponController::deliverHit(const eng::RayHit& hit, float damage) {
   lastHitPoint = hit.point;
   ++shotHits;
-  damageDealt += damage;
+  if (auto* handler = entity().get<RaycastCollisionHandler>()) handler->handleCollision(hit, damage);
+}
+
+void WeaponController::playSound(const std::string& clip, float volume) const {
+  if (SoundManager* sounds = SoundManager::Instance()) sounds->playSound(clip, volume);
 }
 
 void WeaponController::muzzleEffects() {
   const eng::EntityRef& muzzle = core.renderWeaponHand == kBigGun ? bigGunMuzzle : smallGunMuzzle;
   if (eng::Entity* e = muzzle.get())
     if (auto* flash = e->get<MuzzleFlash>()) flash->flash(modes.gunShootingColor);
+  if (auto* shake = entity().get<eng::CameraImpulseSource>()) shake->generateImpulse(modes.screenShakeMagnitude);
 }
 
 // --- Spread ---------------------------------------------------------------------------
@@ -180,13 +189,17 @@ void WeaponController::reloadTick() {
     reloadingTime = playTimer() + core.reloadTime / speedBoost();
     reloading = true;
     reloadSoundPlayed = false;
+    playSound(reloadStartSound, 1);
   }
   reloadPressed = false;
 }
 
 void WeaponController::reloadProgress() {
   const float now = playTimer();
-  if (!reloadSoundPlayed && reloadingTime - now < kReloadEndSoundLead) reloadSoundPlayed = true;
+  if (!reloadSoundPlayed && reloadingTime - now < kReloadEndSoundLead) {
+    playSound(reloadEndSound, 1);
+    reloadSoundPlayed = true;
+  }
   if (now > reloadingTime) {
     reloading = false;
     int moved = std::min(active.reserve, active.magazineSize - active.magazine);

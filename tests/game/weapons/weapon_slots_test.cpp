@@ -1,6 +1,7 @@
 // The two slots: applying rows, attachments and levels, switching, taking a
 // third weapon, refills and the restore of a saved game.
 #include "engine/app/engine.h"
+#include "game/presentation/sound_manager.h"
 #include "weapon_fixture.h"
 
 namespace game::testing {
@@ -182,6 +183,19 @@ TEST_F(RestoredWeaponTest, AnEmptyMagazineOrBadValuesRestoreFullyStockedAndInRan
   EXPECT_EQ(weapons->active.weapon, "Pistol") << "an unknown weapon in hand becomes the Pistol";
   EXPECT_EQ(weapons->AmountOfWeapons, 1) << "an unknown carried weapon is left behind";
   EXPECT_EQ(weapons->active.magazine, 15);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(WeaponTest, EveryWeaponSoundIsAClipOfTheGame) {
+  for (const WeaponDefinition& w : weaponCatalogue())
+    EXPECT_NO_THROW(SoundManager::checkClip(std::string(w.shotSound), w.name)) << w.name;
+  for (const std::string* clip : {&weapons->reloadStartSound, &weapons->reloadEndSound, &weapons->sndEquipWeapon})
+    EXPECT_NO_THROW(SoundManager::checkClip(*clip, "WeaponController")) << *clip;
 }
 
 }  // namespace
