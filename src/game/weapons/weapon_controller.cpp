@@ -9,6 +9,8 @@
 #include "engine/components/sprite_renderer.h"
 #include "game/player/player_script.h"
 #include "game/weapons/fire_modes.h"
+#include "game/weapons/flamethrower.h"
+#include "game/weapons/melee_weapon.h"
 #include "game/weapons/shot_effects.h"
 
 namespace game {
@@ -197,9 +199,24 @@ void WeaponController::resetToDefaults() {
   burstBulletsLeft = 0;
   slowStartCharge = 0;
   shotgunAccuracy = 1;
-  setActive(katana, false);
-  setActive(bat, false);
+  for (const eng::EntityRef* blade : {&katana, &bat})
+    if (eng::Entity* e = blade->get()) {
+      if (auto* melee = e->get<MeleeWeapon>(); melee && melee->swinging) melee->setSwinging(false, modes.meleeSwingSpeed);
+      e->setActive(false);
+    }
+  if (Flamethrower* f = flame()) f->setFiring(false);
   setActive(flamethrowerObj, false);
+}
+
+MeleeWeapon* WeaponController::activeMeleeWeapon() const {
+  if (!modes.meleeWeapon) return nullptr;
+  eng::Entity* e = (modes.chargeWeapon ? bat : katana).get();
+  return e ? e->get<MeleeWeapon>() : nullptr;
+}
+
+Flamethrower* WeaponController::flame() const {
+  eng::Entity* e = flamethrowerObj.get();
+  return e ? e->get<Flamethrower>() : nullptr;
 }
 
 void WeaponController::setWeapon(const std::string& name) {
@@ -268,7 +285,11 @@ void WeaponController::showWeapon() {
     // bat is the melee weapon that charges.
     setActive(modes.chargeWeapon ? bat : katana, true);
   }
-  if (modes.holdShootGun) setActive(flamethrowerObj, true);
+  if (MeleeWeapon* melee = activeMeleeWeapon()) melee->setAttackDamage(core.attackDamage);
+  if (modes.holdShootGun) {
+    setActive(flamethrowerObj, true);
+    if (Flamethrower* f = flame()) f->setAttackDamage(core.attackDamage);
+  }
   activeFirePoint_ = big ? bigGunFirePoint : smallGunFirePoint;
   setActive(aimingLines, !melee && !modes.holdShootGun);
   if (eng::Entity* held = heldWeapon.get()) {
@@ -437,7 +458,10 @@ void WeaponController::setNextFire(float t) {
   nextFire = player_ && player_->speedBoostActive ? t - core.fireRate / speedBoost() : t;
 }
 
-void WeaponController::setWeaponSwinging(bool on) { meleeSwinging = on; }
+void WeaponController::setWeaponSwinging(bool on) {
+  meleeSwinging = on;
+  if (MeleeWeapon* melee = activeMeleeWeapon()) melee->setSwinging(on, modes.meleeSwingSpeed);
+}
 
 void WeaponController::stopReloading() { reloading = false; }
 

@@ -20,6 +20,8 @@
 namespace game {
 
 class FireMode;
+class Flamethrower;
+class MeleeWeapon;
 class PlayerScript;
 
 /// Seconds of holding for a full charge (bow, bat) and a full wind-up (slow start).
@@ -224,6 +226,9 @@ class WeaponController : public eng::Component {
   void dropActiveWeapon();
   std::optional<eng::RayHit> castRay(eng::Vec2 origin, eng::Vec2 dir, float length) const;
   eng::Entity* firePoint() const;
+  /// The blade or bat of the weapon in hand, null for guns.
+  MeleeWeapon* activeMeleeWeapon() const;
+  Flamethrower* flame() const;
 
   PlayerScript* player_ = nullptr;
   const FireMode* fireMode_ = nullptr;

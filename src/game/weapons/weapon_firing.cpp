@@ -10,6 +10,8 @@
 #include "game/player/player_script.h"
 #include "game/presentation/sound_manager.h"
 #include "game/weapons/fire_modes.h"
+#include "game/weapons/flamethrower.h"
+#include "game/weapons/melee_weapon.h"
 #include "game/weapons/hit/raycast_collision_handler.h"
 #include "game/weapons/shot_effects.h"
 #include "game/weapons/weapon_controller.h"
@@ -213,6 +215,7 @@ void WeaponController::reloadProgress() {
 void WeaponController::addCharge() {
   chargeWeaponCharge =
       std::min(1.0f, chargeWeaponCharge + engine().time.fixedDeltaTime() / kFullChargeTime * speedBoost());
+  if (MeleeWeapon* melee = activeMeleeWeapon()) melee->setChargingSprite();
 }
 
 void WeaponController::releaseCharge() {
@@ -235,6 +238,8 @@ void WeaponController::windUp(bool trigger) {
 void WeaponController::holdToFireTick(bool trigger) {
   const float now = playTimer();
   if (!trigger || equippingWeapon || reloading || active.magazine <= 0) {
+    if (holdingGunShooting)
+      if (Flamethrower* f = flame()) f->setFiring(false);
     holdingGunShooting = false;
     return;
   }
@@ -242,12 +247,19 @@ void WeaponController::holdToFireTick(bool trigger) {
     --active.magazine;
     nextFire = now + core.fireRate;
   }
+  if (!holdingGunShooting)
+    if (Flamethrower* f = flame()) f->setFiring(true);
   holdingGunShooting = true;
 }
 
 void WeaponController::startMeleeAttack() {
   nextFire = playTimer() + core.fireRate / speedBoost();
   meleeSwinging = true;
+  if (MeleeWeapon* melee = activeMeleeWeapon()) {
+    // Only the bat charges; the katana's charge stays 0.
+    melee->charge = chargeWeaponCharge;
+    melee->setSwinging(true, modes.meleeSwingSpeed);
+  }
 }
 
 }  // namespace game
