@@ -1,5 +1,7 @@
 #include "game/weapons/melee_weapon.h"
 
+#include <algorithm>
+
 #include "engine/app/engine.h"
 #include "engine/components/physics_body.h"
 #include "engine/components/sprite_renderer.h"
@@ -24,6 +26,8 @@ constexpr eng::Vec2 kLongPosition{0, 0.474f};
 constexpr eng::Vec2 kRestScale{1, 1};
 constexpr eng::Vec2 kRestPosition{0, 0.235f};
 constexpr eng::Color kWhite{1, 1, 1, 1};
+/// The blade sweeps from this many degrees left of the aim to as many right.
+constexpr float kSwingArc = 70;
 constexpr eng::Color kRed{1, 0, 0, 1};
 }  // namespace
 
@@ -81,6 +85,7 @@ void MeleeWeapon::setSwinging(bool inputSwinging, float swingSpeed) {
   } else {
     disableAttack();
     setSprite(hands_walking_sprite);
+    if (eng::Entity* grip = entity().parent()) grip->setLocalRotation(0);
   }
   enableHitArea(inputSwinging);
 }
@@ -96,8 +101,12 @@ void MeleeWeapon::enableHitArea(bool on) {
 }
 
 void MeleeWeapon::onFrame() {
+  if (!swinging) return;
+  // The grip sweeps across the aim; the trail at the tip draws the arc.
+  const float progress = (playTimer() - swingStartTimer) / (swingLength / swingSpeed_);
+  if (eng::Entity* grip = entity().parent()) grip->setLocalRotation(kSwingArc * (1 - 2 * std::min(progress, 1.0f)));
   // The swing lasts as long as the hands take to swing at this speed.
-  if (swinging && playTimer() - swingStartTimer >= swingLength / swingSpeed_) {
+  if (progress >= 1) {
     if (controller_) controller_->setWeaponSwinging(false);
     else setSwinging(false, swingSpeed_);
   }

@@ -1,9 +1,9 @@
 #pragma once
 // Blades and bats: a trigger area under the player's hands that damages and
 // pushes back what enters it while a swing runs. The weapon controller starts
-// a swing; the swing ends after `swingLength` seconds of play timer divided by
-// the swing speed (the length of the hands' swing), and the controller hears
-// of it through setWeaponSwinging(false). The area's collider is on only while
+// a swing; the weapon's parent (the grip) sweeps across the aim, and the
+// swing ends after `swingLength` seconds of play timer divided by the swing
+// speed, when the controller hears of it through setWeaponSwinging(false). The area's collider is on only while
 // swinging, so whatever stands in it when the swing begins counts as entering.
 // Katana adds a three-swing combo; BaseballBat turns the controller's charge
 // into damage, push and swing speed.
