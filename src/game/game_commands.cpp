@@ -46,8 +46,10 @@ void addGameCommands(eng::Console& console) {
                 auto* weapons = holder ? holder->get<WeaponController>() : nullptr;
                 if (!weapons) return eng::CommandResult::fail("give: there is no player with weapons here");
                 // The weapon already in hand is refilled, as a wall box sells its
-                // ammunition; any other arrives new, replacing the one in hand.
-                if (weapons->active.weapon == args[0] && !weapons->isMeleeWeapon()) {
+                // ammunition (a blade has none to sell); any other arrives new,
+                // replacing the one in hand.
+                if (weapons->active.weapon == args[0]) {
+                  if (weapons->isMeleeWeapon()) return eng::CommandResult::print(args[0] + " is already in hand");
                   weapons->setWeapon(args[0]);
                 } else {
                   weapons->setWeaponUpgraded(false);

@@ -200,3 +200,32 @@ TEST_F(WeaponTest, EveryWeaponSoundIsAClipOfTheGame) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The whole way: the app pauses mid-run, the menu continues it, and the
+// weapons come back from "SaveData.es3" before the controller starts.
+TEST_F(WeaponTest, AContinuedRunBringsBothWeaponsBack) {
+  ready("Shotgun");
+  weapons->setExtendedMag(true, 1);
+  weapons->setBullets(4, 50);
+  weapons->switchWeapon();
+  weapons->setBullets(11, 200);
+  engine().notifyAppPause(true);
+  run("menu; frames 2");
+  engine().saves->put("loadSave", true);
+  run("map House Normal; frames 2");
+  auto* back = engine().world.findWithTag("WeaponController")->get<WeaponController>();
+  EXPECT_EQ(back->active.weapon, "Pistol");
+  EXPECT_EQ(back->active.magazine, 11);
+  EXPECT_EQ(back->active.reserve, 200);
+  EXPECT_EQ(back->second.weapon, "Shotgun");
+  EXPECT_EQ(back->second.magazine, 4);
+  EXPECT_EQ(back->second.reserve, 50);
+  EXPECT_TRUE(back->second.attachments.extendedMag);
+  EXPECT_EQ(back->second.magazineSize, 9) << "6 + 6 / 2 with the extended magazine";
+}
+
+}  // namespace
+}  // namespace game::testing
