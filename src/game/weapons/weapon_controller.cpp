@@ -121,6 +121,8 @@ void WeaponController::describe(eng::ClassBuilder& c) {
       .field("pelletTrails", &W::pelletTrails)
       .field("smallGunMuzzle", &W::smallGunMuzzle)
       .field("bigGunMuzzle", &W::bigGunMuzzle)
+      .field("hitSparks", &W::hitSparks)
+      .field("shellEjector", &W::shellEjector)
       .field("heldWeapon", &W::heldWeapon)
       .field("katana", &W::katana)
       .field("bat", &W::bat)

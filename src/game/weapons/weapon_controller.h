@@ -112,6 +112,9 @@ class WeaponController : public eng::Component {
   /// Muzzle flashes at the two fire points (MuzzleFlash).
   eng::EntityRef smallGunMuzzle;
   eng::EntityRef bigGunMuzzle;
+  /// World-space particles: sparks where a ray hits, a shell thrown from the gun per shot.
+  eng::EntityRef hitSparks;
+  eng::EntityRef shellEjector;
   /// Sprite of the weapon in the hands.
   eng::EntityRef heldWeapon;
   eng::EntityRef katana;
@@ -223,6 +226,9 @@ class WeaponController : public eng::Component {
   /// Muzzle flash and camera shake of a shot.
   void muzzleEffects();
   void playSound(const std::string& clip, float volume) const;
+  /// Sparks at a ray's hit point, flying back along the ray.
+  void hitEffect(eng::Vec2 point, eng::Vec2 dir);
+  void ejectShell();
   void dropActiveWeapon();
   std::optional<eng::RayHit> castRay(eng::Vec2 origin, eng::Vec2 dir, float length) const;
   eng::Entity* firePoint() const;

@@ -7,6 +7,7 @@
 #include "engine/app/engine.h"
 #include "engine/components/physics_body.h"
 #include "engine/effects/camera_impulse.h"
+#include "engine/effects/particle_system.h"
 #include "game/player/player_script.h"
 #include "game/presentation/sound_manager.h"
 #include "game/weapons/fire_modes.h"
@@ -109,7 +110,11 @@ void WeaponController::fireHitscan() {
       trail->setPosition(origin, hit ? hit->point : origin + dir * kMissTrail);
       trail->enableShootEffect();
     }
-  if (hit) deliverHit(*hit, doubleDamageModifier * core.attackDamage);
+  ejectShell();
+  if (hit) {
+    hitEffect(hit->point, dir);
+    deliverHit(*hit, doubleDamageModifier * core.attackDamage);
+  }
 }
 
 void WeaponController::firePelletFan() {
@@ -128,9 +133,13 @@ void WeaponController::firePelletFan() {
         trail->setPosition(origin, hit ? hit->point : origin + dir * kMissPelletTrail);
         trail->enableShootEffect();
       }
-    if (hit) deliverHit(*hit, doubleDamageModifier * core.attackDamage);
+    if (hit) {
+      hitEffect(hit->point, dir);
+      deliverHit(*hit, doubleDamageModifier * core.attackDamage);
+    }
   }
   muzzleEffects();
+  ejectShell();
 }
 
 void WeaponController::spawnProjectile(const std::string& templateName, bool arrowWithCharge) {
@@ -157,6 +166,20 @@ void WeaponController::deliverHit(const eng::RayHit& hit, float damage) {
 
 void WeaponController::playSound(const std::string& clip, float volume) const {
   if (SoundManager* sounds = SoundManager::Instance()) sounds->playSound(clip, volume);
+}
+
+void WeaponController::hitEffect(Vec2 point, Vec2 dir) {
+  eng::Entity* e = hitSparks.get();
+  auto* sparks = e ? e->get<eng::ParticleSystem>() : nullptr;
+  if (!sparks) return;
+  e->setPosition(point);
+  e->setRotation(eng::facingAngle(dir * -1.0f));
+  sparks->emit(sparks->burstCount > 0 ? sparks->burstCount : 1);
+}
+
+void WeaponController::ejectShell() {
+  eng::Entity* e = shellEjector.get();
+  if (auto* shells = e ? e->get<eng::ParticleSystem>() : nullptr) shells->emit(1);
 }
 
 void WeaponController::muzzleEffects() {
