@@ -108,6 +108,20 @@ TEST_F(MeleeTest, TheBatsChargeScalesDamagePushAndSwing) {
   EXPECT_FLOAT_EQ(grub->hits[0].damage, 7) << "a full charge deals it all";
   EXPECT_FLOAT_EQ(grub->pushes[0].length, 0.4f);
   EXPECT_EQ(engine().world.find("Bat")->localScale(), (eng::Vec2{1, 1})) << "the long pose ends with the swing";
+
+  // A charge let go while the last swing still runs is lost.
+  run("wait 0.3; button Fire1 down; wait 0.3; button Fire1 up");
+  while (!bat->swinging) frames(1);
+  weapons->nextFire = playTimer() - 1;
+  weapons->chargeWeaponCharge = 0.6f;
+  frames(2);
+  EXPECT_EQ(weapons->chargeWeaponCharge, 0);
+  EXPECT_TRUE(bat->swinging);
+  float started = bat->swingStartTimer;
+  while (bat->swinging) frames(1);
+  frames(5);
+  EXPECT_FALSE(bat->swinging) << "no second swing follows";
+  EXPECT_EQ(bat->swingStartTimer, started);
 }
 
 TEST_F(MeleeTest, TheFlameBurnsEveryEnemyInItWithOneDirectHitEveryPointSixFiveSeconds) {

@@ -210,3 +210,35 @@ TEST_F(WeaponTest, SeededUziSessionRepeatsShotForShot) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(WeaponTest, AnUpgradedFiringKindUsesRoundsAndTheIntervalButFiresNothing) {
+  weapons->setWeaponUpgraded(true);
+  run("frames 1");
+  weapons->setWeapon("Uzi");
+  ASSERT_EQ(weapons->modes.bulletType, "GoldenBullet");
+  while (weapons->equippingWeapon) frames(1);
+  engine().world.find("Player")->setPosition({3.0f, -2.08f});
+  run("aim 3 2; frames 2");
+  int hitsBefore = weapons->shotHits;
+  std::vector<float> shots = holdTrigger(0.3f);
+  EXPECT_GE(shots.size(), 3u);
+  for (float g : gaps(shots)) EXPECT_GE(g, 0.075f - 1e-4f);
+  EXPECT_EQ(weapons->shotHits, hitsBefore) << "no ray left the gun";
+}
+
+TEST_F(WeaponTest, TheSpeedBoostChargesFasterButLeavesGunIntervalsAlone) {
+  player->speedBoostActive = true;
+  player->speedBoostMultiplier = 2;
+  ready("Bow");
+  run("button Fire1 down; wait 0.375");
+  EXPECT_NEAR(weapons->chargeWeaponCharge, 0.5f, 0.03f) << "a full charge in 0.75 s";
+  run("button Fire1 up; frames 2");
+  ready("Machine Gun");
+  for (float g : gaps(holdTrigger(0.5f))) EXPECT_GE(g, 0.1f - 1e-4f);
+}
+
+}  // namespace
+}  // namespace game::testing
