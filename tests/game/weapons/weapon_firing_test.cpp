@@ -234,7 +234,8 @@ TEST_F(WeaponTest, TheSpeedBoostChargesFasterButLeavesGunIntervalsAlone) {
   player->speedBoostMultiplier = 2;
   ready("Bow");
   run("button Fire1 down; wait 0.375");
-  EXPECT_NEAR(weapons->chargeWeaponCharge, 0.5f, 0.03f) << "a full charge in 0.75 s";
+  // The trigger reaches the fixed step a step or two late.
+  EXPECT_NEAR(weapons->chargeWeaponCharge, 0.5f, 0.06f) << "a full charge in 0.75 s, not 1.5 s";
   run("button Fire1 up; frames 2");
   ready("Machine Gun");
   for (float g : gaps(holdTrigger(0.5f))) EXPECT_GE(g, 0.1f - 1e-4f);
