@@ -3,6 +3,7 @@
 #include "engine/app/engine.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/effects/line_renderer.h"
+#include "game/weapons/weapon_controller.h"
 
 namespace game {
 
@@ -57,6 +58,23 @@ void MuzzleFlash::flash(eng::Color color) {
 void MuzzleFlash::onFrame() {
   auto* sprite = entity().get<eng::SpriteRenderer>();
   if (sprite && sprite->enabled() && engine().time.gameClock() - flashTimer >= showTime) sprite->setEnabled(false);
+}
+
+void LaserSight::describe(eng::ClassBuilder& c) { c.field("rightHand", &LaserSight::rightHand); }
+GRUBBLES_COMPONENT(LaserSight)
+
+void LaserSight::onStart() {
+  if (eng::Entity* w = world().findWithTag("WeaponController"))
+    if (auto* weapons = w->get<WeaponController>()) hitMask_ = ~engine().physics.layerMask(weapons->notToHit);
+}
+
+void LaserSight::onFrame() {
+  auto* line = entity().get<eng::LineRenderer>();
+  if (!line) return;
+  eng::Vec2 from = entity().position(), dir = entity().up();
+  std::optional<eng::RayHit> hit = engine().physics.raycast(from, dir, 100, hitMask_, /*hitTriggers=*/false);
+  eng::Entity* hand = rightHand.get();
+  line->setPositions(hand ? hand->position() : from, hit ? hit->point : from + dir * 5);
 }
 
 }  // namespace game

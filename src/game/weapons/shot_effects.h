@@ -2,9 +2,12 @@
 // What a shot shows: the trail line of a hitscan bullet or a pellet, and the
 // muzzle flash at the fire point. Both are brief, timed on the game clock,
 // and draw nothing at random.
+#include <cstdint>
+
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
+#include "engine/scene/entity_ref.h"
 
 namespace game {
 
@@ -39,6 +42,20 @@ class MuzzleFlash : public eng::Component {
 
   void onStart() override;
   void onFrame() override;
+};
+
+/// On the laser-sight entity (on while laser sights are bought): every frame
+/// a line from the right hand to what lies ahead along the entity's facing,
+/// or 5 units ahead when nothing is within 100.
+class LaserSight : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(LaserSight)
+  eng::EntityRef rightHand;
+
+  void onStart() override;
+  void onFrame() override;
+
+ private:
+  std::uint32_t hitMask_ = ~0u;
 };
 
 }  // namespace game
