@@ -125,10 +125,10 @@ class WeaponController : public eng::Component {
   eng::EntityRef chargeBar;
   /// Templates spawned by the firing kinds and by a dropped weapon; one that is
   /// not loaded is skipped (that shot fires nothing, the weapon drops nothing).
-  std::string rocket = "weapons/Rocket";
-  std::string arrow = "weapons/Arrow";
-  std::string grenade = "weapons/Grenade";
-  std::string droppedWeapon = "weapons/DroppedWeapon";
+  std::string rocket = "Rocket";
+  std::string arrow = "Arrow";
+  std::string grenade = "Grenade";
+  std::string droppedWeapon = "DroppedWeapon";
   /// Clips of the reload's start and end and of a draw (the shot clips are the catalogue's).
   std::string reloadStartSound = "reloadStartSound";
   std::string reloadEndSound = "reloadEndSound";

@@ -151,7 +151,8 @@ void WeaponController::spawnProjectile(const std::string& templateName, bool arr
   o.rotation = fp->rotation();
   if (arrowWithCharge) {
     float strength = kArrowBase + kArrowBase * chargeWeaponCharge;
-    o.overrides = {{"Arrow.speed", strength}, {"Arrow.attackDamage", doubleDamageModifier * strength}};
+    // The arrow's own component declares both, whatever its class is called.
+    o.overrides = {{"speed", strength}, {"attackDamage", doubleDamageModifier * strength}};
   } else {
     muzzleEffects();
   }

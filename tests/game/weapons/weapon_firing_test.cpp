@@ -243,3 +243,43 @@ TEST_F(WeaponTest, TheSpeedBoostChargesFasterButLeavesGunIntervalsAlone) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+/// Stands in for the projectiles: the fields the bow writes into an arrow.
+class ProjectileProbe : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(ProjectileProbe)
+  float speed = 0;
+  float attackDamage = 0;
+};
+void ProjectileProbe::describe(eng::ClassBuilder& c) {
+  c.field("speed", &ProjectileProbe::speed).field("attackDamage", &ProjectileProbe::attackDamage);
+}
+GRUBBLES_COMPONENT(ProjectileProbe)
+
+TEST_F(WeaponTest, ProjectilesLeaveTheFirePointWithTheChargeInThem) {
+  engine().templates.add("ProbeShot", nlohmann::json::parse(R"({"components": [{"type": "ProjectileProbe"}]})"));
+  weapons->arrow = "ProbeShot";
+  weapons->rocket = "ProbeShot";
+  auto probes = [&] { return engine().world.findComponents<ProjectileProbe>(); };
+
+  ready("Bow");
+  weapons->setDoubleDamageModifier(2);
+  run("button Fire1 down; wait 1.6; button Fire1 up; frames 2");
+  ASSERT_EQ(probes().size(), 1u);
+  ProjectileProbe* arrow = probes()[0];
+  EXPECT_FLOAT_EQ(arrow->speed, 10) << "5 + 5 at full charge";
+  EXPECT_FLOAT_EQ(arrow->attackDamage, 20) << "double damage rides on the arrow from launch";
+  eng::Entity* fp = weapons->getActiveFirePoint();
+  EXPECT_NEAR(eng::distance(arrow->entity().position(), fp->position()), 0, 0.05f);
+  EXPECT_NEAR(arrow->entity().rotation(), fp->rotation(), 0.5f);
+
+  ready("Bazooka");
+  holdTrigger(0.1f);
+  EXPECT_EQ(probes().size(), 2u) << "the rocket flies from the same template field";
+  EXPECT_EQ(weapons->active.magazine, 0);
+}
+
+}  // namespace
+}  // namespace game::testing
