@@ -434,20 +434,21 @@ void WeaponController::dropActiveWeapon() {
   const WeaponAttachments& a = active.attachments;
   eng::SpawnOptions o;
   o.position = player_->entity().position();
-  o.overrides = {{"DroppedWeapon.weaponName", active.weapon},
-                 {"DroppedWeapon.currentBulletsInMagazine", active.magazine},
-                 {"DroppedWeapon.totalBullets", active.reserve},
-                 {"DroppedWeapon.laserSights", a.laserSights},
-                 {"DroppedWeapon.extendedMag", a.extendedMag},
-                 {"DroppedWeapon.grip", a.grip},
-                 {"DroppedWeapon.shotgunChoke", a.shotgunChoke},
-                 {"DroppedWeapon.damageBoost", a.damageBoost},
-                 {"DroppedWeapon.reloadSpeedUpgrade", a.reloadSpeedUpgrade},
-                 {"DroppedWeapon.damageBoostLvl", a.damageBoostLvl},
-                 {"DroppedWeapon.extendedMagLvl", a.extendedMagLvl},
-                 {"DroppedWeapon.reloadSpeedLvl", a.reloadSpeedLvl},
-                 {"DroppedWeapon.dropped", true},
-                 {"DroppedWeapon.push", true}};
+  // Field names of the pick-up (DroppedWeapon), found on whichever of its components declares them.
+  o.overrides = {{"weaponName", active.weapon},
+                 {"currentBulletsInMagazine", active.magazine},
+                 {"totalBullets", active.reserve},
+                 {"laserSights", a.laserSights},
+                 {"extendedMag", a.extendedMag},
+                 {"grip", a.grip},
+                 {"shotgunChoke", a.shotgunChoke},
+                 {"damageBoost", a.damageBoost},
+                 {"reloadSpeedUpgrade", a.reloadSpeedUpgrade},
+                 {"damageBoostLvl", a.damageBoostLvl},
+                 {"extendedMagLvl", a.extendedMagLvl},
+                 {"reloadSpeedLvl", a.reloadSpeedLvl},
+                 {"dropped", true},
+                 {"push", true}};
   templates.spawn(world(), droppedWeapon, o);
 }
 

@@ -229,3 +229,55 @@ TEST_F(WeaponTest, AContinuedRunBringsBothWeaponsBack) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+/// Stands in for the pick-up: what a weapon dropped from the hands carries.
+class DropProbe : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(DropProbe)
+  std::string weaponName;
+  bool dropped = false, push = false, laserSights = false, extendedMag = false, grip = false, shotgunChoke = false,
+       damageBoost = false, reloadSpeedUpgrade = false;
+  int currentBulletsInMagazine = 0, totalBullets = 0, damageBoostLvl = 0, extendedMagLvl = 0, reloadSpeedLvl = 0;
+};
+void DropProbe::describe(eng::ClassBuilder& c) {
+  c.field("weaponName", &DropProbe::weaponName)
+      .field("dropped", &DropProbe::dropped)
+      .field("push", &DropProbe::push)
+      .field("laserSights", &DropProbe::laserSights)
+      .field("extendedMag", &DropProbe::extendedMag)
+      .field("grip", &DropProbe::grip)
+      .field("shotgunChoke", &DropProbe::shotgunChoke)
+      .field("damageBoost", &DropProbe::damageBoost)
+      .field("reloadSpeedUpgrade", &DropProbe::reloadSpeedUpgrade)
+      .field("currentBulletsInMagazine", &DropProbe::currentBulletsInMagazine)
+      .field("totalBullets", &DropProbe::totalBullets)
+      .field("damageBoostLvl", &DropProbe::damageBoostLvl)
+      .field("extendedMagLvl", &DropProbe::extendedMagLvl)
+      .field("reloadSpeedLvl", &DropProbe::reloadSpeedLvl);
+}
+GRUBBLES_COMPONENT(DropProbe)
+
+TEST_F(WeaponTest, TheReplacedWeaponIsDroppedWithItsRoundsAndAttachments) {
+  engine().templates.add("DropProbe", nlohmann::json::parse(R"({"components": [{"type": "DropProbe"}]})"));
+  weapons->droppedWeapon = "DropProbe";
+  ready("Uzi");
+  weapons->setGrip(true);
+  weapons->setDamageBoost(true, 3);
+  weapons->setBullets(12, 99);
+  ready("Rifle");
+  std::vector<DropProbe*> drops = engine().world.findComponents<DropProbe>();
+  ASSERT_EQ(drops.size(), 1u);
+  const DropProbe& d = *drops[0];
+  EXPECT_EQ(d.weaponName, "Uzi");
+  EXPECT_EQ(d.currentBulletsInMagazine, 12);
+  EXPECT_EQ(d.totalBullets, 99);
+  EXPECT_TRUE(d.grip && d.damageBoost);
+  EXPECT_EQ(d.damageBoostLvl, 3);
+  EXPECT_TRUE(d.dropped && d.push);
+  EXPECT_NEAR(eng::distance(d.entity().position(), engine().world.find("Player")->position()), 0, 1e-3f);
+}
+
+}  // namespace
+}  // namespace game::testing
