@@ -4,6 +4,7 @@
 #include "game/weapons/weapon_controller.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/app/engine.h"
 #include "engine/components/sprite_renderer.h"
@@ -145,8 +146,8 @@ void WeaponController::describe(eng::ClassBuilder& c) {
               "secondWeaponExtendedMag", "secondWeaponGrip", "secondWeaponChoke", "secondWeaponDamageBoost",
               "secondWeaponReloadSpeedUpgrade", "secondWeaponDamageBoostLvl", "secondWeaponExtendedMagLvl",
               "secondWeaponReloadSpeedLvl"})
-      .operation("setWeapon", &W::setWeapon)
-      .operation("addWeapon", &W::addWeapon)
+      .operation("setWeapon", &W::setWeaponByName)
+      .operation("addWeapon", &W::addWeaponByName)
       .operation("switchWeapon", &W::switchWeapon)
       .operation("refreshWeaponStats", &W::refreshWeaponStats)
       .operation("setDamageBoost", &W::setDamageBoost)
@@ -249,6 +250,16 @@ void WeaponController::setWeapon(const std::string& name) {
   fireMode_ = &chooseFireMode(modes);
   showWeapon();
   if (!refreshingWeapon) startDraw();
+}
+
+void WeaponController::setWeaponByName(const std::string& name) {
+  if (std::string problem = weaponNameProblem(name); !problem.empty()) throw std::runtime_error(problem);
+  setWeapon(name);
+}
+
+void WeaponController::addWeaponByName(std::string name, bool loadingSave) {
+  if (std::string problem = weaponNameProblem(name); !problem.empty()) throw std::runtime_error(problem);
+  addWeapon(std::move(name), loadingSave);
 }
 
 void WeaponController::applyAttachments() {

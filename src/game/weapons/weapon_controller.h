@@ -207,6 +207,10 @@ class WeaponController : public eng::Component {
   void onFixedStep() override;
 
  private:
+  // The named operations (console, UI, animation events) refuse a name
+  // without a row, naming the closest spelling; code calls the plain ones.
+  void setWeaponByName(const std::string& name);
+  void addWeaponByName(std::string name, bool loadingSave);
   void resetToDefaults();
   void applyAttachments();
   void applySkillBonuses();
