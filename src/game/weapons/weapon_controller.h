@@ -33,6 +33,9 @@ inline constexpr float kHitscanRange = 5;
 inline constexpr float kPelletRange = 10;
 inline constexpr int kPelletCount = 8;
 
+/// What a shot sends out, resolved from the firing kind when a weapon is applied.
+enum class ShotKind { PelletFan, Hitscan, Rocket, Arrow, Grenade, Nothing };
+
 class WeaponController : public eng::Component {
   GRUBBLES_COMPONENT_BODY(WeaponController)
 
@@ -242,6 +245,7 @@ class WeaponController : public eng::Component {
 
   PlayerScript* player_ = nullptr;
   const FireMode* fireMode_ = nullptr;
+  ShotKind shotKind_ = ShotKind::Hitscan;
   eng::EntityRef activeFirePoint_;
   std::uint32_t hitMask_ = 0;
 };

@@ -67,13 +67,14 @@ void WeaponController::shoot() {
   if (modes.burstWeapon && burstBulletsLeft == 0) burstBulletsLeft = burstBulletsToShoot;
   const int magazineBefore = active.magazine;
 
-  if (active.definition && active.definition->pelletFan) firePelletFan();
-  else if (modes.bulletType == "Bullet") fireHitscan();
-  else if (modes.bulletType == "Rocket") spawnProjectile(rocket, false);
-  else if (modes.bulletType == "Arrow") spawnProjectile(arrow, true);
-  else if (modes.bulletType == "Grenade") spawnProjectile(grenade, false);
-  // The upgraded firing kinds ("GoldenBullet", "Laser", ...) fire nothing yet:
-  // the round, the sound and the interval still count.
+  switch (shotKind_) {
+    case ShotKind::PelletFan: firePelletFan(); break;
+    case ShotKind::Hitscan: fireHitscan(); break;
+    case ShotKind::Rocket: spawnProjectile(rocket, false); break;
+    case ShotKind::Arrow: spawnProjectile(arrow, true); break;
+    case ShotKind::Grenade: spawnProjectile(grenade, false); break;
+    case ShotKind::Nothing: break;
+  }
 
   if (modes.burstWeapon) {
     burstTimer = now;
