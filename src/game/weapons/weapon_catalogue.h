@@ -105,10 +105,14 @@ struct WeaponDefinition {
   int ammoPrice = 0;
   /// One of the four weapons a search box may hold.
   bool inSearchBox = false;
-  /// Clip of the shot sound.
-  std::string_view shotSound = "gunShot";
   /// Sprite role on the big gun; empty for guns that are not "BigGun".
   std::string_view bigGunSprite;
+  /// Clips: the shot (the flame's ignition), the reload's start and end, the
+  /// dry click of a pull on an empty magazine; empty = none (blades).
+  std::string_view shotSound = "gunShot";
+  std::string_view reloadStartSound;
+  std::string_view reloadEndSound;
+  std::string_view emptySound;
   /// Art-kit sprites: in the hands (muzzle up), on the floor, as the HUD icon.
   std::string_view heldSprite;
   std::string_view floorSprite;

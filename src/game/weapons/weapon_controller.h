@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -132,9 +133,7 @@ class WeaponController : public eng::Component {
   std::string arrow = "Arrow";
   std::string grenade = "Grenade";
   std::string droppedWeapon = "DroppedWeapon";
-  /// Clips of the reload's start and end and of a draw (the shot clips are the catalogue's).
-  std::string reloadStartSound = "reloadStartSound";
-  std::string reloadEndSound = "reloadEndSound";
+  /// Clip of a draw (shot, reload and empty clips are the catalogue's, per weapon).
   std::string sndEquipWeapon = "sndEquipWeapon";
   /// Volume of a shot, 0..1.
   float shotVolume = 0.6f;
@@ -232,7 +231,9 @@ class WeaponController : public eng::Component {
   void deliverHit(const eng::RayHit& hit, float damage);
   /// Muzzle flash and camera shake of a shot.
   void muzzleEffects();
-  void playSound(const std::string& clip, float volume) const;
+  void playSound(std::string_view clip, float volume) const;
+  /// A dry click when the trigger goes down on an empty magazine.
+  void emptyClick(bool trigger);
   /// Sparks at a ray's hit point, flying back along the ray.
   void hitEffect(eng::Vec2 point, eng::Vec2 dir);
   void ejectShell();
@@ -246,6 +247,8 @@ class WeaponController : public eng::Component {
   PlayerScript* player_ = nullptr;
   const FireMode* fireMode_ = nullptr;
   ShotKind shotKind_ = ShotKind::Hitscan;
+  /// The fire intent of the last frame tick, for the press edge.
+  bool triggerWasDown_ = false;
   eng::EntityRef activeFirePoint_;
   std::uint32_t hitMask_ = 0;
 };

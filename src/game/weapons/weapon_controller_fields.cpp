@@ -104,8 +104,6 @@ void WeaponController::describe(eng::ClassBuilder& c) {
       .field("arrow", &W::arrow)
       .field("grenade", &W::grenade)
       .field("droppedWeapon", &W::droppedWeapon)
-      .field("reloadStartSound", &W::reloadStartSound)
-      .field("reloadEndSound", &W::reloadEndSound)
       .field("sndEquipWeapon", &W::sndEquipWeapon)
       .field("shotVolume", &W::shotVolume)
       .saved({"activeWeapon", "secondWeapon", "currentBulletsInMagazine", "magazineSize", "totalBullets",

@@ -44,6 +44,7 @@ constexpr float kArrowBase = 5;
 void WeaponController::onFrame() {
   if (engine().time.timeScale() == 0 || !player_ || player_->hp <= 0 || !fireMode_) return;
   if (AmountOfWeapons == 2 && engine().input.buttonDown("SwitchWeapon")) switchWeapon();
+  emptyClick(player_->tryingToShoot);
   fireMode_->frame(*this, player_->tryingToShoot);
   if (fireMode_->reloads()) reloadTick();
   recoverSpread();
@@ -81,7 +82,7 @@ void WeaponController::shoot() {
     --burstBulletsLeft;
     if (burstBulletsLeft <= 0 || magazineBefore == 1) burstBulletsLeft = 0;
   }
-  if (active.definition) playSound(std::string(active.definition->shotSound), shotVolume);
+  if (active.definition) playSound(active.definition->shotSound, shotVolume);
   --active.magazine;
   if (active.definition && active.definition->selfLoading && active.reserve > 0) {
     int moved = std::min(active.reserve, active.magazineSize - active.magazine);
@@ -166,8 +167,16 @@ void WeaponController::deliverHit(const eng::RayHit& hit, float damage) {
   if (auto* handler = entity().get<RaycastCollisionHandler>()) handler->handleCollision(hit, damage);
 }
 
-void WeaponController::playSound(const std::string& clip, float volume) const {
-  if (SoundManager* sounds = SoundManager::Instance()) sounds->playSound(clip, volume);
+void WeaponController::playSound(std::string_view clip, float volume) const {
+  if (clip.empty()) return;
+  if (SoundManager* sounds = SoundManager::Instance()) sounds->playSound(std::string(clip), volume);
+}
+
+void WeaponController::emptyClick(bool trigger) {
+  const bool pressed = trigger && !triggerWasDown_;
+  triggerWasDown_ = trigger;
+  if (pressed && active.magazine <= 0 && !reloading && active.definition)
+    playSound(active.definition->emptySound, shotVolume);
 }
 
 void WeaponController::hitEffect(Vec2 point, Vec2 dir) {
@@ -216,7 +225,7 @@ void WeaponController::reloadTick() {
     reloadingTime = playTimer() + core.reloadTime / speedBoost();
     reloading = true;
     reloadSoundPlayed = false;
-    playSound(reloadStartSound, 1);
+    if (active.definition) playSound(active.definition->reloadStartSound, 1);
   }
   reloadPressed = false;
 }
@@ -224,7 +233,7 @@ void WeaponController::reloadTick() {
 void WeaponController::reloadProgress() {
   const float now = playTimer();
   if (!reloadSoundPlayed && reloadingTime - now < kReloadEndSoundLead) {
-    playSound(reloadEndSound, 1);
+    if (active.definition) playSound(active.definition->reloadEndSound, 1);
     reloadSoundPlayed = true;
   }
   if (now > reloadingTime) {
@@ -272,8 +281,11 @@ void WeaponController::holdToFireTick(bool trigger) {
     --active.magazine;
     nextFire = now + core.fireRate;
   }
-  if (!holdingGunShooting)
+  if (!holdingGunShooting) {
+    // The flame catches with the weapon's shot clip, then its loop burns on.
+    if (active.definition) playSound(active.definition->shotSound, shotVolume);
     if (Flamethrower* f = flame()) f->setFiring(true);
+  }
   holdingGunShooting = true;
 }
 

@@ -19,25 +19,26 @@ struct Row {
   const char* shotSound;
 };
 
-// Base rows as the design tables give them (a dash = the reset value).
+// Base rows as the design tables give them (a dash = the reset value). Shot
+// clips: every gun has its own where the sound kit made one (docs/ART.md).
 const Row kRows[] = {
     {"Pistol", "SmallGun", 1, 15, 285, 1.5f, 0.25f, 0.5f, 0.5f, 500, 250, "gunShot"},
-    {"Uzi", "SmallGun", 0.5f, 30, 350, 1.6f, 0.075f, 0.5f, 0.4f, 750, 300, "gunShot"},
+    {"Uzi", "SmallGun", 0.5f, 30, 350, 1.6f, 0.075f, 0.5f, 0.4f, 750, 300, "uziShot"},
     {"Rifle", "BigGun", 5, 10, 90, 1.85f, 1.0f, 1, 0.85f, 1000, 500, "rifleShot"},
     {"Machine Gun", "BigGun", 1, 30, 270, 2.0f, 0.1f, 1, 0.75f, 1500, 750, "machineGunShot"},
     {"Shotgun", "BigGun", 1, 6, 64, 1.5f, 0.75f, 1, 0.85f, 1650, 800, "shotgunShot"},
     {"Laser Gun", "BigGun", 3, 50, 250, 2.0f, 0.1f, 1, 0.7f, 3000, 1500, "laserShot"},
     {"Bow", "BigGun", 10, 1, 49, 1.5f, 0.5f, 0.5f, 0.025f, 1200, 600, "bowShot"},
     {"Bazooka", "BigGun", 20, 1, 24, 1.5f, 0.5f, 1, 0.85f, 1250, 600, "bazookaShot"},
-    {"Revolver", "SmallGun", 2.5f, 6, 128, 1.25f, 0.05f, 0.3f, 0.25f, 1400, 700, "rifleShot"},
-    {"Burst Gun", "BigGun", 2, 25, 225, 2.0f, 0.75f, 1, 0.75f, 1500, 750, "gunShot"},
+    {"Revolver", "SmallGun", 2.5f, 6, 128, 1.25f, 0.05f, 0.3f, 0.25f, 1400, 700, "revolverShot"},
+    {"Burst Gun", "BigGun", 2, 25, 225, 2.0f, 0.75f, 1, 0.75f, 1500, 750, "burstGunShot"},
     {"50. Cal", "SmallGun", 7, 7, 64, 1.75f, 0.28f, 0.75f, 0.8f, 1500, 750, "cal50Shot"},
-    {"Light Machine Gun", "BigGun", 1.5f, 80, 320, 3.0f, 0.6f, 1.25f, 0.8f, 1750, 800, "gunShot"},
-    {"Sawed Off", "BigGun", 0.75f, 2, 98, 1.0f, 0.1f, 1, 0.85f, 1500, 750, "shotgunShot"},
+    {"Light Machine Gun", "BigGun", 1.5f, 80, 320, 3.0f, 0.6f, 1.25f, 0.8f, 1750, 800, "lightMachineGunShot"},
+    {"Sawed Off", "BigGun", 0.75f, 2, 98, 1.0f, 0.1f, 1, 0.85f, 1500, 750, "sawedOffShot"},
     {"Katana", "Melee", 3, 1, 0, 1.0f, 0.25f, 0.65f, 0, 1700, 0, "gunShot"},
     {"Baseball Bat", "Melee", 7, 1, 0, 1.0f, 0.25f, 0.65f, 0, 1500, 0, "gunShot"},
     {"Grenade Launcher", "BigGun", 0, 6, 34, 1.85f, 1.2f, 1, 0.6f, 1500, 900, "grenadeLauncherShot"},
-    {"Flamethrower", "BigGun", 1, 80, 320, 3.0f, 0.15f, 1, 0, 1800, 900, "gunShot"},
+    {"Flamethrower", "BigGun", 1, 80, 320, 3.0f, 0.15f, 1, 0, 1800, 900, "flamethrowerShot"},
 };
 
 TEST(WeaponCatalogue, EveryRowMatchesTheWeaponTable) {
@@ -59,6 +60,8 @@ TEST(WeaponCatalogue, EveryRowMatchesTheWeaponTable) {
     EXPECT_EQ(w->shotSound, r.shotSound);
     EXPECT_EQ(w->bigGunSprite.empty(), w->core.renderWeaponHand != kBigGun) << "only big guns have a big-gun sprite";
     EXPECT_FALSE(w->heldSprite.empty());
+    EXPECT_EQ(w->emptySound.empty(), w->isMelee()) << "every gun clicks when empty, a blade never";
+    EXPECT_EQ(w->reloadStartSound.empty(), w->isMelee());
   }
 }
 

@@ -193,9 +193,11 @@ namespace {
 
 TEST_F(WeaponTest, EveryWeaponSoundIsAClipOfTheGame) {
   for (const WeaponDefinition& w : weaponCatalogue())
-    EXPECT_NO_THROW(SoundManager::checkClip(std::string(w.shotSound), w.name)) << w.name;
-  for (const std::string* clip : {&weapons->reloadStartSound, &weapons->reloadEndSound, &weapons->sndEquipWeapon})
-    EXPECT_NO_THROW(SoundManager::checkClip(*clip, "WeaponController")) << *clip;
+    for (std::string_view clip : {w.shotSound, w.reloadStartSound, w.reloadEndSound, w.emptySound})
+      if (!clip.empty()) {
+        EXPECT_NO_THROW(SoundManager::checkClip(std::string(clip), w.name)) << w.name << ": " << clip;
+      }
+  EXPECT_NO_THROW(SoundManager::checkClip(weapons->sndEquipWeapon, "WeaponController"));
 }
 
 }  // namespace
