@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/app/engine.h"
+#include "game/presentation/sound_manager.h"
 #include "weapon_fixture.h"
 
 namespace game::testing {
@@ -279,6 +280,26 @@ TEST_F(WeaponTest, ProjectilesLeaveTheFirePointWithTheChargeInThem) {
   holdTrigger(0.1f);
   EXPECT_EQ(probes().size(), 2u) << "the rocket flies from the same template field";
   EXPECT_EQ(weapons->active.magazine, 0);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(WeaponTest, AnEmptyPullClicksOncePerPress) {
+  ready("Pistol");
+  weapons->setBullets(0, 0);
+  SoundManager* sounds = SoundManager::Instance();
+  ASSERT_NE(sounds, nullptr);
+  for (int i = 0; i < 300 && sounds->playingCount() > 0; ++i) frames(1);
+  run("button Fire1 down; frames 1");
+  EXPECT_EQ(sounds->playingCount(), 1) << "the click";
+  run("frames 3");
+  EXPECT_LE(sounds->playingCount(), 1) << "holding does not click again";
+  EXPECT_EQ(weapons->active.magazine, 0);
+  EXPECT_FALSE(weapons->reloading) << "nothing to load";
 }
 
 }  // namespace
