@@ -152,8 +152,11 @@ TEST(SoundAssets, EveryGameClipAndTrackHasARecipe) {
   std::set<std::string> effects = stems(kSounds / "sfx", ".sfx");
   for (const char* clip : kGameClips) EXPECT_TRUE(effects.count(clip)) << "missing sfx/" << clip << ".sfx";
   for (const WeaponClips& w : kWeaponClips)
-    for (const char* clip : {w.shot, w.reloadStart, w.reloadEnd, w.empty})
-      if (*clip) EXPECT_TRUE(effects.count(clip)) << w.weapon << ": missing sfx/" << clip << ".sfx";
+    for (const char* clip : {w.shot, w.reloadStart, w.reloadEnd, w.empty}) {
+      if (*clip) {
+        EXPECT_TRUE(effects.count(clip)) << w.weapon << ": missing sfx/" << clip << ".sfx";
+      }
+    }
   std::set<std::string> songs = stems(kSounds / "music", ".song");
   for (const char* track : kGameTracks) EXPECT_TRUE(songs.count(track)) << "missing music/" << track << ".song";
 }
