@@ -76,6 +76,11 @@ void drawWorld(World& world, Renderer& renderer) {
     view = cam->view(screen);
     // Shakes move only the picture; aiming keeps to the steady camera.
     view.position += CameraImpulseListener::currentOffset();
+    // A shake near the map's edge is damped on that side rather than show the void.
+    if (const auto& bounds = world.sceneBounds()) {
+      Rect shown = visibleWorldRect(view, screen);
+      view.position = keepViewInside(view.position, {shown.w, shown.h}, *bounds);
+    }
     clear = cam->backgroundColor;
   } else {
     view.viewport = cropViewport(screen.x, screen.y, 16.0f / 9.0f);
