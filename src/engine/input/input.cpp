@@ -32,7 +32,10 @@ void Input::beginFrame() {
   gamepadPressed_.clear();
   wheel_ = 0;
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
-  for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
+  for (Touch& t : touches_) {
+    t.phase = TouchPhase::Stationary;
+    t.beganThisFrame = false;
+  }
 }
 
 void Input::setKey(std::string_view keyName, bool down) {
@@ -104,9 +107,9 @@ void Input::touchDown(std::int64_t id, Vec2 pixels) {
     // The id came back without its lift being seen: start it afresh.
     moveStick_.touchEnded(id);
     shootStick_.touchEnded(id);
-    *t = {id, pixels, TouchPhase::Began};
+    *t = {id, pixels, TouchPhase::Began, true};
   } else {
-    touches_.push_back({id, pixels, TouchPhase::Began});
+    touches_.push_back({id, pixels, TouchPhase::Began, true});
   }
   if (touchClaimedElsewhere && touchClaimedElsewhere(pixels)) return;
   if (!moveStick_.touchBegan(id, pixels)) shootStick_.touchBegan(id, pixels);

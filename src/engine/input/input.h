@@ -27,6 +27,8 @@ struct Touch {
   std::int64_t id = 0;  ///< Stable for the life of the touch.
   Vec2 position;        ///< Screen pixels, y down.
   TouchPhase phase = TouchPhase::Began;
+  /// Began this frame, even when it has ended again already (a quick tap).
+  bool beganThisFrame = true;
 };
 
 // A stick axis inside this gives 0 on a named axis (0..1).

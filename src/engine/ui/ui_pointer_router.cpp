@@ -76,9 +76,7 @@ void UIPointerRouter::update(World& world, const std::vector<UIElement>& element
   for (int i = 0; i < input.touchCount(); ++i) {
     const Touch& t = input.touch(i);
     bool ended = t.phase == TouchPhase::Ended;
-    // A touch this router has not seen began this frame, even if it already ended.
-    bool began = t.phase == TouchPhase::Began || !pointers_.contains(t.id);
-    samples.push_back({t.id, t.position, !ended, began, ended, ended});
+    samples.push_back({t.id, t.position, !ended, t.beganThisFrame, ended, ended});
   }
   // Pointers that are gone (a touch lifted last frame) leave without a click.
   for (auto it = pointers_.begin(); it != pointers_.end();) {
