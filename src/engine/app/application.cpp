@@ -11,6 +11,7 @@
 #include "engine/components/physics_body.h"
 #include "engine/components/render_system.h"
 #include "engine/components/sprite_animator.h"
+#include "engine/components/touch_stick.h"
 #include "engine/content/scene_builder.h"
 #include "engine/content/tiled_map.h"
 #include "engine/core/content_error.h"
@@ -82,6 +83,8 @@ bool Application::init() {
       e.physics.setLayersCollide(e.project.physicsLayerIndex(a), e.project.physicsLayerIndex(b), false);
     e.input.setBindings(InputBindings::load(e.asset("input/bindings.json")));
     e.input.setPlatform(sdlPlatform());
+    // Asked for touch controls: the hints name them until another device is used.
+    if (o.forceTouchControls) e.input.setLastUsed(InputKind::Touch);
 
     if (o.headless) {
       e.atlas.load(e.asset("sprites"), 100, false);
@@ -284,7 +287,7 @@ void Application::render() {
   drawWorld(e.world, *e.renderer);
   ui_.draw(e.world, *e.renderer);
   DialogueService::instance().draw(*e.renderer);
-  drawTouchControls(*e.renderer);
+  drawTouchSticks(e.world, *e.renderer);
   if (consoleOverlay_.isOpen()) consoleOverlay_.draw(*e.renderer, console_);
   e.renderer->endFrame();
   if (window_) window_->swap();

@@ -119,22 +119,4 @@ void drawWorld(World& world, Renderer& renderer) {
   }
 }
 
-void drawTouchControls(Renderer& renderer) {
-  if (!engine().touchControlsWanted()) return;
-  for (const VirtualJoystick* stick : {&engine().input.moveJoystick(), &engine().input.shootJoystick()}) {
-    float r = stick->radius();
-    if (r <= 0) continue;
-    Vec2 c = stick->centre();
-    const SpriteInfo* base = engine().atlas.find("joystick_base");
-    const SpriteInfo* knob = engine().atlas.find("joystick_knob");
-    Rect baseRect{c.x - r, c.y - r, 2 * r, 2 * r};
-    Vec2 k = stick->knobPosition();
-    Rect knobRect{k.x - r * 0.45f, k.y - r * 0.45f, r * 0.9f, r * 0.9f};
-    if (base) renderer.drawScreenSprite(base, baseRect, {1, 1, 1, 0.55f}, 0);
-    else renderer.drawScreenRect(baseRect, {1, 1, 1, 0.15f});
-    if (knob) renderer.drawScreenSprite(knob, knobRect, {1, 1, 1, 0.8f}, 0);
-    else renderer.drawScreenRect(knobRect, {1, 1, 1, 0.4f});
-  }
-}
-
 }  // namespace eng

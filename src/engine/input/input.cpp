@@ -61,7 +61,10 @@ void Input::setMouseButton(int button, bool down) {
 }
 
 void Input::setMousePosition(Vec2 pixels) {
-  if (pixels != mouse_) lastUsed_ = InputKind::KeyboardMouse;
+  // The first report is where the pointer happened to be when the window
+  // opened under it, not a hand on the mouse.
+  if (mouseKnown_ && pixels != mouse_) lastUsed_ = InputKind::KeyboardMouse;
+  mouseKnown_ = true;
   mouse_ = pixels;
 }
 

@@ -158,6 +158,7 @@ class Input {
   unsigned mousePressed_ = 0;  // Went down this frame, same bits.
   unsigned mouseReleased_ = 0; // Went up this frame.
   Vec2 mouse_;
+  bool mouseKnown_ = false;  // A position has been reported.
   float wheel_ = 0;
 
   bool gamepadConnected_ = false;

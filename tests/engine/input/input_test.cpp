@@ -279,6 +279,9 @@ TEST_F(InputTest, AMouseClickBetweenTwoFramesLeavesBothEdges) {
 
 TEST_F(InputTest, TheLastInputInUseFollowsWhatThePlayerTouched) {
   EXPECT_EQ(in.lastUsed(), InputKind::KeyboardMouse);
+  in.setLastUsed(InputKind::Touch);
+  in.setMousePosition({300, 200});
+  EXPECT_EQ(in.lastUsed(), InputKind::Touch) << "the first pointer report is where a new window found it";
   struct Case {
     const char* what;
     std::function<void()> use;
