@@ -3,10 +3,12 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "engine/app/platform_checks.h"
 #include "engine/components/camera.h"
 #include "engine/components/physics_body.h"
 #include "engine/components/render_system.h"
@@ -63,12 +65,25 @@ bool Application::init() {
   if (o.assetsDir.empty()) o.assetsDir = GRUBBLES_ASSETS_DIR;
   if (o.generatedAssetsDir.empty()) o.generatedAssetsDir = GRUBBLES_GENERATED_ASSETS_DIR;
   try {
-    Uint32 flags = o.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_AUDIO;
+    EnvReader env = [](const char* name) { return static_cast<const char*>(std::getenv(name)); };
+    if (!o.headless) {
+      if (std::string problem = missingDisplay(env); !problem.empty()) {
+        logError(problem);
+        return false;
+      }
+      if (const char* driver = preferredVideoDriver(env)) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    }
+    // The sound device is opened by the audio system, after the window.
+    Uint32 flags = o.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
     if (SDL_Init(flags) != 0) {
-      logError(std::string("cannot start SDL: ") + SDL_GetError());
+      logError(o.headless ? std::string("cannot start SDL: ") + SDL_GetError() : noDisplayMessage(SDL_GetError()));
       return false;
     }
     sdlStarted_ = true;
+    if (const char* driver = SDL_GetCurrentVideoDriver(); !o.headless && driver && invisibleVideoDriver(driver, env)) {
+      logError(noDisplayMessage("only SDL's \"" + std::string(driver) + "\" video driver, which shows nothing, could start"));
+      return false;
+    }
     engine_ = std::make_unique<Engine>(o);
     Engine& e = *engine_;
 
@@ -98,6 +113,7 @@ bool Application::init() {
       sdlInput_ = std::make_unique<SdlInputAdapter>();
       onResize();
     }
+    if (!o.headless) quietSoundLibraryMessages();
     e.audio.open(o.headless);
     if (std::filesystem::is_directory(o.generatedAssetsDir / "sounds")) e.audio.loadDirectory(o.generatedAssetsDir / "sounds");
     if (std::filesystem::is_directory(e.asset("sounds"))) e.audio.loadDirectory(e.asset("sounds"));
