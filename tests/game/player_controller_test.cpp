@@ -60,6 +60,15 @@ TEST_F(PlayerControllerTest, FiringMovesAtShootingSpeedWhateverTheInput) {
   EXPECT_EQ(get("Player.PlayerScript.tryingToShoot"), "true");
 }
 
+TEST_F(PlayerControllerTest, AClickBetweenTwoFramesStillFiresForOneFrame) {
+  engine().input.setMouseButton(1, true);
+  engine().input.setMouseButton(1, false);
+  run("frames 1");
+  EXPECT_EQ(get("Player.PlayerScript.tryingToShoot"), "true");
+  run("frames 1");
+  EXPECT_EQ(get("Player.PlayerScript.tryingToShoot"), "false");
+}
+
 TEST_F(PlayerControllerTest, MouseAimsAndItsDeadZoneKeepsTheFacing) {
   // Guns aim from the hand, a little off the body's centre, so aim far away.
   eng::Vec2 p = position("Player");
