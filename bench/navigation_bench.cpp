@@ -7,9 +7,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -25,7 +25,13 @@
 namespace {
 
 using eng::Vec2;
-using Clock = std::chrono::steady_clock;
+// Processor time of this thread: on a shared machine, wall-clock frames carry
+// the time other programs take, which is not ours to count.
+double threadMicros() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e6 + t.tv_nsec * 1e-3;
+}
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kWarmUpFrames = 5;  // the map's first frames load and scan; not part of the chase
@@ -142,9 +148,9 @@ PhaseResult chase(int count, bool shared, float seconds) {
   result.frameMicros.reserve(frames);
   double planned = service->planStats().seconds;
   for (int i = 0; i < frames; ++i) {
-    auto began = Clock::now();
+    double began = threadMicros();
     house.app->frame(kFrame);
-    result.frameMicros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - began).count());
+    result.frameMicros.push_back(threadMicros() - began);
     // A follower that gets there counts once and starts again from its spawn, so no crowd builds up.
     Vec2 goal = target->position();
     for (Follower& f : followers)

@@ -41,7 +41,7 @@ class PathfindingService : public Component {
   /// Profiling figures for the benchmark, never read by the game.
   struct PlanStats {
     std::uint64_t paths = 0;  ///< Paths asked for.
-    double seconds = 0;       ///< Wall-clock seconds spent finding them.
+    double seconds = 0;       ///< Processor seconds of this thread spent finding them.
   };
 
   /// The live service of the loaded map, or null.
