@@ -58,9 +58,11 @@ TEST_P(SameAnswersAsTheSearch, SameEndsAsShortAndEveryLegInSight) {
   EXPECT_EQ(shared.front(), searched.front());
   EXPECT_EQ(shared.back(), searched.back());
   // Legs from or to a point in a closed cell (pressed against a wall) cannot be in sight.
-  for (std::size_t i = 1; i < shared.size(); ++i)
-    if (p.grid.walkable(p.grid.cellAt(shared[i - 1])) && p.grid.walkable(p.grid.cellAt(shared[i])))
+  for (std::size_t i = 1; i < shared.size(); ++i) {
+    if (p.grid.walkable(p.grid.cellAt(shared[i - 1])) && p.grid.walkable(p.grid.cellAt(shared[i]))) {
       EXPECT_TRUE(p.grid.lineOfSight(shared[i - 1], shared[i])) << "leg " << i;
+    }
+  }
   // Equally short ways may smooth a little differently.
   EXPECT_NEAR(length(shared), length(searched), 0.05f * length(searched));
   EXPECT_EQ(shared, fields.findPath(p.grid, from, to)) << "read again off the kept field";
