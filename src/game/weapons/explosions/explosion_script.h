@@ -5,7 +5,9 @@
 // entity: barrels go off in turn, the player loses one heart and is thrown
 // back, enemies take the blast's damage and are driven away from the centre,
 // cracked walls open and props break. After 1.25 s the explosion is gone (back
-// to its pool).
+// to its pool). The template gives the blast a body that never moves: a
+// trigger hears only moving bodies unless it has one, and barrels, cracked
+// walls and props stand still.
 #include <cstdint>
 #include <string>
 #include <vector>
