@@ -59,7 +59,14 @@ class Engine {
   bool headless() const { return options_.headless; }
 
   Time time;
+  /// The gameplay stream: every draw that can change what happens in play
+  /// (who spawns where, critical hits, drops). Seeded from --seed.
   Random random;
+  /// The presentation stream: draws that only change how play looks or sounds
+  /// (particles, screen shake, sound variation). Derived from --seed but
+  /// separate, so adding a spark or a footstep variation never shifts a
+  /// gameplay draw.
+  Random presentationRandom;
   Scheduler scheduler;
   Input input;
   PhysicsWorld physics;
