@@ -10,6 +10,7 @@
 #include "game/common/game_events.h"
 #include "game/common/names.h"
 #include "game/player/player_script.h"
+#include "game/presentation/sound_manager.h"
 #include "game/weapons/explosions/destructable_prop_script.h"
 #include "game/weapons/explosions/explosive_barrel_script.h"
 
@@ -24,12 +25,14 @@ constexpr double kLifetime = 1.25;
 constexpr float kPlayerPushForce = 200;
 constexpr float kEnemyPushForce = 500;
 constexpr float kEnemyPushLength = 0.5f;
+constexpr float kBlastVolume = 0.8f;
 /// Entities one blast can remember without growing its list.
 constexpr std::size_t kCaughtCapacity = 64;
 }  // namespace
 
 void ExplosionScript::describe(eng::ClassBuilder& c) {
   c.field("attackDamage", &ExplosionScript::attackDamage)
+      .field("explosionSound", &ExplosionScript::explosionSound)
       .field("redGrubExplosion", &ExplosionScript::redGrubExplosion)
       .field("playerMadeExplosion", &ExplosionScript::playerMadeExplosion)
       .operation("setGrubExplosion", &ExplosionScript::setGrubExplosion)
@@ -39,6 +42,7 @@ void ExplosionScript::describe(eng::ClassBuilder& c) {
 GRUBBLES_COMPONENT(ExplosionScript)
 
 void ExplosionScript::onCreate() {
+  SoundManager::checkClip(explosionSound, entity().name());
   baseDamage_ = attackDamage;
   caught_.reserve(kCaughtCapacity);
   for (auto* box : entity().getAll<eng::BoxCollider2D>())
@@ -52,6 +56,7 @@ void ExplosionScript::onActivate() {
   caught_.clear();
   if (blast_) blast_->setEnabled(true);
   if (auto* impulse = entity().get<eng::CameraImpulseSource>()) impulse->generateImpulse();
+  if (SoundManager* sounds = SoundManager::Instance()) sounds->playSound(explosionSound, kBlastVolume, entity().position());
   eng::engine().events.publish(ExplosionWentOff{entity().position(), playerMadeExplosion, redGrubExplosion});
 }
 

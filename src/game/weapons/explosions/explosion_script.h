@@ -26,6 +26,8 @@ class ExplosionScript : public eng::Component {
   GRUBBLES_COMPONENT_BODY(ExplosionScript)
   /// Damage to each enemy in the blast; doubled at the start while the player's double damage runs.
   float attackDamage = 10;
+  /// Blast sound (a clip name).
+  std::string explosionSound = "explosion";
   /// Game-clock value when the blast started.
   double timer = 0;
   /// Made by an exploding red Grubble.

@@ -10,6 +10,7 @@
 #include "game/common/damage_target.h"
 #include "game/common/entity_pool.h"
 #include "game/common/names.h"
+#include "game/presentation/sound_manager.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ constexpr double kStuckLifetime = 30;
 constexpr float kSinkAngle = 45;
 /// ...by this many world units.
 constexpr float kSinkDepth = 0.12f;
+constexpr float kHitVolume = 0.5f;
 }  // namespace
 
 void ArrowScript::describe(eng::ClassBuilder& c) {
@@ -31,11 +33,13 @@ void ArrowScript::describe(eng::ClassBuilder& c) {
       .field("moveVelocity", &ArrowScript::moveVelocity)
       .field("startPos", &ArrowScript::startPos)
       .field("collided", &ArrowScript::collided)
-      .field("lookDir", &ArrowScript::lookDir);
+      .field("lookDir", &ArrowScript::lookDir)
+      .field("hitSound", &ArrowScript::hitSound);
 }
 GRUBBLES_COMPONENT(ArrowScript)
 
 void ArrowScript::onCreate() {
+  SoundManager::checkClip(hitSound, entity().name());
   rb_ = entity().get<eng::Rigidbody2D>();
   collider_ = entity().get<eng::Collider>();
   sprite_ = entity().getInChildren<eng::SpriteRenderer>();
@@ -94,6 +98,7 @@ void ArrowScript::stick(eng::Collider& other, eng::Vec2 contactPoint) {
     if (len > 0 && std::acos(std::clamp(toPoint.y / len, -1.0f, 1.0f)) * eng::kRadToDeg < kSinkAngle)
       entity().setPosition(entity().position() + toPoint / len * kSinkDepth);
   }
+  if (SoundManager* sounds = SoundManager::Instance()) sounds->playSound(hitSound, kHitVolume, entity().position());
   stuckAt_ = eng::engine().time.gameClock();
 }
 

@@ -35,6 +35,8 @@ class ArrowScript : public eng::Component {
   bool collided = false;
   /// From the arrow to the enemy it hit.
   eng::Vec2 lookDir;
+  /// Impact sound (a clip name).
+  std::string hitSound = "arrowHit";
 
   void onCreate() override;
   void onActivate() override;
