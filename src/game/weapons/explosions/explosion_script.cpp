@@ -5,6 +5,7 @@
 #include "engine/app/engine.h"
 #include "engine/components/physics_body.h"
 #include "engine/effects/camera_impulse.h"
+#include "engine/lighting/light_2d.h"
 #include "game/common/damage_target.h"
 #include "game/common/entity_pool.h"
 #include "game/common/game_events.h"
@@ -21,6 +22,8 @@ namespace {
 constexpr double kLiveBlast = 0.15;
 /// Seconds of game clock until the explosion is gone.
 constexpr double kLifetime = 1.25;
+/// Seconds of game clock the flash of light takes to fade.
+constexpr double kFlashFade = 0.6;
 /// Force of the push on the player and on enemies, and the enemies' push length.
 constexpr float kPlayerPushForce = 200;
 constexpr float kEnemyPushForce = 500;
@@ -47,6 +50,8 @@ void ExplosionScript::onCreate() {
   caught_.reserve(kCaughtCapacity);
   for (auto* box : entity().getAll<eng::BoxCollider2D>())
     if (box->isTrigger) blast_ = box;
+  flash_ = entity().get<eng::Light2D>();
+  if (flash_) flashIntensity_ = flash_->intensity;
 }
 
 void ExplosionScript::onActivate() {
@@ -55,6 +60,7 @@ void ExplosionScript::onActivate() {
   timer = eng::engine().time.gameClock();
   caught_.clear();
   if (blast_) blast_->setEnabled(true);
+  if (flash_) flash_->setIntensity(flashIntensity_);
   if (auto* impulse = entity().get<eng::CameraImpulseSource>()) impulse->generateImpulse();
   if (SoundManager* sounds = SoundManager::Instance()) sounds->playSound(explosionSound, kBlastVolume, entity().position());
   eng::engine().events.publish(ExplosionWentOff{entity().position(), playerMadeExplosion, redGrubExplosion});
@@ -67,6 +73,7 @@ bool ExplosionScript::isLive() const {
 void ExplosionScript::onFrame() {
   const double age = eng::engine().time.gameClock() - timer;
   if (age > kLiveBlast && blast_ && blast_->enabled()) blast_->setEnabled(false);
+  if (flash_) flash_->setIntensity(flashIntensity_ * static_cast<float>(std::max(0.0, 1 - age / kFlashFade)));
   if (age >= kLifetime) retire(entity());
 }
 

@@ -18,7 +18,8 @@
 
 namespace eng {
 class BoxCollider2D;
-}
+class Light2D;
+}  // namespace eng
 
 namespace game {
 
@@ -50,6 +51,9 @@ class ExplosionScript : public eng::Component {
   eng::Vec2 centre() const;
 
   eng::BoxCollider2D* blast_ = nullptr;
+  /// The flash of light, fading out over the first moments.
+  eng::Light2D* flash_ = nullptr;
+  float flashIntensity_ = 0;
   /// The template's damage, before any doubling (pooled blasts start from it again).
   float baseDamage_ = 10;
   /// Entities already caught by this blast (an entity with two colliders is hit once).
