@@ -51,9 +51,11 @@ TEST_F(ProjectileTest, AnArrowSticksInAnEnemyHurtsItOnceAndStaysThirtySeconds) {
   // It turns to face the enemy's centre, in whole degrees.
   const eng::Vec2 look = script->lookDir;
   EXPECT_FLOAT_EQ(arrow->rotation(), std::nearbyint(std::atan2(look.y, look.x) * 57.29578f - 90));
+  const eng::Vec2 offset = arrow->position() - target->entity().position();
   target->entity().setPosition({1.5f, 1});
   frames(2);
-  EXPECT_NEAR(arrow->position().y, 1, 0.1f) << "moves with the enemy";
+  EXPECT_NEAR(arrow->position().x, 1.5f + offset.x, 0.02f) << "moves with the enemy";
+  EXPECT_NEAR(arrow->position().y, 1 + offset.y, 0.02f);
   frames(50 * 29);
   EXPECT_TRUE(arrow->activeSelf());
   EXPECT_EQ(target->hits.size(), 1u) << "an arrow hits at most once";
