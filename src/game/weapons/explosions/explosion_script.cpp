@@ -4,6 +4,7 @@
 
 #include "engine/app/engine.h"
 #include "engine/components/physics_body.h"
+#include "engine/core/content_error.h"
 #include "engine/effects/camera_impulse.h"
 #include "engine/lighting/light_2d.h"
 #include "game/common/damage_target.h"
@@ -50,6 +51,9 @@ void ExplosionScript::onCreate() {
   caught_.reserve(kCaughtCapacity);
   for (auto* box : entity().getAll<eng::BoxCollider2D>())
     if (box->isTrigger) blast_ = box;
+  if (!blast_) throw eng::ContentError(entity().name(), "an explosion needs a trigger BoxCollider2D, its blast area");
+  if (!entity().get<eng::Rigidbody2D>())
+    throw eng::ContentError(entity().name(), "an explosion needs a Rigidbody2D, or its blast misses what stands still");
   flash_ = entity().get<eng::Light2D>();
   if (flash_) flashIntensity_ = flash_->intensity;
 }
