@@ -27,9 +27,12 @@ void* operator new(std::size_t n) {
   throw std::bad_alloc();
 }
 // Paired with the operator new above, so every allocation is freed by the
-// function that matches it.
+// function that matches it (the compiler cannot see that pairing).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 

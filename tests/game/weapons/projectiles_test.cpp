@@ -176,16 +176,29 @@ TEST_F(GrenadeTest, TouchingAnEnemyExplodesItAtOnceAndOnlyOnce) {
   EXPECT_GE(target->hits.size(), 1u);
 }
 
+// As the auto-save brings one back: spawned, then its saved field set. A
+// fuse from this run's past keeps running; one that cannot be (not finite,
+// or later than now) starts afresh rather than never going off.
 TEST_F(GrenadeTest, ARestoredGrenadeKeepsItsFuseAndIsNotLaunchedAgain) {
-  frames(50);  // a second of play
-  // As the auto-save brings it back: spawned, then its saved field set.
-  eng::Entity* g = engine().spawn("Grenade", {0, 0}, -90);
-  g->get<Grenade>()->explodeTimer = gm->gameTimer - 1.5f;
-  frames(3);
-  EXPECT_FALSE(g->get<Grenade>()->pushing);
-  EXPECT_NEAR(g->position().x, 0, 1e-3f);
-  frames(30);  // the saved fuse runs out within the next half second
-  EXPECT_EQ(blasts(), 1);
+  struct Case {
+    const char* what;
+    float savedAgo;     // seconds before now; NaN for a broken value
+    float goesOffWithin;
+  };
+  frames(150);  // three seconds of play
+  int expected = 0;
+  for (const Case& c : {Case{"1.5 s ago", 1.5f, 0.55f}, Case{"broken", NAN, 2.05f}, Case{"in the future", -1e6f, 2.05f}}) {
+    SCOPED_TRACE(c.what);
+    eng::Entity* g = engine().spawn("Grenade", {0, 0}, -90);
+    g->get<Grenade>()->explodeTimer = std::isnan(c.savedAgo) ? NAN : gm->gameTimer - c.savedAgo;
+    frames(3);
+    EXPECT_FALSE(g->get<Grenade>()->pushing);
+    EXPECT_NEAR(g->position().x, 0, 1e-3f) << "not launched again";
+    frames(static_cast<int>(c.goesOffWithin * 50) - 6);
+    EXPECT_EQ(blasts(), expected) << "not yet";
+    frames(6);
+    EXPECT_EQ(blasts(), ++expected);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/weapons/projectiles/grenade.h"
 
+#include <cmath>
+
 #include "engine/components/physics_body.h"
 #include "engine/scene/entity.h"
 #include "game/common/entity_pool.h"
@@ -48,8 +50,13 @@ void Grenade::onDeactivate() {
 void Grenade::startIfDue() {
   if (!startDue_) return;
   startDue_ = false;
-  // A grenade restored from a save keeps its fuse and is not launched again.
-  if (explodeTimer != 0) return;
+  // A grenade restored from a save keeps its fuse and is not launched again;
+  // a saved fuse that is not a moment of this run's past (not finite, or
+  // later than now) starts afresh instead of never going off.
+  if (explodeTimer != 0) {
+    if (!std::isfinite(explodeTimer) || explodeTimer > playTimer()) explodeTimer = playTimer();
+    return;
+  }
   explodeTimer = playTimer();
   if (shot) extendedPush(entity().up(), kLaunchForce);
 }
