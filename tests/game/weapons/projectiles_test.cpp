@@ -35,6 +35,17 @@ TEST_F(ProjectileTest, AnArrowThatMissesIsGoneAfterTenUnits) {
   EXPECT_FALSE(arrow->activeSelf()) << "back in its pool";
 }
 
+// The bow sets speed and damage on the arrow it gets, whether from a pool
+// (before switching it on) or freshly spawned (after, as a spawn starts it).
+TEST_F(ProjectileTest, TheLauncherSetsTheSpeedHoweverTheArrowWasMade) {
+  eng::Entity* pooled = launch("Arrow", {0, 0}, -90, [](eng::Entity& e) { e.get<ArrowScript>()->speed = 5; });
+  eng::Entity* spawned = engine().spawn("Arrow", {0, 2}, -90);
+  spawned->get<ArrowScript>()->speed = 5;
+  frames(50);
+  EXPECT_NEAR(pooled->position().x, 5, 0.15f);
+  EXPECT_NEAR(spawned->position().x, 5, 0.15f);
+}
+
 TEST_F(ProjectileTest, AnArrowSticksInAnEnemyHurtsItOnceAndStaysThirtySeconds) {
   TargetDummy* target = enemy({1.5f, 0.05f});
   frames(1);

@@ -59,11 +59,17 @@ void ArrowScript::onActivate() {
   lookDir = {};
   if (sprite_) sprite_->setSprite(flyingSprite_);
   setFlying(true);
+  launchDue_ = true;
+}
+
+void ArrowScript::launch() {
+  launchDue_ = false;
   moveVelocity = entity().up().normalized() * speed;
   startPos = entity().position();
 }
 
 void ArrowScript::onFixedStep() {
+  if (launchDue_) launch();
   if (collided) return;
   if (rb_) rb_->movePosition(entity().position() + moveVelocity * eng::engine().time.fixedDeltaTime());
   if ((entity().position() - startPos).length() > kRange) retire(entity());

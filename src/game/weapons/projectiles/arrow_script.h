@@ -45,6 +45,9 @@ class ArrowScript : public eng::Component {
   void onContactBegin(const eng::Contact& contact) override;
 
  private:
+  /// The start step, on the first fixed step after the arrow is switched on,
+  /// once the bow has set its speed and damage (however it was spawned).
+  void launch();
   void stick(eng::Collider& other, eng::Vec2 contactPoint);
   void setFlying(bool on);
 
@@ -53,6 +56,7 @@ class ArrowScript : public eng::Component {
   eng::SpriteRenderer* sprite_ = nullptr;
   eng::TrailRenderer* trail_ = nullptr;
   std::string flyingSprite_;
+  bool launchDue_ = false;
   /// Game-clock value when it stuck.
   double stuckAt_ = 0;
 };

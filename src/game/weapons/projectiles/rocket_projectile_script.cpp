@@ -33,11 +33,16 @@ void RocketProjectileScript::onCreate() {
 
 void RocketProjectileScript::onActivate() {
   exploded_ = false;
+  smoke_ = {};
+  launchDue_ = true;
+}
+
+void RocketProjectileScript::launch() {
+  launchDue_ = false;
   moveVelocity = entity().up() * speed;
   startPos = entity().position();
   const PlayerScript* player = PlayerScript::current();
   attackDamage = baseDamage_ * (player && player->doubleDamageActive ? 2.0f : 1.0f);
-  smoke_ = {};
   if (eng::Entity* trail = takeFromPool(rocketTrail, entity().position())) {
     if (auto* smoke = trail->get<RocketSmoke>()) smoke->setFollowObject(&entity());
     trail->setActive(true);
@@ -46,6 +51,7 @@ void RocketProjectileScript::onActivate() {
 }
 
 void RocketProjectileScript::onFixedStep() {
+  if (launchDue_) launch();
   if (rb_) rb_->movePosition(entity().position() + moveVelocity * eng::engine().time.fixedDeltaTime());
   if ((entity().position() - startPos).length() > kRange) finish();
 }

@@ -39,6 +39,9 @@ class RocketProjectileScript : public eng::Component {
   void onContactBegin(const eng::Contact& contact) override;
 
  private:
+  /// The start step, on the first fixed step after the rocket is switched
+  /// on, once its launcher has set it up (however it was spawned).
+  void launch();
   void finish();
 
   eng::Rigidbody2D* rb_ = nullptr;
@@ -46,6 +49,7 @@ class RocketProjectileScript : public eng::Component {
   float baseDamage_ = 5;
   eng::EntityRef smoke_;
   bool exploded_ = false;
+  bool launchDue_ = false;
 };
 
 }  // namespace game
