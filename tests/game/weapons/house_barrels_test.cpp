@@ -35,5 +35,29 @@ TEST_F(HouseBarrelsTest, WalkingIntoAPlantPotBreaksIt) {
   EXPECT_EQ(engine().world.find("Plant Pot 1"), nullptr) << "its break effect is gone too";
 }
 
+// A continued run: blown-up barrels stay gone, and a grenade thrown before the
+// pause comes back with the fuse it had, not a new one or a second launch.
+TEST_F(HouseBarrelsTest, AContinuedRunKeepsTheBarrelsGoneAndTheGrenadesFuse) {
+  run("map House Normal; wait 1.1; call \"Barrel 1.ExplosiveBarrelScript.explode\"; wait 1.5");
+  run("spawn Grenade 1.2 -3.6 90; wait 0.5");
+  eng::Entity* thrown = engine().world.findWithComponent("Grenade");
+  ASSERT_NE(thrown, nullptr);
+  const float fuse = std::stof(get("with:Grenade.Grenade.explodeTimer"));
+  const eng::Vec2 at = thrown->position();
+  engine().notifyAppPause(true);
+
+  run("menu; frames 2");
+  engine().saves->put("loadSave", true);
+  run("map House Normal; frames 2");
+  EXPECT_EQ(engine().world.find("Barrel 1"), nullptr);
+  EXPECT_EQ(engine().world.find("Barrel 2"), nullptr);
+  ASSERT_NE(engine().world.findWithComponent("Grenade"), nullptr) << "the grenade is back";
+  EXPECT_FLOAT_EQ(std::stof(get("with:Grenade.Grenade.explodeTimer")), fuse);
+  EXPECT_EQ(get("with:Grenade.Grenade.pushing"), "false") << "not launched again";
+  EXPECT_LT(eng::distance(engine().world.findWithComponent("Grenade")->position(), at), 0.1f);
+  run("wait 1.6");
+  EXPECT_EQ(engine().world.findWithComponent("Grenade"), nullptr) << "it went off on its old fuse";
+}
+
 }  // namespace
 }  // namespace game::testing
