@@ -63,11 +63,11 @@ void ExplosionScript::onActivate() {
   attackDamage = baseDamage_ * (player && player->doubleDamageActive ? 2.0f : 1.0f);
   timer = eng::engine().time.gameClock();
   caught_.clear();
-  if (blast_) blast_->setEnabled(true);
+  announced_ = false;
+  blast_->setEnabled(true);
   if (flash_) flash_->setIntensity(flashIntensity_);
   if (auto* impulse = entity().get<eng::CameraImpulseSource>()) impulse->generateImpulse();
   if (SoundManager* sounds = SoundManager::Instance()) sounds->playSound(explosionSound, kBlastVolume, entity().position());
-  eng::engine().events.publish(ExplosionWentOff{entity().position(), playerMadeExplosion, redGrubExplosion});
 }
 
 bool ExplosionScript::isLive() const {
@@ -75,14 +75,18 @@ bool ExplosionScript::isLive() const {
 }
 
 void ExplosionScript::onFrame() {
+  if (!announced_) {
+    // Told at its first frame, when whoever set it off has set its flags too.
+    announced_ = true;
+    eng::engine().events.publish(ExplosionWentOff{entity().position(), playerMadeExplosion, redGrubExplosion});
+  }
   const double age = eng::engine().time.gameClock() - timer;
-  if (age > kLiveBlast && blast_ && blast_->enabled()) blast_->setEnabled(false);
+  if (age > kLiveBlast && blast_->enabled()) blast_->setEnabled(false);
   if (flash_) flash_->setIntensity(flashIntensity_ * static_cast<float>(std::max(0.0, 1 - age / kFlashFade)));
   if (age >= kLifetime) retire(entity());
 }
 
 eng::Vec2 ExplosionScript::centre() const {
-  if (!blast_) return entity().position();
   eng::Rect r = blast_->bounds();
   return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
 }

@@ -56,6 +56,8 @@ class ExplosionScript : public eng::Component {
   float flashIntensity_ = 0;
   /// The template's damage, before any doubling (pooled blasts start from it again).
   float baseDamage_ = 10;
+  /// ExplosionWentOff has been published for this use.
+  bool announced_ = false;
   /// Entities already caught by this blast (an entity with two colliders is hit once).
   std::vector<std::uint64_t> caught_;
 };
