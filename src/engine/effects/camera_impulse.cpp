@@ -30,8 +30,19 @@ void CameraImpulseSource::generateImpulse(float strength) {
   impulse.duration = duration;
   impulse.frequency = frequency;
   impulse.phase = {random.range(0.0f, kTurn), random.range(0.0f, kTurn)};
-  for (CameraImpulseListener* listener : engine().world.findComponents<CameraImpulseListener>()) listener->add(impulse);
+  for (CameraImpulseListener* listener : CameraImpulseListener::live()) listener->add(impulse);
 }
+
+namespace {
+std::vector<CameraImpulseListener*>& liveListeners() {
+  static std::vector<CameraImpulseListener*> listeners;
+  return listeners;
+}
+}  // namespace
+
+const std::vector<CameraImpulseListener*>& CameraImpulseListener::live() { return liveListeners(); }
+
+void CameraImpulseListener::onActivate() { liveListeners().push_back(this); }
 
 void CameraImpulseListener::describe(ClassBuilder& c) { c.field("gain", &CameraImpulseListener::gain); }
 GRUBBLES_COMPONENT(CameraImpulseListener)
@@ -44,6 +55,7 @@ Vec2 CameraImpulseListener::currentOffset() {
 }
 
 void CameraImpulseListener::onDeactivate() {
+  std::erase(liveListeners(), this);
   impulses_.clear();
   offset_ = {};
 }

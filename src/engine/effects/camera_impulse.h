@@ -48,7 +48,11 @@ class CameraImpulseListener : public Component {
   Vec2 offset() const { return offset_; }
   void add(Impulse impulse) { impulses_.push_back(impulse); }
   const std::vector<Impulse>& impulses() const { return impulses_; }
+  /// The listeners switched on now, kept as they come and go, so a shot's
+  /// impulse reaches them without a search of the world.
+  static const std::vector<CameraImpulseListener*>& live();
 
+  void onActivate() override;
   void onDeactivate() override;
   void onLateFrame() override;
 
