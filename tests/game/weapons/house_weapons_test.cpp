@@ -1,15 +1,28 @@
-// The House's own barrels and plant pots, on the real map.
+// Weapons on the real House map: its walls, barrels and plant pots.
 #include "engine/components/physics_body.h"
 #include "game/game_fixture.h"
+#include "game/common/game_events.h"
 #include "game/weapons/explosions/explosive_barrel_script.h"
 #include "game/weapons/hit/raycast_collision_handler.h"
 
 namespace game::testing {
 namespace {
 
-class HouseBarrelsTest : public GameFixture {};
+class HouseWeaponsTest : public GameFixture {};
 
-TEST_F(HouseBarrelsTest, AShotBarrelSetsOffItsNeighbourAndSparesThePlayer) {
+// The house's walls are a tile layer's bare boxes: projectiles still hear them.
+TEST_F(HouseWeaponsTest, ArrowsStickInTheWallsAndRocketsExplodeOnThem) {
+  int blasts = 0;
+  auto sub = engine().events.subscribe<ExplosionWentOff>([&](const ExplosionWentOff&) { ++blasts; });
+  run("map House Normal; wait 0.3; spawn Arrow 2.88 -1.6 0; spawn Rocket 2.0 -2.0 90; wait 0.6");
+  eng::Entity* arrow = engine().world.findWithComponent("ArrowScript");
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_EQ(get("with:ArrowScript.ArrowScript.collided"), "true");
+  EXPECT_GT(arrow->position().y, -0.8f) << "stopped at the living room's top wall";
+  EXPECT_EQ(blasts, 1) << "the rocket met the left wall";
+}
+
+TEST_F(HouseWeaponsTest, AShotBarrelSetsOffItsNeighbourAndSparesThePlayer) {
   run("map House Normal; wait 1.1");
   eng::Entity* first = engine().world.find("Barrel 1");
   ASSERT_NE(first, nullptr);
@@ -24,7 +37,7 @@ TEST_F(HouseBarrelsTest, AShotBarrelSetsOffItsNeighbourAndSparesThePlayer) {
   EXPECT_EQ(get("Player.PlayerScript.hp"), "3") << "the barrels stand clear of the start";
 }
 
-TEST_F(HouseBarrelsTest, WalkingIntoAPlantPotBreaksIt) {
+TEST_F(HouseWeaponsTest, WalkingIntoAPlantPotBreaksIt) {
   run("map House Normal; frames 2");
   eng::Entity* pot = engine().world.find("Plant Pot 1");
   ASSERT_NE(pot, nullptr);
@@ -37,7 +50,7 @@ TEST_F(HouseBarrelsTest, WalkingIntoAPlantPotBreaksIt) {
 
 // A continued run: blown-up barrels stay gone, and a grenade thrown before the
 // pause comes back with the fuse it had, not a new one or a second launch.
-TEST_F(HouseBarrelsTest, AContinuedRunKeepsTheBarrelsGoneAndTheGrenadesFuse) {
+TEST_F(HouseWeaponsTest, AContinuedRunKeepsTheBarrelsGoneAndTheGrenadesFuse) {
   run("map House Normal; wait 1.1; call \"Barrel 1.ExplosiveBarrelScript.explode\"; wait 1.5");
   run("spawn Grenade 1.2 -3.6 90; wait 0.5");
   eng::Entity* thrown = engine().world.findWithComponent("Grenade");

@@ -36,8 +36,8 @@ void DestructablePropScript::destroy() {
 }
 
 void DestructablePropScript::onContactBegin(const eng::Contact& contact) {
-  if (!contact.other) return;
-  const eng::Entity& other = contact.other->entity();
+  if (!contact.otherEntity) return;
+  const eng::Entity& other = *contact.otherEntity;
   if (other.compareTag(tags::kPlayer) || other.compareTag(tags::kEnemy) || other.compareTag(tags::kExplosion))
     destroy();
 }

@@ -80,17 +80,16 @@ void ArrowScript::onFrame() {
 }
 
 void ArrowScript::onContactBegin(const eng::Contact& contact) {
-  if (collided || !contact.other) return;  // it hits at most once
-  stick(*contact.other, contact.points.empty() ? entity().position() : contact.points.front());
+  if (collided || !contact.otherEntity) return;  // it hits at most once
+  stick(*contact.otherEntity, contact.points.empty() ? entity().position() : contact.points.front());
 }
 
-void ArrowScript::stick(eng::Collider& other, eng::Vec2 contactPoint) {
+void ArrowScript::stick(eng::Entity& target, eng::Vec2 contactPoint) {
   collided = true;
   moveVelocity = {};
   if (rb_) rb_->setVelocity({0, 0});
   setFlying(false);
   if (sprite_) sprite_->setSprite(arrow_half);
-  eng::Entity& target = other.entity();
   entity().setParent(&target);
   if (target.compareTag(tags::kEnemy)) {
     if (auto* enemy = target.get<DamageTarget>(); enemy && enemy->isAlive())

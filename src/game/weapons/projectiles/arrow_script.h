@@ -48,7 +48,7 @@ class ArrowScript : public eng::Component {
   /// The start step, on the first fixed step after the arrow is switched on,
   /// once the bow has set its speed and damage (however it was spawned).
   void launch();
-  void stick(eng::Collider& other, eng::Vec2 contactPoint);
+  void stick(eng::Entity& target, eng::Vec2 contactPoint);
   void setFlying(bool on);
 
   eng::Rigidbody2D* rb_ = nullptr;

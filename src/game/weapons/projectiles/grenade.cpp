@@ -85,7 +85,7 @@ void Grenade::onFrame() {
 }
 
 void Grenade::onContactBegin(const eng::Contact& contact) {
-  if (contact.other && contact.other->entity().compareTag(tags::kEnemy)) explode();
+  if (contact.otherEntity && contact.otherEntity->compareTag(tags::kEnemy)) explode();
 }
 
 void Grenade::explode() {

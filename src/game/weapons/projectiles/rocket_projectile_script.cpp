@@ -58,8 +58,8 @@ void RocketProjectileScript::onFixedStep() {
 
 void RocketProjectileScript::onContactBegin(const eng::Contact& contact) {
   // A rocket touching two things in one step explodes once.
-  if (exploded_ || !contact.other) return;
-  eng::Entity& other = contact.other->entity();
+  if (exploded_ || !contact.otherEntity) return;
+  eng::Entity& other = *contact.otherEntity;
   if (other.compareTag(tags::kPlayer)) return;
   exploded_ = true;
   spawnExplosion(explosion, entity().position(), /*playerMade=*/true);
