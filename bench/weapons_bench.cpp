@@ -2,37 +2,18 @@
 // with their smoke trails) and 10 explosions a second in the House, headless.
 // Reports the frame time, the cost per live projectile against the same
 // House frame with none, and the allocations per frame once the pools have
-// grown (counted by this program's operator new).
+// grown.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <vector>
 
+#include "allocation_count.h"
 #include "engine/app/application.h"
 #include "game/common/entity_pool.h"
 #include "game/game_commands.h"
 #include "game/weapons/explosions/explosion_script.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-// Paired with the operator new above, so every allocation is freed by the
-// function that matches it (the compiler cannot see that pairing).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -97,13 +78,13 @@ void BM_HouseFrameNoShots(benchmark::State& state) {
   House house;
   if (!house.start()) return state.SkipWithError("the game did not start");
   for (int i = 0; i < 120; ++i) house.app->frame(kFrame);
-  const long long before = allocations.load();
+  const long long before = bench::allocationCount();
   long long frames = 0;
   for (auto _ : state) {
     house.app->frame(kFrame);
     ++frames;
   }
-  state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+  state.counters["allocs/frame"] = static_cast<double>(bench::allocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_HouseFrameNoShots)->Unit(benchmark::kMicrosecond);
 
@@ -116,17 +97,17 @@ void BM_HouseFrameBarrage(benchmark::State& state) {
     barrage.frame(kFrame);
     house.app->frame(kFrame);
   }
-  const long long before = allocations.load();
+  const long long before = bench::allocationCount();
   const long long launchedBefore = barrage.launched();
   long long frames = 0, inLaunches = 0;
   for (auto _ : state) {
-    const long long a = allocations.load();
+    const long long a = bench::allocationCount();
     barrage.frame(kFrame);
-    inLaunches += allocations.load() - a;
+    inLaunches += bench::allocationCount() - a;
     house.app->frame(kFrame);
     ++frames;
   }
-  state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+  state.counters["allocs/frame"] = static_cast<double>(bench::allocationCount() - before) / static_cast<double>(frames);
   // Taking a projectile or a blast from its pool and switching it on.
   state.counters["allocs/shot"] =
       static_cast<double>(inLaunches) / static_cast<double>(std::max(1LL, barrage.launched() - launchedBefore));
