@@ -93,7 +93,7 @@ struct WeaponDefinition {
   std::string name;
   WeaponCore core;
   WeaponModes modes;
-  std::optional<WeaponUpgrade> upgrade{};
+  std::optional<WeaponUpgrade> upgrade;
   /// Fires the eight-pellet fan instead of its firing kind (the two shotguns).
   bool pelletFan = false;
   /// Loads its magazine from the reserve after every shot and never reloads by
@@ -106,17 +106,17 @@ struct WeaponDefinition {
   /// One of the four weapons a search box may hold.
   bool inSearchBox = false;
   /// Sprite role on the big gun; empty for guns that are not "BigGun".
-  std::string_view bigGunSprite{};
+  std::string_view bigGunSprite;
   /// Clips: the shot (the flame's ignition), the reload's start and end, the
   /// dry click of a pull on an empty magazine; empty = none (blades).
   std::string_view shotSound = "gunShot";
-  std::string_view reloadStartSound{};
-  std::string_view reloadEndSound{};
-  std::string_view emptySound{};
+  std::string_view reloadStartSound;
+  std::string_view reloadEndSound;
+  std::string_view emptySound;
   /// Art-kit sprites: in the hands (muzzle up), on the floor, as the HUD icon.
-  std::string_view heldSprite{};
-  std::string_view floorSprite{};
-  std::string_view iconSprite{};
+  std::string_view heldSprite;
+  std::string_view floorSprite;
+  std::string_view iconSprite;
 
   bool isMelee() const { return modes.meleeWeapon; }
   /// Up-A-Grade offers: damage for all; magazine and reload for guns;
