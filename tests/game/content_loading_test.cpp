@@ -4,6 +4,7 @@
 #include "engine/content/scene_builder.h"
 #include "engine/content/tiled_map.h"
 #include "engine/core/content_error.h"
+#include "game/game_settings.h"
 #include "game_fixture.h"
 
 namespace game::testing {
@@ -51,7 +52,7 @@ TEST_F(ContentLoadingTest, BadMapsNameTheFileAndTheProblem) {
     auto file = write("bad.tmj", std::string(kMapHead) + c.body);
     expectError([&] {
       auto map = std::make_shared<const eng::MapData>(eng::loadTiledMap(file));
-      eng::buildMapScene(engine().world, engine().templates, map);
+      eng::buildMapScene(engine().world, engine().templates, map, game::gameSettings().tileObjectLayer);
     }, "bad.tmj", c.what);
   }
   auto truncated = write("cut.tmj", std::string(kMapHead).substr(0, 40));

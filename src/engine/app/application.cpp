@@ -48,6 +48,11 @@ bool Application::init() {
   EngineOptions& o = config_.engine;
   if (o.assetsDir.empty()) o.assetsDir = GRUBBLES_ASSETS_DIR;
   if (o.generatedAssetsDir.empty()) o.generatedAssetsDir = GRUBBLES_GENERATED_ASSETS_DIR;
+  const GameSettings& game = config_.game;
+  if (std::string missing = game.missingField(); !missing.empty()) {
+    logError("the game settings leave " + missing + " empty");
+    return false;
+  }
   try {
     Uint32 flags = o.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_AUDIO;
     if (SDL_Init(flags) != 0) {
@@ -58,9 +63,9 @@ bool Application::init() {
     engine_ = std::make_unique<Engine>(o);
     Engine& e = *engine_;
 
-    std::filesystem::path data = userDataDirectory(o.dataDir);
-    e.saves = std::make_unique<SaveStore>(data, "SaveData.es3");
-    e.preferences = std::make_unique<Preferences>(data / "Preferences.json");
+    std::filesystem::path data = userDataDirectory(o.dataDir, game.dataOrganisation, game.dataFolder);
+    e.saves = std::make_unique<SaveStore>(data, game.defaultSaveFile);
+    e.preferences = std::make_unique<Preferences>(data / game.preferencesFile);
 
     e.project = ProjectSettings::load(e.asset("project.json"));
     for (int i = 0; i < static_cast<int>(e.project.physicsLayers.size()); ++i)
@@ -69,13 +74,15 @@ bool Application::init() {
       e.physics.setLayersCollide(e.project.physicsLayerIndex(a), e.project.physicsLayerIndex(b), false);
     e.input.setBindings(InputBindings::load(e.asset("input/bindings.json")));
     e.input.setPlatform(sdlPlatform());
+    e.input.setMovementAxes(game.horizontalAxis, game.verticalAxis);
+    DialogueService::instance().setButtons(game.confirmButton, game.clickButton);
 
     if (o.headless) {
       e.atlas.load(e.asset("sprites"), 100, false);
       e.renderer = makeNullRenderer({float(o.windowWidth), float(o.windowHeight)});
     } else {
       window_ = std::make_unique<Window>();
-      window_->create("Grubbles", o.windowWidth, o.windowHeight);
+      window_->create(game.appName, o.windowWidth, o.windowHeight);
       if (o.fullscreen) window_->toggleFullscreen();
       e.atlas.load(e.asset("sprites"), atlasDensity(window_->drawableSize()), true);
       e.renderer = makeGlRenderer(*window_, e.atlas, GRUBBLES_FONT);
@@ -93,10 +100,10 @@ bool Application::init() {
     e.appServices = std::make_unique<LocalAppServices>(e.services.simulatedDependencyStatus);
 
     e.templates.loadDirectory(e.asset("templates"));
-    e.world.setSceneBuilder([&e](World& world, const std::string& name) {
+    e.world.setSceneBuilder([&e, layer = game.tileObjectLayer](World& world, const std::string& name) {
       if (!e.sceneExists(name)) throw ContentError(e.scenePath(name).string(), "no scene named \"" + name + "\"");
       auto map = std::make_shared<const MapData>(loadTiledMap(e.scenePath(name)));
-      buildMapScene(world, e.templates, map);
+      buildMapScene(world, e.templates, map, layer);
     });
 
     if (!config_.scriptFile.empty()) {
@@ -111,8 +118,8 @@ bool Application::init() {
     }
     if (!config_.exec.empty()) console_.queue(config_.exec);
 
-    if (!config_.startScene.empty()) {
-      e.world.loadScene(config_.startScene);
+    if (const std::string& scene = config_.startScene.value_or(game.firstScene); !scene.empty()) {
+      e.world.loadScene(scene);
       e.world.flushSceneLoad();
     }
   } catch (const ContentError& err) {

@@ -12,7 +12,7 @@ Engine::Engine(EngineOptions options) : random(options.seed), options_(std::move
   g_engine = this;
   world.setScheduler(&scheduler);
   scheduler.setClockSource([this](Clock c) { return c == Clock::Game ? time.gameClock() : time.realClock(); });
-  touchForced_ = options_.forceTouchControls;
+  input.setTouchControlsForced(options_.forceTouchControls);
 }
 
 Engine::~Engine() {
@@ -44,7 +44,5 @@ Entity* Engine::spawn(const std::string& templateName, Vec2 position, float rota
 void Engine::notifyAppPause(bool paused) { world.broadcastAppPause(paused); }
 
 void Engine::notifyAppQuit() { world.broadcastAppQuit(); }
-
-bool Engine::touchControlsWanted() const { return touchForced_ || input.isPhone(); }
 
 }  // namespace eng

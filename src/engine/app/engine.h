@@ -93,13 +93,12 @@ class Engine {
   bool quitRequested() const { return quitRequested_; }
 
   /// Touch controls are on for phones, with --touch, or once the console drives a stick.
-  bool touchControlsWanted() const;
-  void setTouchControlsForced(bool on) { touchForced_ = on; }
+  bool touchControlsWanted() const { return input.touchControlsWanted(); }
+  void setTouchControlsForced(bool on) { input.setTouchControlsForced(on); }
 
  private:
   EngineOptions options_;
   bool quitRequested_ = false;
-  bool touchForced_ = false;
 };
 
 inline Engine& engine() { return Engine::get(); }

@@ -1,5 +1,7 @@
 #include "engine/dialogue/dialogue_service.h"
 
+#include <utility>
+
 #include "engine/app/engine.h"
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
@@ -11,6 +13,11 @@ namespace eng {
 DialogueService& DialogueService::instance() {
   static DialogueService service;
   return service;
+}
+
+void DialogueService::setButtons(std::string confirm, std::string click) {
+  confirmButton_ = std::move(confirm);
+  clickButton_ = std::move(click);
 }
 
 bool DialogueService::start(const std::string& conversationName, Entity* owner) {
@@ -103,13 +110,13 @@ void DialogueService::update(const Input& input) {
       tapped = true;
       at = input.touch(i).position;
     }
-  bool click = input.buttonDown("Fire1") && input.mouseButton(1);
+  bool click = input.buttonDown(clickButton_) && input.mouseButton(1);
   if (click) {
     tapped = true;
     at = input.mousePosition();
   }
-  bool confirm = input.buttonDown("Use") || input.keyDown("Return") || input.keyDown("Keypad Enter") ||
-                 (input.buttonDown("Fire1") && !click);
+  bool confirm = input.buttonDown(confirmButton_) || input.keyDown("Return") || input.keyDown("Keypad Enter") ||
+                 (input.buttonDown(clickButton_) && !click);
 
   const DialogueNode& node = *currentNode();
   int count = int(node.choices.size());

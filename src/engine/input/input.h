@@ -84,9 +84,10 @@ class Input {
   float axis(std::string_view name) const;
   bool keyHeld(std::string_view keyName) const;
   bool keyDown(std::string_view keyName) const;  ///< Went down this frame.
-  // A key of the "Horizontal" or "Vertical" axis is held (arrows and W, A, S, D
-  // by default), even when opposite keys cancel out.
+  // A key of either movement axis is held, even when opposite keys cancel out.
   bool movementKeyHeld() const;
+  /// Names the axes whose keys count as walking (none until set).
+  void setMovementAxes(std::string horizontal, std::string vertical);
 
   Vec2 mousePosition() const { return mouse_; }  ///< Screen pixels, y down.
   bool mouseButton(int button) const;
@@ -116,6 +117,9 @@ class Input {
   Platform platform() const { return platform_; }
   void setPlatform(Platform platform) { platform_ = platform; }
   bool isPhone() const { return platform_ != Platform::Desktop; }
+  /// The on-screen sticks are drawn on phones, with --touch, or once the console drives one.
+  bool touchControlsWanted() const { return touchForced_ || isPhone(); }
+  void setTouchControlsForced(bool on) { touchForced_ = on; }
 
  private:
   struct ButtonState {
@@ -134,6 +138,8 @@ class Input {
   Touch* findTouch(std::int64_t id);
 
   InputBindings bindings_;
+  std::string movementAxes_[2];
+  bool touchForced_ = false;
   std::map<std::string, ButtonState, std::less<>> buttons_;
   std::set<std::string, std::less<>> buttonOverrides_;
   std::map<std::string, float, std::less<>> axisOverrides_;

@@ -6,10 +6,11 @@
 
 namespace eng {
 
-std::filesystem::path userDataDirectory(const std::string& overrideDir) {
+std::filesystem::path userDataDirectory(const std::string& overrideDir, const std::string& organisation,
+                                        const std::string& app) {
   if (!overrideDir.empty()) return overrideDir;
   // Needs no SDL_Init; SDL also creates the folder.
-  if (char* pref = SDL_GetPrefPath("Grubbles", "Grubbles")) {
+  if (char* pref = SDL_GetPrefPath(organisation.c_str(), app.c_str())) {
     std::filesystem::path dir = pref;
     SDL_free(pref);
     return dir;
