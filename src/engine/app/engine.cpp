@@ -10,6 +10,10 @@ Engine* g_engine = nullptr;
 
 Engine::Engine(EngineOptions options) : random(options.seed), options_(std::move(options)) {
   g_engine = this;
+  runMode_.headless = options_.headless;
+  runMode_.frameTime = options_.frameTime;
+  runMode_.assetsDir = options_.assetsDir;
+  provideServices(true);
   world.setScheduler(&scheduler);
   scheduler.setClockSource([this](Clock c) { return c == Clock::Game ? time.gameClock() : time.realClock(); });
   input.setTouchControlsForced(options_.forceTouchControls);
@@ -17,7 +21,26 @@ Engine::Engine(EngineOptions options) : random(options.seed), options_(std::move
 
 Engine::~Engine() {
   world.clear();
-  if (g_engine == this) g_engine = nullptr;
+  if (g_engine == this) {
+    g_engine = nullptr;
+    provideServices(false);
+  }
+}
+
+void Engine::provideServices(bool provide) {
+  auto offer = [provide]<class T>(T& service) { Service<T>::provide(provide ? &service : nullptr); };
+  offer(time);
+  offer(random);
+  offer(input);
+  offer(physics);
+  offer(audio);
+  offer(atlas);
+  offer(templates);
+  offer(project);
+  offer(saves);
+  offer(renderer);
+  offer(world);
+  offer(runMode_);
 }
 
 Engine& Engine::get() { return *g_engine; }

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "engine/app/engine.h"
+#include "engine/core/time_service.h"
+#include "engine/scene/entity.h"
 
 namespace eng {
 
@@ -20,7 +21,7 @@ void FollowCamera::onLateFrame() {
   if (!t) return;
   Vec2 at = entity().position();
   Vec2 goal = t->position();
-  float dt = engine().time.unscaledDeltaTime();
+  float dt = time().unscaledDeltaTime();
   // Exponential approach: frame-rate independent and never overshoots.
   float k = damping > 0 ? 1.0f - std::exp(-dt / damping) : 1.0f;
   entity().setPosition(at + (goal - at) * k);

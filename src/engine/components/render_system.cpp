@@ -3,15 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/engine.h"
 #include "engine/components/camera.h"
 #include "engine/components/drawable.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/components/text_label.h"
 #include "engine/components/tile_layer.h"
+#include "engine/content/project_service.h"
 #include "engine/core/log.h"
 #include "engine/effects/camera_impulse.h"
+#include "engine/input/input_service.h"
 #include "engine/lighting/lighting_system.h"
+#include "engine/render/atlas_service.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 
@@ -52,7 +57,7 @@ void drawTiles(TileLayer& t, Renderer& r, Rect view) {
 int SortingLayerLookup::index(const std::string& name) {
   if (!known_ || name != name_) {
     name_ = name;
-    index_ = engine().project.sortingLayerIndex(name);
+    index_ = project().sortingLayerIndex(name);
     known_ = true;
   }
   return index_;
@@ -61,7 +66,7 @@ int SortingLayerLookup::index(const std::string& name) {
 const SpriteInfo* SpriteLookup::find(const std::string& name, const Entity& owner) {
   if (name != name_) {
     name_ = name;
-    info_ = name.empty() ? nullptr : engine().atlas.find(name);
+    info_ = name.empty() ? nullptr : atlas().find(name);
     if (!info_ && !name.empty()) logWarning("no sprite named \"" + name + "\" (on " + owner.name() + ")");
   }
   return info_;
@@ -115,13 +120,13 @@ void drawWorld(World& world, Renderer& renderer) {
 }
 
 void drawTouchControls(Renderer& renderer) {
-  if (!engine().touchControlsWanted()) return;
-  for (const VirtualJoystick* stick : {&engine().input.moveJoystick(), &engine().input.shootJoystick()}) {
+  if (!input().touchControlsWanted()) return;
+  for (const VirtualJoystick* stick : {&input().moveJoystick(), &input().shootJoystick()}) {
     float r = stick->radius();
     if (r <= 0) continue;
     Vec2 c = stick->centre();
-    const SpriteInfo* base = engine().atlas.find("joystick_base");
-    const SpriteInfo* knob = engine().atlas.find("joystick_knob");
+    const SpriteInfo* base = atlas().find("joystick_base");
+    const SpriteInfo* knob = atlas().find("joystick_knob");
     Rect baseRect{c.x - r, c.y - r, 2 * r, 2 * r};
     Vec2 k = stick->knobPosition();
     Rect knobRect{k.x - r * 0.45f, k.y - r * 0.45f, r * 0.9f, r * 0.9f};

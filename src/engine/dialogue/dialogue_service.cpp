@@ -2,10 +2,12 @@
 
 #include <utility>
 
-#include "engine/app/engine.h"
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
+#include "engine/core/run_mode.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/entity.h"
 #include "engine/scene/operation_call.h"
 
 namespace eng {
@@ -27,7 +29,7 @@ bool DialogueService::start(const std::string& conversationName, Entity* owner) 
   }
   if (conversationName.empty() || conversationName.find("..") != std::string::npos)
     throw ContentError(conversationName, "a conversation name is a file under assets/dialogue without .dialogue.json");
-  return start(Conversation::load(engine().asset("dialogue/" + conversationName + ".dialogue.json")), owner);
+  return start(Conversation::load(assetPath("dialogue/" + conversationName + ".dialogue.json")), owner);
 }
 
 bool DialogueService::start(Conversation conversation, Entity* owner) {

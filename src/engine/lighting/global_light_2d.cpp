@@ -1,7 +1,8 @@
 #include "engine/lighting/global_light_2d.h"
 
-#include "engine/app/engine.h"
+#include "engine/content/project_service.h"
 #include "engine/core/log.h"
+#include "engine/scene/entity.h"
 
 namespace eng {
 
@@ -17,7 +18,7 @@ int GlobalLight2D::unlitLayerIndex() const {
   if (unlitFromLayer.empty()) return INT_MAX;
   if (unlitFromLayer != cachedName_) {
     cachedName_ = unlitFromLayer;
-    const int index = engine().project.findSortingLayer(unlitFromLayer);
+    const int index = project().findSortingLayer(unlitFromLayer);
     cachedIndex_ = index < 0 ? INT_MAX : index;
     if (index < 0)
       logWarning("no sorting layer named \"" + unlitFromLayer + "\" (unlitFromLayer on " + entity().name() + ")");

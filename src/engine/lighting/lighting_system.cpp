@@ -1,11 +1,12 @@
 #include "engine/lighting/lighting_system.h"
 
-#include "engine/app/engine.h"
+#include "engine/core/time_service.h"
 #include "engine/lighting/fog_2d.h"
 #include "engine/lighting/global_light_2d.h"
 #include "engine/lighting/light_2d.h"
 #include "engine/lighting/post_process_volume.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 namespace {
@@ -53,7 +54,7 @@ PostEffects effectsOf(World& world) {
     fog.speedX = f->speedX;
     fog.speedY = f->speedY;
     fog.density = f->density;
-    fog.time = static_cast<float>(engine().time.gameClock());
+    fog.time = static_cast<float>(time().gameClock());
   }
   return effects;
 }

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/app/engine.h"
 #include "engine/components/physics_body.h"
+#include "engine/core/time_service.h"
 #include "engine/navigation/pathfinding_service.h"
+#include "engine/scene/entity.h"
 
 namespace eng {
 
@@ -39,7 +40,7 @@ void PathFollower::setDestination(Vec2 point) {
 
 void PathFollower::searchPath() {
   searched_ = true;
-  lastSearch_ = engine().time.gameClock();
+  lastSearch_ = time().gameClock();
   if (Entity* t = target.get()) {
     destination_ = t->position();
     hasDestination_ = true;
@@ -80,12 +81,12 @@ void PathFollower::clearPath() {
 }
 
 void PathFollower::onFixedStep() {
-  if (canSearch && (!searched_ || engine().time.gameClock() - lastSearch_ >= repathRate)) searchPath();
+  if (canSearch && (!searched_ || time().gameClock() - lastSearch_ >= repathRate)) searchPath();
   if (!canMove || path_.empty()) {
     desired_ = {};
     return;
   }
-  walk(engine().time.fixedDeltaTime());
+  walk(time().fixedDeltaTime());
 }
 
 void PathFollower::walk(float dt) {

@@ -2,8 +2,9 @@
 
 #include <set>
 
-#include "engine/app/engine.h"
+#include "engine/audio/audio_service.h"
 #include "engine/core/log.h"
+#include "engine/scene/entity.h"
 
 namespace eng {
 
@@ -26,7 +27,7 @@ void AudioSource::describe(ClassBuilder& c) {
 GRUBBLES_COMPONENT(AudioSource)
 
 ClipId AudioSource::resolve(const std::string& clipName) const {
-  ClipId id = engine().audio.findClip(clipName);
+  ClipId id = audio().findClip(clipName);
   if (id == ClipId::None) {
     // Once per name: a pooled player asking for a missing sound every shot would flood the log.
     static std::set<std::string> warned;
@@ -37,13 +38,13 @@ ClipId AudioSource::resolve(const std::string& clipName) const {
 }
 
 void AudioSource::sync() {
-  AudioSystem& audio = engine().audio;
+  AudioSystem& audio = eng::audio();
   audio.setPosition(source_, entity().position());
   audio.setVolume(source_, volume);
   audio.setSpatialBlend(source_, spatialBlend);
 }
 
-void AudioSource::onCreate() { source_ = engine().audio.createSource(); }
+void AudioSource::onCreate() { source_ = audio().createSource(); }
 
 void AudioSource::onActivate() {
   if (playOnAwake && !clip.empty()) play();
@@ -55,7 +56,7 @@ void AudioSource::onDeactivate() { stop(); }
 void AudioSource::onLateFrame() { sync(); }
 
 void AudioSource::onDestroy() {
-  engine().audio.destroySource(source_);
+  audio().destroySource(source_);
   source_ = SourceId::None;
 }
 
@@ -65,7 +66,7 @@ void AudioSource::play() {
   ClipId id = resolve(clip);
   if (id == ClipId::None) return;
   sync();
-  engine().audio.play(source_, id, loop);
+  audio().play(source_, id, loop);
 }
 
 void AudioSource::playOneShot(const std::string& clipName) { playOneShotScaled(clipName, 1.0f); }
@@ -75,17 +76,17 @@ void AudioSource::playOneShotScaled(const std::string& clipName, float scale) {
   ClipId id = resolve(clipName);
   if (id == ClipId::None) return;
   sync();
-  engine().audio.playOneShot(source_, id, scale);
+  audio().playOneShot(source_, id, scale);
 }
 
-void AudioSource::stop() { engine().audio.stop(source_); }
-void AudioSource::pause() { engine().audio.pause(source_); }
-void AudioSource::unPause() { engine().audio.resume(source_); }
-bool AudioSource::isPlaying() const { return engine().audio.isPlaying(source_); }
+void AudioSource::stop() { audio().stop(source_); }
+void AudioSource::pause() { audio().pause(source_); }
+void AudioSource::unPause() { audio().resume(source_); }
+bool AudioSource::isPlaying() const { return audio().isPlaying(source_); }
 
 void AudioSource::setVolume(float v) {
   volume = v;
-  engine().audio.setVolume(source_, v);
+  audio().setVolume(source_, v);
 }
 
 }  // namespace eng
