@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/app/world_drawing.h"
 #include "engine/components/camera.h"
 #include "engine/components/physics_body.h"
-#include "engine/components/render_system.h"
 #include "engine/components/sprite_animator.h"
 #include "engine/content/scene_builder.h"
 #include "engine/content/tiled_map.h"

@@ -1,4 +1,4 @@
-#include "engine/components/render_system.h"
+#include "engine/app/world_drawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,6 @@
 #include "engine/components/sprite_renderer.h"
 #include "engine/components/text_label.h"
 #include "engine/components/tile_layer.h"
-#include "engine/content/project_service.h"
-#include "engine/core/log.h"
 #include "engine/effects/camera_impulse.h"
 #include "engine/input/input_service.h"
 #include "engine/lighting/lighting_system.h"
@@ -53,24 +51,6 @@ void drawTiles(TileLayer& t, Renderer& r, Rect view) {
 }
 
 }  // namespace
-
-int SortingLayerLookup::index(const std::string& name) {
-  if (!known_ || name != name_) {
-    name_ = name;
-    index_ = project().sortingLayerIndex(name);
-    known_ = true;
-  }
-  return index_;
-}
-
-const SpriteInfo* SpriteLookup::find(const std::string& name, const Entity& owner) {
-  if (name != name_) {
-    name_ = name;
-    info_ = name.empty() ? nullptr : atlas().find(name);
-    if (!info_ && !name.empty()) logWarning("no sprite named \"" + name + "\" (on " + owner.name() + ")");
-  }
-  return info_;
-}
 
 void drawWorld(World& world, Renderer& renderer) {
   Camera* cam = Camera::main();
