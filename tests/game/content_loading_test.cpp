@@ -1,7 +1,7 @@
 #include <fstream>
 
 #include "engine/app/engine.h"
-#include "engine/content/scene_builder.h"
+#include "engine/app/scene_builder.h"
 #include "engine/content/tiled_map.h"
 #include "engine/core/content_error.h"
 #include "game/game_settings.h"

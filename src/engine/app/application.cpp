@@ -7,11 +7,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/app/scene_builder.h"
 #include "engine/app/world_drawing.h"
 #include "engine/components/camera.h"
 #include "engine/components/physics_body.h"
 #include "engine/components/sprite_animator.h"
-#include "engine/content/scene_builder.h"
 #include "engine/content/tiled_map.h"
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"

@@ -1,4 +1,4 @@
-#include "engine/content/scene_builder.h"
+#include "engine/app/scene_builder.h"
 
 #include <unordered_map>
 
