@@ -6,12 +6,14 @@
 
 #include "engine/app/application.h"
 #include "game/game_commands.h"
+#include "game/game_settings.h"
 
 namespace {
 
 void BM_HouseFrame(benchmark::State& state) {
   auto data = std::filesystem::temp_directory_path() / "grubbles_bench";
   eng::AppConfig config;
+  config.game = game::gameSettings();
   config.engine.headless = true;
   config.engine.dataDir = data.string();
   config.engine.assetsDir = GRUBBLES_ASSETS;

@@ -8,7 +8,8 @@ namespace {
 Engine* g_engine = nullptr;
 }
 
-Engine::Engine(EngineOptions options) : random(options.seed), options_(std::move(options)) {
+Engine::Engine(EngineOptions options)
+    : random(options.seed), presentationRandom(presentationSeed(options.seed)), options_(std::move(options)) {
   g_engine = this;
   runMode_.headless = options_.headless;
   runMode_.frameTime = options_.frameTime;
@@ -31,6 +32,8 @@ void Engine::provideServices(bool provide) {
   auto offer = [provide]<class T>(T& service) { Service<T>::provide(provide ? &service : nullptr); };
   offer(time);
   offer(random);
+  Service<Random, PresentationStream>::provide(provide ? &presentationRandom : nullptr);
+  offer(events);
   offer(input);
   offer(physics);
   offer(audio);

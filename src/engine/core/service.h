@@ -8,7 +8,8 @@
 
 namespace eng {
 
-template <class T>
+/// `Tag` tells apart two services of one type (the two random streams).
+template <class T, class Tag = T>
 class Service {
  public:
   static T& get() {
