@@ -1,7 +1,7 @@
 #include "game/game_commands.h"
 
-#include "engine/app/engine.h"
 #include "engine/console/console.h"
+#include "engine/scene/world_service.h"
 #include "game/common/names.h"
 #include "game/flow/game_manager.h"
 
@@ -20,7 +20,7 @@ void addGameCommands(eng::Console& console) {
     if (args.size() == 2) gm->difficulty = args[1];
     gm->startMap();
     // The next command already sees the map.
-    eng::engine().world.flushSceneLoad();
+    eng::world().flushSceneLoad();
     return eng::CommandResult{};
   });
   console.add("menu", "menu — back to the main menu", [](const auto& args, auto&) {
@@ -28,7 +28,7 @@ void addGameCommands(eng::Console& console) {
     GameManager* gm = GameManager::Instance();
     if (!gm) return eng::CommandResult::fail("menu: there is no game manager");
     gm->loadMainMenu();
-    eng::engine().world.flushSceneLoad();
+    eng::world().flushSceneLoad();
     return eng::CommandResult{};
   });
 }

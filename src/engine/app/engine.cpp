@@ -41,6 +41,7 @@ void Engine::provideServices(bool provide) {
   offer(templates);
   offer(project);
   offer(saves);
+  offer(preferences);
   offer(renderer);
   offer(world);
   offer(runMode_);
