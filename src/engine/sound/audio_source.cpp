@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/audio/audio_service.h"
+#include "engine/core/content_error.h"
 #include "engine/core/log.h"
 #include "engine/scene/entity.h"
 
@@ -44,7 +45,13 @@ void AudioSource::sync() {
   audio.setSpatialBlend(source_, spatialBlend);
 }
 
-void AudioSource::onCreate() { source_ = audio().createSource(); }
+void AudioSource::onCreate() {
+  // A clip named in a map or template is checked as it loads; names handed
+  // over while playing only warn (see resolve).
+  if (!clip.empty() && audio().findClip(clip) == ClipId::None)
+    throw ContentError(entity().name(), "AudioSource.clip names no sound (\"" + clip + "\")");
+  source_ = audio().createSource();
+}
 
 void AudioSource::onActivate() {
   if (playOnAwake && !clip.empty()) play();

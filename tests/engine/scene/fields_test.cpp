@@ -57,6 +57,12 @@ TEST(FieldsTest, ReadWriteEveryTypeThroughJson) {
   EXPECT_EQ(s->label, "hello");
   EXPECT_EQ(s->dir, (eng::Vec2{1, -2}));
   EXPECT_EQ(s->items, std::vector<std::string>{"Basement Key"});
+  // Maps made in Tiled write lists as text.
+  cls.findField("items")->write(*s, "[music_house, Machine Gun]", nullptr);
+  EXPECT_EQ(s->items, (std::vector<std::string>{"music_house", "Machine Gun"}));
+  cls.findField("items")->write(*s, "[]", nullptr);
+  EXPECT_TRUE(s->items.empty());
+  EXPECT_THROW(cls.findField("items")->write(*s, "music_house", nullptr), std::runtime_error);
   EXPECT_THROW(cls.findField("count")->write(*s, "seven", nullptr), std::runtime_error);
   EXPECT_THROW(cls.findField("flag")->write(*s, 1.5, nullptr), std::runtime_error);
 }

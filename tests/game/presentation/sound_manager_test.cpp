@@ -68,6 +68,15 @@ TEST_F(SoundManagerTest, AFixedPoolSkipsSoundsWhenEveryPlayerIsBusy) {
   EXPECT_EQ(sounds->playingCount(), size);
 }
 
+TEST_F(SoundManagerTest, ASwitchedOffManagerPlaysNothingAndLeavesNoPlayerBusy) {
+  sounds->entity().setActive(false);
+  for (int i = 0; i < 5; ++i) sounds->playSound("hitSound", 1);
+  sounds->entity().setActive(true);
+  EXPECT_EQ(sounds->playingCount(), 0);
+  sounds->playSound("hitSound", 1);
+  EXPECT_EQ(sounds->playingCount(), 1);
+}
+
 TEST_F(SoundManagerTest, AnUnknownClipPlaysNothingAndItsPlayerComesBack) {
   sounds->playSound("noSuchSound", 1);
   run("frames 1");
