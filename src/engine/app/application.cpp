@@ -50,7 +50,7 @@ bool Application::init() {
   if (o.generatedAssetsDir.empty()) o.generatedAssetsDir = GRUBBLES_GENERATED_ASSETS_DIR;
   const GameSettings& game = config_.game;
   if (std::string missing = game.missingField(); !missing.empty()) {
-    logError("the game settings leave " + missing + " empty");
+    logError("the game settings (AppConfig::game) leave " + missing + " empty: the game must name it");
     return false;
   }
   try {
