@@ -1,7 +1,10 @@
 #include <cmath>
 
 #include "engine/app/engine.h"
+#include "engine/components/sprite_renderer.h"
+#include "game/player/player_parts.h"
 #include "game/player/player_script.h"
+#include "game/weapons/weapon_controller.h"
 #include "game_fixture.h"
 
 namespace game::testing {
@@ -191,6 +194,31 @@ TEST_F(PlayerControllerTest, ALookTargetOverridesMouseAndSticks) {
   EXPECT_NEAR(std::abs(number("Player.rotation")), 180, 8) << "turned to the target below, not the mouse";
   run("joystick shoot 1 1; frames 2");
   EXPECT_NEAR(std::abs(number("Player.rotation")), 180, 8) << "nor the shoot stick";
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(PlayerControllerTest, TheIdleSpriteHidesWhileShootingOrReloading) {
+  eng::Entity* idle = engine().world.create("IdleHands", engine().world.find("Player"));
+  auto* sprite = idle->add<eng::SpriteRenderer>();
+  idle->add<IdleOrMovingAnimScript>();
+  run("frames 3");
+  EXPECT_TRUE(sprite->enabled());
+  run("button Fire1 down; frames 3");
+  EXPECT_FALSE(sprite->enabled()) << "hidden while trying to shoot";
+  run("button Fire1 up; frames 3");
+  EXPECT_TRUE(sprite->enabled());
+  auto* weapons = engine().world.findWithTag("WeaponController")->get<WeaponController>();
+  run("wait 0.6");  // past the Pistol's draw
+  weapons->setBullets(5, 100);
+  weapons->setReloadPressed();
+  run("frames 3");
+  ASSERT_TRUE(weapons->isReloading());
+  EXPECT_FALSE(sprite->enabled()) << "hidden while reloading";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/app/install_layout.h"
 #include "engine/app/scene_builder.h"
 #include "engine/app/world_drawing.h"
 #include "engine/components/camera.h"
@@ -46,6 +47,10 @@ Application::~Application() {
 
 bool Application::init() {
   EngineOptions& o = config_.engine;
+  if (auto installed = installedDataDirectory()) {
+    if (o.assetsDir.empty()) o.assetsDir = *installed / "assets";
+    if (o.generatedAssetsDir.empty()) o.generatedAssetsDir = *installed;
+  }
   if (o.assetsDir.empty()) o.assetsDir = GRUBBLES_ASSETS_DIR;
   if (o.generatedAssetsDir.empty()) o.generatedAssetsDir = GRUBBLES_GENERATED_ASSETS_DIR;
   const GameSettings& game = config_.game;
@@ -81,17 +86,28 @@ bool Application::init() {
       e.atlas.load(e.asset("sprites"), 100, false);
       e.renderer = makeNullRenderer({float(o.windowWidth), float(o.windowHeight)});
     } else {
+      // The sprites are drawn on worker threads while the window opens and
+      // the sounds load, at the density the asked-for window size needs.
+      if (std::filesystem::path cache = userCacheDirectory(game.dataFolder); !cache.empty()) e.atlas.setCacheDirectory(cache / "atlas");
+      e.atlas.load(e.asset("sprites"), 0, false);
+      Vec2 expected{float(o.windowWidth), float(o.windowHeight)};
+      SDL_DisplayMode desktop;
+      if (o.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) expected = {float(desktop.w), float(desktop.h)};
+      e.atlas.rerasteriseInBackground(atlasDensity(expected));
       window_ = std::make_unique<Window>();
       window_->create(game.appName, o.windowWidth, o.windowHeight);
       if (o.fullscreen) window_->toggleFullscreen();
-      e.atlas.load(e.asset("sprites"), atlasDensity(window_->drawableSize()), true);
-      e.renderer = makeGlRenderer(*window_, e.atlas, GRUBBLES_FONT);
-      sdlInput_ = std::make_unique<SdlInputAdapter>();
-      onResize();
     }
     e.audio.open(o.headless);
     if (std::filesystem::is_directory(o.generatedAssetsDir / "sounds")) e.audio.loadDirectory(o.generatedAssetsDir / "sounds");
     if (std::filesystem::is_directory(e.asset("sounds"))) e.audio.loadDirectory(e.asset("sounds"));
+    if (window_) {
+      e.atlas.finishBackgroundDraw(true);
+      e.renderer = makeGlRenderer(*window_, e.atlas, GRUBBLES_FONT);
+      sdlInput_ = std::make_unique<SdlInputAdapter>();
+      // Draws the sprites again if the window came out much bigger than asked.
+      onResize();
+    }
     if (o.headless) e.input.layoutJoysticks(float(o.windowWidth), float(o.windowHeight));
     e.input.touchClaimedElsewhere = [&e](Vec2 p) { return uiControlAt(e.world, p); };
 
@@ -141,12 +157,12 @@ float Application::atlasDensity(Vec2 screen) {
 void Application::onResize() {
   if (!window_) return;
   Vec2 size = window_->drawableSize();
-  // A much bigger window (fullscreen) draws the SVGs again so they stay sharp.
+  // A much bigger window (fullscreen) draws the SVGs again so they stay
+  // sharp; meanwhile the current pages, scaled up, keep the game moving.
   float wanted = atlasDensity(size);
-  if (engine_->atlas.rasterised() && wanted > engine_->atlas.pixelsPerUnit() * 1.25f) {
-    engine_->atlas.rerasterise(wanted);
-    engine_->atlas.upload();
-  }
+  SpriteAtlas& atlas = engine_->atlas;
+  float drawnOrDrawing = std::max(atlas.pixelsPerUnit(), atlas.pendingPixelsPerUnit());
+  if (atlas.rasterised() && wanted > drawnOrDrawing * 1.25f) atlas.rerasteriseInBackground(wanted);
   int w = 0, h = 0;
   SDL_GetWindowSize(window_->sdlWindow(), &w, &h);
   sdlInput_->setWindowSize(w, h);
@@ -243,6 +259,7 @@ void Application::frame(float seconds) {
 
 void Application::render() {
   Engine& e = *engine_;
+  if (e.atlas.finishBackgroundDraw()) e.atlas.upload();
   drawWorld(e.world, *e.renderer);
   ui_.draw(e.world, *e.renderer);
   DialogueService::instance().draw(*e.renderer);

@@ -12,7 +12,8 @@ struct GameSettings {
   std::string appName;
   /// One line under the name in --help.
   std::string description;
-  /// The user's data folder is <platform data folder>/<dataOrganisation>/<dataFolder>/.
+  /// The user's data folder is <platform data folder>/<dataOrganisation>/<dataFolder>/;
+  /// the cache (drawn sprites) is <user cache folder>/<dataFolder>/.
   std::string dataOrganisation;
   std::string dataFolder;
   /// Save file that keys given without a file go to (the auto-save writes here).

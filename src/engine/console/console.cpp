@@ -83,8 +83,12 @@ CommandResult Console::run(const std::string& rawLine) {
 
 void Console::queue(const std::string& text) {
   std::string cur;
+  bool quoted = false;
   for (char ch : text) {
-    if (ch == ';' || ch == '\n') {
+    if (ch == '"') quoted = !quoted;
+    // A semicolon inside quotes belongs to the argument; a line end never does.
+    if ((ch == ';' && !quoted) || ch == '\n') {
+      quoted = false;
       queue_.push_back(cur);
       cur.clear();
     } else {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/core/log.h"
 
 namespace eng {
@@ -17,6 +19,14 @@ std::filesystem::path userDataDirectory(const std::string& overrideDir, const st
   }
   logWarning(std::string("no per-user data folder (") + SDL_GetError() + "); using ./userdata");
   return std::filesystem::path(".") / "userdata";
+}
+
+std::filesystem::path userCacheDirectory(const std::string& app) {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  if (xdg && *xdg == '/') return std::filesystem::path(xdg) / app;
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::filesystem::path(home) / ".cache" / app;
+  return {};
 }
 
 }  // namespace eng

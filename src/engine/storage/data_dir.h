@@ -11,4 +11,9 @@ namespace eng {
 std::filesystem::path userDataDirectory(const std::string& overrideDir, const std::string& organisation,
                                         const std::string& app);
 
+// The per-user folder for files the game can make again (drawn sprites):
+// $XDG_CACHE_HOME/<app>, else ~/.cache/<app>. Empty when there is no home to
+// put it in; nothing is cached then.
+std::filesystem::path userCacheDirectory(const std::string& app);
+
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/dialogue/dialogue_service.h"
 #include "game/flow/game_manager.h"
 #include "game/player/player_script.h"
+#include "game/weapons/weapon_controller.h"
 
 namespace game {
 
@@ -125,9 +126,8 @@ void PlayerScript::lookAtMouseCursor() {
   // Small guns aim from the body; bigger ones from the hand that holds them.
   Vec2 origin = entity().position();
   eng::Entity* controller = weaponController_.get();
-  eng::Component* weapons = controller ? controller->getByClass("WeaponController") : nullptr;
-  const eng::FieldInfo* hand = weapons ? weapons->componentClass().findField("renderWeaponHand") : nullptr;
-  bool smallGun = hand && hand->read(*weapons, nullptr) == "SmallGun";
+  auto* weapons = controller ? controller->get<WeaponController>() : nullptr;
+  bool smallGun = weapons && weapons->getRenderWeaponHand() == kSmallGun;
   if (!smallGun && rightHand) origin = rightHand->position();
   Vec2 originScreen = cam->worldToScreen(origin);
   // Screen y points down; the facing works with y up.
