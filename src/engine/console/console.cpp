@@ -100,12 +100,17 @@ void Console::queue(const std::string& text) {
 
 CommandResult Console::runQueued() {
   while (!queue_.empty()) {
-    std::string line = queue_.front();
-    queue_.pop_front();
-    CommandResult r = run(line);
+    CommandResult r = runNext();
     if (r.framesToAdvance > 0 || r.secondsToAdvance > 0) return r;
   }
   return {};
+}
+
+CommandResult Console::runNext() {
+  if (queue_.empty()) return {};
+  std::string line = std::move(queue_.front());
+  queue_.pop_front();
+  return run(line);
 }
 
 }  // namespace eng

@@ -131,6 +131,7 @@ void Console::registerBuiltins() {
     if (auto r = needArgs(args, 3, "joystick move|shoot X Y"); !r.ok) return r;
     if (args[0] != "move" && args[0] != "shoot") return CommandResult::fail("joystick: say move or shoot");
     input().setTouchControlsForced(true);
+    input().setLastUsed(InputKind::Touch);
     auto& stick = args[0] == "move" ? input().moveJoystick() : input().shootJoystick();
     Vec2 d = parseVec2(args[1], args[2]);
     if (d.x == 0 && d.y == 0) stick.release();

@@ -9,5 +9,9 @@ namespace eng {
 
 /// The application creates the renderer after the engine, so the slot is provided.
 inline Renderer& renderer() { return *Service<std::unique_ptr<Renderer>>::get(); }
+/// False before the application has made one (and with no engine running).
+inline bool hasRenderer() {
+  return Service<std::unique_ptr<Renderer>>::exists() && Service<std::unique_ptr<Renderer>>::get() != nullptr;
+}
 
 }  // namespace eng

@@ -100,7 +100,9 @@ void PlayerScript::getInput() {
   eng::Entity* shootStick = shootJoystick.get();
   bool shootStickActive = shootStick && shootStick->activeInHierarchy();
   auto& shoot = input.shootJoystick();
-  tryingToShoot = (input.button("Fire1") && !shootStickActive) || (shoot.horizontal() != 0 && shoot.vertical() != 0);
+  // A click that went down and up between two frames still counts for its frame.
+  bool fire = input.button("Fire1") || input.buttonDown("Fire1");
+  tryingToShoot = (fire && !shootStickActive) || (shoot.horizontal() != 0 && shoot.vertical() != 0);
   // Fire1 also moves a conversation on; it must not shoot at the same time.
   if (eng::DialogueService::instance().isActive()) tryingToShoot = false;
   // A gamepad's right stick aims and fires, like the on-screen shoot stick.
