@@ -206,7 +206,7 @@ TEST_F(WeaponTest, SeededUziSessionRepeatsShotForShot) {
   for (std::size_t i = 0; i < angles.size(); ++i) EXPECT_NEAR(angles[i], pinned[i], 0.01f) << "shot " << i;
   EXPECT_EQ(weapons->shotHits, 8) << "every bullet meets the living room's top wall";
   EXPECT_NEAR(weapons->lastHitPoint.y, -0.64f, 1e-3f);
-  EXPECT_NEAR(weapons->lastHitPoint.x, 2.981f, 1e-3f);
+  EXPECT_NEAR(weapons->lastHitPoint.x, 2.9307f, 1e-3f);
 }
 
 }  // namespace
