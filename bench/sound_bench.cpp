@@ -8,6 +8,7 @@
 #include "allocation_count.h"
 #include "engine/app/application.h"
 #include "game/game_commands.h"
+#include "game/game_settings.h"
 #include "game/presentation/sound_manager.h"
 
 namespace {
@@ -15,6 +16,7 @@ namespace {
 void BM_PlaySoundSteadyState(benchmark::State& state) {
   auto data = std::filesystem::temp_directory_path() / "grubbles_bench_sound";
   eng::AppConfig config;
+  config.game = game::gameSettings();
   config.engine.headless = true;
   config.engine.dataDir = data.string();
   config.engine.assetsDir = GRUBBLES_ASSETS;

@@ -2,7 +2,8 @@
 
 #include <unordered_map>
 
-#include "engine/app/engine.h"
+#include "engine/content/templates_service.h"
+#include "engine/scene/world_service.h"
 
 namespace game {
 
@@ -41,7 +42,7 @@ eng::Entity* EntityPool::makeOne(eng::EntityRef* slot) {
   o.position = entity().position();
   o.parent = &entity();
   o.active = false;
-  eng::Entity* e = eng::engine().templates.spawn(world(), objectToPool, o);
+  eng::Entity* e = eng::templates().spawn(world(), objectToPool, o);
   savesEntities_ = e->autoSave();
   e->setAutoSave(false);  // resting in the pool: nothing to save
   if (slot) *slot = eng::EntityRef(e);
@@ -74,7 +75,7 @@ bool EntityPool::owns(const eng::Entity& e) const {
 eng::Entity* takeFromPool(const std::string& templateName, eng::Vec2 position, float rotation) {
   EntityPool* pool = EntityPool::forTemplate(templateName);
   if (!pool) {
-    eng::World& w = eng::engine().world;
+    eng::World& w = eng::world();
     w.beginBatch();  // so the pool is created with its template set, and registers
     pool = w.create("Pool " + templateName)->add<EntityPool>();
     pool->objectToPool = templateName;
