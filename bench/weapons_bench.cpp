@@ -13,6 +13,7 @@
 #include "engine/app/application.h"
 #include "game/common/entity_pool.h"
 #include "game/game_commands.h"
+#include "game/game_settings.h"
 #include "game/weapons/explosions/explosion_script.h"
 
 namespace {
@@ -58,6 +59,7 @@ struct House {
   std::unique_ptr<eng::Application> app;
   bool start() {
     eng::AppConfig config;
+    config.game = game::gameSettings();
     config.engine.headless = true;
     config.engine.dataDir = data.string();
     config.engine.assetsDir = GRUBBLES_ASSETS;
