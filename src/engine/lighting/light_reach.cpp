@@ -16,14 +16,13 @@ using Face = LightReachBuffers::Face;
 using Ray = LightReachBuffers::Ray;
 
 // The ray at `angle` towards `towards` (a point away from the origin), turned
-// by `turn` radians; the direction comes from the point, not from sin and cos.
+// by `turn` (0 or ±kCornerNudge, whose cosine is 1 in floats); the direction
+// comes from the point, not from sine and cosine.
 Ray rayTowards(Vec2 towards, float angle, float turn) {
-  const float length = std::hypot(towards.x, towards.y);
+  const float length = std::sqrt(towards.x * towards.x + towards.y * towards.y);
   if (!(length > 0)) return {angle + turn, {std::cos(angle + turn), std::sin(angle + turn)}};
   const Vec2 d{towards.x / length, towards.y / length};
-  if (turn == 0) return {angle, d};
-  const float c = std::cos(turn), s = std::sin(turn);
-  return {angle + turn, {d.x * c - d.y * s, d.x * s + d.y * c}};
+  return {angle + turn, {d.x - d.y * turn, d.y + d.x * turn}};
 }
 
 // Distance along dir from origin to the edge of the square of half-width r.
