@@ -75,7 +75,7 @@ TEST_F(SaveStoreTest, FileIsReadableJsonThatKeepsIntAndFloatApart) {
   EXPECT_TRUE(doc["values"]["asFloat"]["float"].is_number_float());
   EXPECT_EQ(doc["values"]["asString"]["string"], "1");
   // Floats are written in their shortest form, not as a widened double.
-  EXPECT_NE(readFile(dir / "SaveData.es3").find("\"float\": 0.1\n"), std::string::npos);
+  EXPECT_NE(readFile(dir / "SaveData.es3").find("{\"float\":0.1}"), std::string::npos);
 
   SaveStore reopened(dir);
   EXPECT_EQ(reopened.getInt("asFloat", -1), -1);
