@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/storage/atomic_file.h"
 
 namespace eng {
 namespace {
@@ -30,6 +31,7 @@ SaveStore::SaveStore(std::filesystem::path directory, std::string defaultFile)
   std::error_code ec;
   std::filesystem::create_directories(directory_, ec);
   if (ec) logError("cannot create save directory " + directory_.string() + " (" + ec.message() + ")");
+  else removeStaleTemporaries(directory_);
 }
 
 StoreFile* SaveStore::load(const std::string& file) const {

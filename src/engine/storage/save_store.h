@@ -38,7 +38,8 @@ class SaveStore {
     SaveStore* store_;
   };
 
-  // Creates directory when missing. Keys given without a file go to defaultFile.
+  // Creates directory when missing and clears the temporaries that killed
+  // writes left in it. Keys given without a file go to defaultFile.
   explicit SaveStore(std::filesystem::path directory, std::string defaultFile = "SaveData.es3");
 
   const std::filesystem::path& directory() const { return directory_; }
