@@ -68,7 +68,11 @@ class Entity {
   // Hierarchy.
   Entity* parent() const { return parent_; }
   const std::vector<Entity*>& children() const { return children_; }
-  void setParent(Entity* parent, bool keepWorldPosition = true);
+  /// Refused (false, nothing changes) when parent is this entity or one of its
+  /// descendants: the tree would become a loop and every transform would recurse forever.
+  bool setParent(Entity* parent, bool keepWorldPosition = true);
+  /// True when this entity lies somewhere below other.
+  bool isDescendantOf(const Entity* other) const;
   Entity* findChild(const std::string& name) const;
   /// Path of child names separated by '/', e.g. "Body/Eyes".
   Entity* findByPath(const std::string& path) const;
