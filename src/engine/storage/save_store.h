@@ -78,6 +78,8 @@ class SaveStore {
   // Removes the file at once, batch or not; later puts start it afresh.
   void deleteFile(const std::string& file);
   void deleteKey(const std::string& key, const std::string& file);
+  /// Writes that failed (each logged as it happened): a full or read-only disk.
+  int failedWrites() const { return failedWrites_; }
 
  private:
   template <class T>
@@ -86,11 +88,13 @@ class SaveStore {
   StoreFile* load(const std::string& file) const;
   void changed(const std::string& file, StoreFile& cached);
   void endBatch();
+  void write(const std::string& file, StoreFile& cached);
 
   std::filesystem::path directory_;
   std::string defaultFile_;
   mutable std::map<std::string, StoreFile, std::less<>> files_;
   int openBatches_ = 0;
+  int failedWrites_ = 0;
 };
 
 }  // namespace eng
