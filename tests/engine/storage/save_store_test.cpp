@@ -18,7 +18,7 @@ SaveValue readBack(const SaveStore& store, const std::string& key, const SaveVal
       [&](const auto& v) -> SaveValue {
         using T = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<T, bool>) return store.getBool(key, !v);
-        if constexpr (std::is_same_v<T, int>) return store.getInt(key, v + 1);
+        if constexpr (std::is_same_v<T, int>) return store.getInt(key, v ^ 1);
         if constexpr (std::is_same_v<T, float>) return store.getFloat(key, -1.25f);
         if constexpr (std::is_same_v<T, std::string>) return store.getString(key, "<default>");
         if constexpr (std::is_same_v<T, Strings>) return store.getStrings(key, {"<default>"});
