@@ -78,13 +78,42 @@ def burning():
     return s
 
 
+def _puff(s, cx, cy, r, colour, alpha, core=0.5):
+    """One soft ball of smoke: even in the middle, fading to nothing at its rim."""
+    fill = s.radial([(0, colour, alpha), (core, colour, alpha * 0.9), ((1 + core) / 2, colour, alpha * 0.45),
+                     (1, colour, 0)])
+    s.circle(cx, cy, r, fill, stroke=False)
+
+
+def _cloud(s, cx, cy, spread, radius, alpha, rnd, count, glow=None):
+    """A lumpy cloud of soft puffs lit from the top-left: shadow puffs low-right,
+    the body, then light puffs high-left. radius is (min, max) of one puff."""
+    base, shade = P.SMOKE
+    light = lighten(base, 0.4)
+    spots = []
+    for i in range(count):
+        a = 2 * math.pi * i / count + rnd.uniform(-0.3, 0.3)
+        d = spread * (0.5 + 0.5 * rnd.random()) if i else 0
+        spots.append((cx + d * math.cos(a), cy + d * math.sin(a) * 0.85, rnd.uniform(*radius)))
+    k = radius[1] * 0.18
+    for x, y, r in spots:
+        _puff(s, x + k, y + k, r, shade, alpha * 0.8)
+    for x, y, r in spots:
+        _puff(s, x, y, r * 0.9, base, alpha)
+    if glow:
+        _puff(s, cx, cy, spread, glow, 0.55, core=0.3)
+    for x, y, r in spots[: max(2, count // 2)]:
+        _puff(s, x - k, y - k, r * 0.6, light, alpha * 0.7, core=0.3)
+
+
 def smoke(frame):
+    """A rising puff, 24×24, in three frames: dense and small, then wider and thinner."""
     s = Svg(24, 24)
     rnd = random.Random(11 + frame)
-    r = [6, 8, 9.5][frame]
-    op = [0.9, 0.75, 0.5][frame]
-    s.path(_blob(12, 12.5, r, 8, rnd, 0.2), tone(s, P.SMOKE[0], P.SMOKE[1]), sw=1.2, opacity=op)
-    s.circle(9, 9.5, r * 0.35, lighten(P.SMOKE[0], 0.35), stroke=False, opacity=op)
+    spread = [2.5, 4, 5][frame]
+    radius = [(4.5, 5.5), (5.5, 6.5), (6, 7)][frame]
+    alpha = [0.9, 0.7, 0.45][frame]
+    _cloud(s, 12, 12, spread, radius, alpha, rnd, 4 + frame)
     return s
 
 
@@ -207,18 +236,19 @@ def explosion(frame):
         if frame == 3:
             for _ in range(7):
                 a = rnd.uniform(0, 2 * math.pi)
-                s.circle(48 + 44 * math.cos(a) * 0.95, 48 + 44 * math.sin(a) * 0.8, rnd.uniform(2, 3.5),
-                         P.SMOKE[0], sw=1.0)
+                _puff(s, 48 + 40 * math.cos(a), 48 + 36 * math.sin(a), rnd.uniform(4, 6), P.SMOKE[0], 0.8)
         return s
-    op = 0.85 if frame == 4 else 0.45
-    for _ in range(7):
-        a = rnd.uniform(0, 2 * math.pi)
-        d = rnd.uniform(8, 26 if frame == 4 else 32)
-        s.path(_blob(48 + d * math.cos(a), 48 + d * math.sin(a), rnd.uniform(11, 16), 7, rnd, 0.2),
-               tone(s, P.SMOKE[0], P.SMOKE[1]), sw=1.2, opacity=op)
     if frame == 4:
-        for _ in range(6):
-            s.circle(rnd.uniform(24, 72), rnd.uniform(24, 72), 1.6, "#ffb830", stroke=False)
+        # Dark smoke still glowing inside, with embers drifting out of it.
+        _cloud(s, 48, 48, 27, (15, 19), 0.85, rnd, 9, glow=P.FIRE[1])
+        for _ in range(7):
+            a = rnd.uniform(0, 2 * math.pi)
+            d = rnd.uniform(10, 34)
+            x, y = 48 + d * math.cos(a), 48 + d * math.sin(a)
+            _puff(s, x, y, 3.5, P.FIRE[0], 0.6, core=0.2)
+            s.circle(x, y, 1.3, P.FIRE[2], stroke=False)
+        return s
+    _cloud(s, 48, 48, 30, (14, 17), 0.42, rnd, 10)   # the last, thinning smoke
     return s
 
 

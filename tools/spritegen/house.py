@@ -7,7 +7,7 @@ as seen from above with the kit outline, sized in multiples of 16 px.
 import random
 
 import palette as P
-from shapes import ball, box, detail, oval, tone
+from shapes import ball, box, detail, oval, seamless_texture, tone, vtone
 from svg import Svg, OUTLINE
 
 H = P.HOUSE
@@ -97,12 +97,10 @@ def floor_porch():
 
 
 def wall_top():
-    """Top of a wall: what the camera sees of a solid wall."""
+    """Top of a wall: what the camera sees of a solid wall. Walls run both ways
+    and many tiles thick, so the tile is an even grain without bands or marks."""
     s = Svg(32, 32)
-    s.rect(0, 0, 32, 32, H["wall"][0], stroke=False)
-    s.rect(0, 0, 32, 3, H["wall_top"], stroke=False)
-    s.rect(0, 29, 32, 3, H["wall"][1], stroke=False)
-    detail(s, "M6 10 l3 3 M22 18 l2 4 M12 24 l4 -1", colour=H["wall"][1], sw=0.8)
+    seamless_texture(s, H["wall"][0], seed=21)
     return s
 
 
@@ -205,10 +203,26 @@ def table():
 
 
 def coffee_table():
+    """A low wooden table with magazines fanned out on it, a mug and the remote, 32×16."""
     s = Svg(32, 16)
-    box(s, 1, 1, 30, 14, H["wood"], rx=2)
-    s.rect(5, 4, 9, 6, "#e8e4da", sw=0.8, rx=0.8)          # magazine
-    ball(s, 23, 8, 2.6, ("#f0f0ee", "#c8c8c4"), sw=0.9)     # mug
+    box(s, 1, 1, 30, 14, H["wood"], rx=2.5)
+    s.rect(3, 3, 26, 10, None, stroke=H["wood_seam"], sw=0.6, rx=1.5)          # bevel of the top
+    detail(s, "M5 7 q4 -1 8 0 M15 11 q5 0.8 10 -0.4", colour=H["wood_light"], sw=0.6)
+    for angle, cover in ((9, "#3f6fb0"), (-14, "#c8283a")):                     # two magazines, fanned
+        s.group(f"rotate({angle} 9.5 8)")
+        s.rect(5, 4, 9, 7.5, "#f1ede4", sw=0.8, rx=0.5)
+        s.rect(5, 4, 9, 2.2, cover, sw=0.8, rx=0.5)
+        detail(s, "M6.5 8 L12.5 8 M6.5 9.6 L11 9.6", colour="#9a948a", sw=0.5)
+        s.end()
+    s.group("rotate(-20 18.5 11)")                                               # the remote
+    s.rect(16.5, 9.8, 5, 2.4, "#33363d", sw=0.7, rx=0.8)
+    s.circle(20.5, 11, 0.5, "#e0483c", stroke=False)
+    s.end()
+    s.path("M25.5 5.6 q2.6 0.4 2.6 2.4 q0 2 -2.6 2.4", None, sw=1.8)           # mug handle, then the mug
+    s.path("M25.5 5.6 q2.6 0.4 2.6 2.4 q0 2 -2.6 2.4", None, stroke="#f0f0ee", sw=0.7)
+    ball(s, 24, 8, 3, ("#f0f0ee", "#c8c8c4"), sw=0.9)
+    s.circle(24, 8, 2, "#6b4226", stroke=False)                                 # coffee
+    s.circle(23.4, 7.4, 0.6, "#a8785a", stroke=False)
     return s
 
 
@@ -279,22 +293,43 @@ def fridge():
     return s
 
 
+# Leaves of the potted plant: (angle°, length, half width, lighter); spread unevenly
+# and overlapping the pot's rim, so it reads as a bush and not as a wheel.
+PLANT_LEAVES = [(-150, 10.5, 3.4, False), (-100, 11, 3.6, False), (-40, 8.5, 3.2, False), (8, 11, 3.8, False),
+                (62, 10.5, 3.4, False), (128, 11.2, 3.8, False), (178, 8.5, 3.0, False),
+                (-128, 7, 2.8, True), (-66, 8.5, 3.0, True), (32, 7.5, 3.0, True), (98, 6.5, 2.6, True),
+                (150, 7.8, 2.8, True), (-12, 5, 2.2, True)]
+
+
 def plant():
+    """A potted plant seen from above: leaves spilling over a terracotta rim, 24×24."""
     s = Svg(24, 24)
-    ball(s, 12, 12, 7, H["pot"])
-    s.circle(12, 12, 5, "#5a3a22", stroke=False)
-    for a, (dx, dy) in enumerate([(0, -8), (7, -3), (5, 6), (-5, 6), (-7, -3)]):
-        s.path(f"M12 12 Q{12 + dx * 0.3 - dy * 0.3:.1f} {12 + dy * 0.3 + dx * 0.3:.1f} {12 + dx:.1f} {12 + dy:.1f} "
-               f"Q{12 + dx * 0.7 + dy * 0.25:.1f} {12 + dy * 0.7 - dx * 0.25:.1f} 12 12 Z",
-               tone(s, H["leaf"][0], H["leaf"][1]), sw=1.0)
+    ball(s, 12, 12, 8, H["pot"])
+    s.circle(12, 12, 6.2, "#4a3020", sw=0.8)                                     # soil
+    dark, light = H["leaf"][1], H["leaf"][0]
+    for angle, length, half, lighter in PLANT_LEAVES:
+        fill = vtone(s, "#7cc46a", light, 0.5) if lighter else vtone(s, light, dark, 0.5)
+        s.group(f"translate({12.5 if lighter else 12} {11.5 if lighter else 12}) rotate({angle})")
+        s.path(f"M0.5 0 Q{length * 0.45:.1f} {-half} {length} 0 Q{length * 0.45:.1f} {half} 0.5 0 Z", fill, sw=0.9)
+        s.line(1.5, 0, length * 0.8, 0, stroke=dark if lighter else "#2a5f2a", sw=0.5)
+        s.end()
     return s
 
 
 def tv():
+    """A flat TV on a low cabinet, its lit screen tipped towards the camera, 32×16."""
     s = Svg(32, 16)
-    box(s, 1, 7, 30, 8, H["wood"], rx=1)
-    s.rect(4, 2, 24, 5, "#26262c", sw=1.2, rx=0.8)
-    s.line(6, 3.5, 14, 3.5, stroke="#6fa8dc", sw=0.8)
+    box(s, 1, 8, 30, 7.25, H["wood"], rx=1.5)                                    # cabinet
+    detail(s, "M16 9.5 L16 14", colour=H["wood_seam"], sw=0.7)
+    s.circle(14.2, 11.8, 0.7, "#e6c25a", sw=0.5)
+    s.circle(17.8, 11.8, 0.7, "#e6c25a", sw=0.5)
+    s.rect(13, 7, 6, 2.5, "#33363d", sw=0.8, rx=0.5)                              # stand
+    s.rect(3, 0.75, 26, 8.5, "#26262c", sw=1.2, rx=1)                             # bezel
+    s.rect(4.6, 2, 22.8, 6, s.linear([(0, "#8fd0ff"), (0.55, "#5ea8e8"), (0.55, "#5fae4a"), (1, "#3f8a36")]),
+           stroke=False)                                                          # the picture: sky over a field
+    s.circle(22, 3.6, 1.1, "#fff3a0", stroke=False)
+    s.poly([(6, 2), (10, 2), (7, 8), (4.6, 8), (4.6, 4.5)], "#ffffff", stroke=False, opacity=0.3)   # glare
+    s.circle(27.4, 8.6, 0.45, "#e0483c", stroke=False)                            # standby light
     return s
 
 

@@ -5,18 +5,17 @@ import random
 
 import palette as P
 import house
-from shapes import ball, box, detail, htone, tone, vtone
+from shapes import ball, box, detail, htone, seamless_texture, tone, vtone
 from svg import Svg, OUTLINE
 
 L, PL, C = P.LAB, P.PLANE, P.CASINO
 
 
 # ---------------------------------------------------------------- shared tile makers
-def wall_top(colours, top):
+def wall_top(colours, seed, contrast=1.0):
+    """The top of a solid wall: an even grain that tiles without bands (see house.wall_top)."""
     s = Svg(32, 32)
-    s.rect(0, 0, 32, 32, colours[0], stroke=False)
-    s.rect(0, 0, 32, 3, top, stroke=False)
-    s.rect(0, 29, 32, 3, colours[1], stroke=False)
+    seamless_texture(s, colours[0], seed=seed, contrast=contrast)
     return s
 
 
@@ -90,7 +89,7 @@ def lab_wall_panel():
 
 def lab_wall_binary(on):
     """A wall tile of the lamp and ten-bit codes: unlit, or lit (the game's wallSpriteOn)."""
-    s = wall_top(L["wall"], L["wall_top"])
+    s = wall_top(L["wall"], 31)
     s.rect(7, 7, 18, 18, "#1c2830", sw=1.2, rx=2)
     if on:
         s.rect(9, 9, 14, 14, "#5ff0ff", stroke=False, rx=1.5)
@@ -101,7 +100,7 @@ def lab_wall_binary(on):
 
 
 def lab_wall_window():
-    s = wall_top(L["wall"], L["wall_top"])
+    s = wall_top(L["wall"], 31)
     s.rect(3, 9, 26, 14, L["glass"], sw=1.2, opacity=0.9)
     s.line(6, 20, 12, 11, stroke="#ffffff", sw=1.0, opacity=0.8)
     return s
@@ -486,13 +485,13 @@ def build(w):
     w.save(t, "lab_floor_dark", lab_floor_dark())
     w.save(t, "lab_floor_grate", lab_floor_grate())
     w.save(t, "lab_floor_hazard", lab_floor_hazard())
-    w.save(t, "lab_wall", wall_top(L["wall"], L["wall_top"]))
+    w.save(t, "lab_wall", wall_top(L["wall"], 31))
     w.save(t, "lab_wall_panel", lab_wall_panel())
     w.save(t, "lab_wall_window", lab_wall_window())
     w.save(t, "lab_wall_binary_off", lab_wall_binary(False))
     w.save(t, "lab_wall_binary_on", lab_wall_binary(True))
     door_set(w, "lab", L["metal"])
-    w.save("map/lab", "lab_wall_cracked", cracked(wall_top(L["wall"], L["wall_top"])))
+    w.save("map/lab", "lab_wall_cracked", cracked(wall_top(L["wall"], 31)))
     for name, fn in [("desk", lab_desk), ("server", lab_server), ("tank", lab_tank), ("bench", lab_bench),
                      ("crate", lab_crate), ("chair", lab_chair)]:
         w.save("map/lab", f"lab_{name}", fn())
@@ -501,11 +500,11 @@ def build(w):
     w.save(t, "plane_floor_carpet", plane_carpet())
     w.save(t, "plane_floor_aisle", plane_aisle())
     w.save(t, "plane_floor_metal", plane_floor_metal())
-    w.save(t, "plane_wall", wall_top(PL["wall"], PL["wall_top"]))
+    w.save(t, "plane_wall", wall_top(PL["wall"], 41, contrast=0.5))
     w.save(t, "plane_wall_window", plane_wall_window())
     w.save(t, "plane_wall_panel", plane_wall_panel())
     door_set(w, "plane", PL["galley"])
-    w.save("map/plane", "plane_wall_cracked", cracked(wall_top(PL["wall"], PL["wall_top"])))
+    w.save("map/plane", "plane_wall_cracked", cracked(wall_top(PL["wall"], 41, contrast=0.5)))
     for name, fn in [("seat", plane_seat), ("seat_row", plane_seat_row), ("galley", plane_galley),
                      ("trolley", plane_trolley), ("cockpit", plane_cockpit), ("cargo", plane_cargo),
                      ("luggage", plane_luggage), ("ground", plane_ground)]:
@@ -516,10 +515,10 @@ def build(w):
     w.save(t, "casino_floor_carpet", casino_carpet())
     w.save(t, "casino_floor_marble", casino_marble())
     w.save(t, "casino_floor_wood", casino_wood())
-    w.save(t, "casino_wall", wall_top(C["wall"], C["wall_top"]))
+    w.save(t, "casino_wall", wall_top(C["wall"], 51))
     w.save(t, "casino_wall_gold", casino_wall_gold())
     door_set(w, "casino", C["wood"])
-    w.save("map/casino", "casino_wall_cracked", cracked(wall_top(C["wall"], C["wall_top"])))
+    w.save("map/casino", "casino_wall_cracked", cracked(wall_top(C["wall"], 51)))
     w.save("map/casino", "casino_slot_machine", slot_machine(False))
     w.save("map/casino", "casino_slot_machine_lit", slot_machine(True))
     for name, fn in [("roulette", roulette), ("card_table", card_table), ("bar", casino_bar), ("stool", stool),

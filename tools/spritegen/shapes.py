@@ -1,5 +1,8 @@
 """Shared drawing helpers: the kit's two-tone shading and outlined shapes."""
 
+import random
+
+from colour import darken, lighten
 from svg import OUTLINE
 
 
@@ -44,3 +47,34 @@ def spark(svg, cx, cy, r, colour="#ffffff", opacity=None):
     pts = [(cx, cy - r), (cx + k, cy - k), (cx + r, cy), (cx + k, cy + k),
            (cx, cy + r), (cx - k, cy + k), (cx - r, cy), (cx - k, cy - k)]
     svg.poly(pts, colour, stroke=False, opacity=opacity)
+
+
+def wrapped(size, x, y, reach):
+    """The offsets at which a mark of the given reach around (x, y) must be drawn
+    so that it continues across the edges of a size × size tile."""
+    out = []
+    for dx in (-size, 0, size):
+        for dy in (-size, 0, size):
+            if -reach < x + dx < size + reach and -reach < y + dy < size + reach:
+                out.append((dx, dy))
+    return out
+
+
+def seamless_texture(svg, base, seed, size=32, blotches=12, specks=34, contrast=1.0):
+    """Fills a tile with a low-contrast, direction-free grain (soft blotches and
+    specks of lighter and darker tone) that wraps around every edge. Nothing in
+    it stands out, so a wall of many copies reads as one surface, not as blocks."""
+    rnd = random.Random(seed)
+    svg.rect(0, 0, size, size, base, stroke=False)
+    for i in range(blotches):
+        x, y = rnd.uniform(0, size), rnd.uniform(0, size)
+        rx, ry = rnd.uniform(3, 6), rnd.uniform(2.5, 5)
+        colour = lighten(base, 0.05) if i % 2 else darken(base, 0.1)
+        for dx, dy in wrapped(size, x, y, max(rx, ry)):
+            svg.ellipse(x + dx, y + dy, rx, ry, colour, stroke=False, opacity=round(0.55 * contrast, 2))
+    for i in range(specks):
+        x, y = rnd.uniform(0, size), rnd.uniform(0, size)
+        r = rnd.uniform(0.35, 0.9)
+        colour = lighten(base, 0.16) if i % 3 == 0 else darken(base, 0.3)
+        for dx, dy in wrapped(size, x, y, r):
+            svg.circle(x + dx, y + dy, r, colour, stroke=False, opacity=round(rnd.uniform(0.35, 0.7) * contrast, 2))

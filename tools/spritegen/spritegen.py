@@ -4,7 +4,8 @@
 usage: spritegen.py [repo-root]     (default: the repository holding this file)
 
 The output is committed; run this again after changing a family, then look at
-the contact sheet. Python 3 standard library only.
+the contact sheet. Exits 1 when any SVG under assets/sprites uses something the
+game's rasteriser draws wrongly (lint.py). Python 3 standard library only.
 """
 
 import os
@@ -27,6 +28,7 @@ import mapcommon  # noqa: E402
 import maps  # noqa: E402
 import anchors  # noqa: E402
 import tilesets  # noqa: E402
+import lint  # noqa: E402
 
 FAMILIES = [player, house, grubbles, weapons, bosses, fx, pickups, traps, hud, mapcommon, maps, anchors]
 
@@ -46,7 +48,11 @@ def main():
             rel = os.path.relpath(os.path.join(folder, name), writer.root).replace(os.sep, "/")
             if name.endswith(".svg") and rel not in made:
                 print(f"not made by the generator (hand-made or stale): {rel}")
+    problems = lint.lint(writer.root)
+    for problem in problems:
+        print(f"drawn wrong in the game: {problem}", file=sys.stderr)
+    return 1 if problems else 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -2,12 +2,21 @@
 
 Only what SDL2_image's rasteriser reads well: paths, rects, circles, ellipses,
 polygons, lines, groups with transforms and simple linear/radial gradients.
+
+Gradient geometry is written in percent of the shape's box: SDL2_image's
+rasteriser takes plain numbers there as pixels, so a gradient given as 0..1
+collapses and paints its last stop over the whole shape.
 """
 
 import os
 
 OUTLINE = "#1c1a26"   # the one outline colour of the whole kit
 STROKE = 1.5          # the one outline width, in sprite px (100 px = 1 world unit)
+
+
+def pct(v):
+    """A fraction of the shape's box as a percentage (see the module note)."""
+    return f"{num(v * 100)}%"
 
 
 def num(v):
@@ -55,21 +64,32 @@ class Svg:
         self.sw_scale = 1.0   # multiplies every stroke width (icons drawn zoomed keep thin lines)
 
     # --- gradients -------------------------------------------------------
+    @staticmethod
+    def _stops(stops):
+        """(offset, colour) or (offset, colour, opacity 0..1) entries as <stop> elements."""
+        out = []
+        for stop in stops:
+            offset, colour = stop[0], stop[1]
+            alpha = f' stop-opacity="{num(stop[2])}"' if len(stop) > 2 else ""
+            out.append(f'<stop offset="{num(offset)}" stop-color="{colour}"{alpha}/>')
+        return "".join(out)
+
     def linear(self, stops, x1=0, y1=0, x2=0, y2=1):
         """Vertical (default) linear gradient over the shape's box; returns a fill value."""
         self._ids += 1
         gid = f"g{self._ids}"
-        s = "".join(f'<stop offset="{num(o)}" stop-color="{c}"/>' for o, c in stops)
-        self.defs.append(f'<linearGradient id="{gid}" x1="{num(x1)}" y1="{num(y1)}" '
-                         f'x2="{num(x2)}" y2="{num(y2)}">{s}</linearGradient>')
+        s = self._stops(stops)
+        self.defs.append(f'<linearGradient id="{gid}" x1="{pct(x1)}" y1="{pct(y1)}" '
+                         f'x2="{pct(x2)}" y2="{pct(y2)}">{s}</linearGradient>')
         return f"url(#{gid})"
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
+        """Radial gradient over the shape's box (centre and radius as fractions of it)."""
         self._ids += 1
         gid = f"g{self._ids}"
-        s = "".join(f'<stop offset="{num(o)}" stop-color="{c}"/>' for o, c in stops)
-        self.defs.append(f'<radialGradient id="{gid}" cx="{num(cx)}" cy="{num(cy)}" '
-                         f'r="{num(r)}">{s}</radialGradient>')
+        s = self._stops(stops)
+        self.defs.append(f'<radialGradient id="{gid}" cx="{pct(cx)}" cy="{pct(cy)}" '
+                         f'r="{pct(r)}">{s}</radialGradient>')
         return f"url(#{gid})"
 
     # --- shapes ----------------------------------------------------------

@@ -1,5 +1,5 @@
 """The seventeen weapons: held (top view, muzzle up), floor (lying on its side,
-muzzle right) and HUD icon (the floor profile zoomed into 64×64); projectiles.
+muzzle right) and HUD icon (weapon_icons.py: drawn for 64×64); projectiles.
 
 Profiles are drawn in a local frame x 0..L (muzzle at L), y 0..12.
 Held sprites are 12 px wide and L px long (the bow is 30×12: it lies across
@@ -10,6 +10,7 @@ import json
 import os
 
 import palette as P
+import weapon_icons
 from colour import lighten
 from shapes import ball, box, detail, htone, vtone
 from svg import Svg, OUTLINE
@@ -319,16 +320,6 @@ def floor(length, painter):
     return s
 
 
-def icon(length, painter, size=64):
-    s = Svg(size, size)
-    k = min((size - 6) / length, 3.0)
-    s.sw_scale = 2.2 / (1.5 * k)   # about a 2.2 px outline on the icon
-    s.group(f"translate({(size - length * k) / 2:.2f} {(size - 12 * k) / 2:.2f}) scale({k:.3f})")
-    painter(s)
-    s.end()
-    return s
-
-
 # ---------------------------------------------------------------- projectiles
 def bullet_tracer():
     s = Svg(4, 16)
@@ -399,7 +390,7 @@ def build(w):
     for name, slug, length, painter in WEAPONS:
         w.save("weapons", f"{slug}_held", held_bow() if slug == "bow" else held(slug, length))
         w.save("weapons", f"{slug}_floor", floor(length, painter))
-        w.save("weapons", f"{slug}_icon", icon(length, painter))
+        w.save("weapons", f"{slug}_icon", weapon_icons.icon(slug))
         mapping[name] = {"slug": slug, "held": f"{slug}_held", "floor": f"{slug}_floor", "icon": f"{slug}_icon",
                          "hand": HAND_KIND.get(name, "BigGun")}
     w.save("weapons", "random_icon", random_icon())

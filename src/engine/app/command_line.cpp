@@ -32,7 +32,7 @@ std::string commandLineHelp(const std::string& program) {
          "  --help              show this help and exit\n"
          "  --headless          run without a window, GL or audio device; frames advance by --dt\n"
          "  --dt S              seconds per headless frame (default 0.0166667)\n"
-         "  --seed N            seed of the random generator (default 1), for repeatable runs\n"
+         "  --seed N            seed of the random generators (default 1), for repeatable runs\n"
          "  --exec \"CMDS\"       run console commands, separated by ';'\n"
          "  --script FILE       run console commands from FILE, one a line\n"
          "  --data-dir DIR      keep saves and preferences in DIR instead of the user's data folder\n"

@@ -8,7 +8,8 @@ namespace {
 Engine* g_engine = nullptr;
 }
 
-Engine::Engine(EngineOptions options) : random(options.seed), options_(std::move(options)) {
+Engine::Engine(EngineOptions options)
+    : random(options.seed), presentationRandom(presentationSeed(options.seed)), options_(std::move(options)) {
   g_engine = this;
   world.setScheduler(&scheduler);
   scheduler.setClockSource([this](Clock c) { return c == Clock::Game ? time.gameClock() : time.realClock(); });

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/content/project_settings.h"
 #include "engine/content/template_library.h"
+#include "engine/core/event_bus.h"
 #include "engine/core/random.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
@@ -58,7 +59,14 @@ class Engine {
   bool headless() const { return options_.headless; }
 
   Time time;
+  /// The gameplay stream: every draw that can change what happens in play
+  /// (who spawns where, critical hits, drops). Seeded from --seed.
   Random random;
+  /// The presentation stream: draws that only change how play looks or sounds
+  /// (particles, screen shake, sound variation). Derived from --seed but
+  /// separate, so adding a spark or a footstep variation never shifts a
+  /// gameplay draw.
+  Random presentationRandom;
   Scheduler scheduler;
   Input input;
   PhysicsWorld physics;
@@ -74,6 +82,9 @@ class Engine {
   /// Full-screen adverts; on the desktop a local provider that has none.
   std::unique_ptr<AdProvider> ads;
   std::unique_ptr<AppServices> appServices;
+  /// Typed events between subsystems; declared before the world so every
+  /// component (and its subscriptions) goes first.
+  EventBus events;
   World world;
 
   /// Path of a hand-made asset.

@@ -217,6 +217,7 @@ Entity* TemplateLibrary::spawn(World& world, const std::string& name, const Spaw
       if (!queueOverride(*e, key, value, pending, codec, sourceOf(name)))
         throw ContentError(sourceOf(name), "nothing in \"" + name + "\" declares \"" + key + "\"");
     applyPending(pending);
+    if (!options.active) e->setActive(false);
   } catch (...) {
     if (e) world.destroy(e);
     world.endBatch();

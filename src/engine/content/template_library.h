@@ -40,6 +40,9 @@ struct SpawnOptions {
   Vec2 position;
   float rotation = 0;
   Entity* parent = nullptr;
+  /// False makes the new tree start switched off: none of its components is
+  /// created or activated until it is first switched on (pools fill this way).
+  bool active = true;
   /// Overrides applied to the new tree before anything is created:
   /// {"Component.field": value}, {"field": value} (first component that has
   /// it) or {"Child/Path/Component.field": value}.

@@ -50,4 +50,12 @@ Vec2 Random::insideUnitCircle() {
   }
 }
 
+std::uint64_t presentationSeed(std::uint64_t seed) {
+  // SplitMix64's finaliser: neighbouring seeds land far apart.
+  std::uint64_t z = seed + 0x9e3779b97f4a7c15ULL;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
 }  // namespace eng

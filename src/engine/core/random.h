@@ -1,6 +1,7 @@
 #pragma once
-// The one random generator of the game. Seeded from --seed so a headless run
-// repeats frame for frame; no other source of randomness is used.
+// The game's random generator. The engine holds two, both seeded from --seed
+// so a headless run repeats frame for frame: the gameplay stream and the
+// presentation stream (see Engine). No other source of randomness is used.
 #include <cstdint>
 
 #include "engine/core/math.h"
@@ -30,5 +31,9 @@ class Random {
   std::uint64_t state_ = 0;
   std::uint64_t inc_ = 0;
 };
+
+/// The presentation stream's seed for a run seeded with `seed`: a fixed
+/// scramble, so the two streams never run in step for any seed.
+std::uint64_t presentationSeed(std::uint64_t seed);
 
 }  // namespace eng

@@ -24,7 +24,7 @@ void CameraImpulseSource::generateImpulse() { generateImpulse(amplitude); }
 void CameraImpulseSource::generateImpulse(float strength) {
   if (strength == 0 || duration <= 0) return;
   constexpr float kTurn = 2 * std::numbers::pi_v<float>;
-  Random& random = engine().random;
+  Random& random = engine().presentationRandom;
   CameraImpulseListener::Impulse impulse;
   impulse.amplitude = strength;
   impulse.duration = duration;

@@ -3,7 +3,8 @@
 // an explosion, a boss) sends an impulse to every listener when asked; the
 // CameraImpulseListener on the main camera sums its live impulses into one
 // offset every late frame. Each impulse wobbles at its frequency with a
-// random phase from engine().random and dies away to nothing over its
+// random phase from the presentation stream (engine().presentationRandom)
+// and dies away to nothing over its
 // duration. The offset is visual only: the camera entity does not move, the
 // drawing adds currentOffset() to the camera position.
 #include <vector>

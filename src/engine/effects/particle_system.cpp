@@ -64,7 +64,7 @@ void ParticleSystem::clear() {
 }
 
 void ParticleSystem::emit(int n) {
-  Random& random = engine().random;
+  Random& random = engine().presentationRandom;
   Vec2 origin = simulateInWorld ? entity().position() : Vec2{};
   float facing = simulateInWorld ? entity().rotation() : 0.0f;
   for (int i = 0; i < n && particleCount() < maxParticles; ++i) {

@@ -6,7 +6,9 @@
 // starts with a burst of `burstCount` and emits `emissionRate` per second
 // while it runs; a looping system starts a new cycle when one ends. Stopping
 // lets the live particles finish; the system counts as playing until the last
-// one dies. All randomness comes from engine().random, so a seeded run repeats.
+// one dies. Its draws come from the presentation stream
+// (engine().presentationRandom): a seeded run repeats, and particles never
+// shift a gameplay draw.
 #include <string>
 #include <vector>
 

@@ -1,8 +1,18 @@
 #include "game/common/entity_pool.h"
 
+#include <unordered_map>
+
 #include "engine/app/engine.h"
 
 namespace game {
+
+namespace {
+// One world at a time runs the game, so one index serves; pools leave it when destroyed.
+std::unordered_map<std::string, EntityPool*>& poolIndex() {
+  static std::unordered_map<std::string, EntityPool*> index;
+  return index;
+}
+}  // namespace
 
 void EntityPool::describe(eng::ClassBuilder& c) {
   c.field("objectToPool", &EntityPool::objectToPool)
@@ -12,21 +22,76 @@ void EntityPool::describe(eng::ClassBuilder& c) {
 }
 GRUBBLES_COMPONENT(EntityPool)
 
+EntityPool* EntityPool::forTemplate(const std::string& templateName) {
+  auto it = poolIndex().find(templateName);
+  return it == poolIndex().end() ? nullptr : it->second;
+}
+
+void EntityPool::onCreate() {
+  if (!objectToPool.empty()) poolIndex().try_emplace(objectToPool, this);
+}
+
+void EntityPool::onDestroy() {
+  auto it = poolIndex().find(objectToPool);
+  if (it != poolIndex().end() && it->second == this) poolIndex().erase(it);
+}
+
 eng::Entity* EntityPool::makeOne() {
-  eng::Entity* e = eng::engine().spawn(objectToPool, entity().position(), 0, &entity());
-  e->setActive(false);
+  eng::SpawnOptions o;
+  o.position = entity().position();
+  o.parent = &entity();
+  o.active = false;
+  eng::Entity* e = eng::engine().templates.spawn(world(), objectToPool, o);
+  savesEntities_ = e->autoSave();
+  e->setAutoSave(false);  // resting in the pool: nothing to save
   pooledObjects.emplace_back(e);
   return e;
 }
 
 void EntityPool::onStart() {
-  for (int i = 0; i < amountToPool; ++i) makeOne();
+  for (int i = count(); i < amountToPool; ++i) makeOne();
 }
 
 eng::Entity* EntityPool::GetPooledObject() {
   for (eng::EntityRef& ref : pooledObjects)
     if (eng::Entity* e = ref.get(); e && !e->activeSelf()) return e;
   return shouldExpand ? makeOne() : nullptr;
+}
+
+bool EntityPool::owns(const eng::Entity& e) const {
+  for (const eng::EntityRef& ref : pooledObjects)
+    if (ref.get() == &e) return true;
+  return false;
+}
+
+eng::Entity* takeFromPool(const std::string& templateName, eng::Vec2 position, float rotation) {
+  EntityPool* pool = EntityPool::forTemplate(templateName);
+  if (!pool) {
+    eng::World& w = eng::engine().world;
+    w.beginBatch();  // so the pool is created with its template set, and registers
+    pool = w.create("Pool " + templateName)->add<EntityPool>();
+    pool->objectToPool = templateName;
+    pool->amountToPool = 0;
+    w.endBatch();
+  }
+  eng::Entity* e = pool->GetPooledObject();
+  if (!e) return nullptr;
+  if (e->parent() != &pool->entity()) e->setParent(&pool->entity());
+  e->setPosition(position);
+  e->setRotation(rotation);
+  e->setAutoSave(pool->savesEntities());
+  return e;
+}
+
+void retire(eng::Entity& e) {
+  EntityPool* pool = EntityPool::forTemplate(e.templateName());
+  if (!pool || !pool->owns(e)) {
+    e.world().destroy(&e);
+    return;
+  }
+  e.setActive(false);
+  e.setAutoSave(false);
+  if (e.parent() != &pool->entity()) e.setParent(&pool->entity());
 }
 
 }  // namespace game

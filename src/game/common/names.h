@@ -9,6 +9,15 @@ inline constexpr std::array<const char*, 4> kMapNames{"House", "Lab", "Plane", "
 inline constexpr std::array<const char*, 4> kDifficulties{"Easy", "Normal", "Hard", "Nightmare"};
 inline constexpr const char* kMainMenuScene = "MainMenu";
 
+/// Tags the game finds and tests things by. Strings, not literals, so a
+/// compare in a hot path builds nothing.
+namespace tags {
+inline const std::string kPlayer = "Player";
+inline const std::string kEnemy = "Enemy";
+inline const std::string kExploadableWall = "Exploadable Wall";
+inline const std::string kExplosion = "Explosion";
+}  // namespace tags
+
 inline bool isMapName(const std::string& name) {
   for (const char* m : kMapNames)
     if (name == m) return true;

@@ -16,6 +16,13 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .field("moveInput", &PlayerScript::moveInput)
       .field("moveVelocity", &PlayerScript::moveVelocity)
       .field("hp", &PlayerScript::hp)
+      .field("maxHp", &PlayerScript::maxHp)
+      .field("armoredHealth", &PlayerScript::armoredHealth)
+      .field("hitTimer", &PlayerScript::hitTimer)
+      .field("protectionTime", &PlayerScript::protectionTime)
+      .field("explosiveDamaged", &PlayerScript::explosiveDamaged)
+      .field("vest", &PlayerScript::vest)
+      .field("doubleDamageActive", &PlayerScript::doubleDamageActive)
       .field("maxSpeed", &PlayerScript::maxSpeed)
       .field("defaultMaxSpeed", &PlayerScript::defaultMaxSpeed)
       .field("defaultMaxShootingSpeed", &PlayerScript::defaultMaxShootingSpeed)
@@ -51,8 +58,11 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .field("stairsTimer", &PlayerScript::stairsTimer)
       .field("stairsCamFix", &PlayerScript::stairsCamFix)
       .field("interactTouchButtonPressed", &PlayerScript::interactTouchButtonPressed)
-      .saved({"hp", "floor", "level", "xp"})
+      .saved({"maxHp", "hp", "armoredHealth", "hitTimer", "floor", "level", "xp", "protectionTime"})
       .operation("setPushPlayer", &PlayerScript::setPushPlayer)
+      .operation("takeDamage", &PlayerScript::takeDamage)
+      .operation("setExplosiveDamaged", &PlayerScript::setExplosiveDamaged)
+      .operation("getHp", &PlayerScript::getHp)
       .operation("moveByStairs", &PlayerScript::moveByStairs)
       .operation("teleport", &PlayerScript::teleport)
       .operation("getStairsTimer", &PlayerScript::getStairsTimer)
@@ -72,7 +82,10 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
 }
 GRUBBLES_COMPONENT(PlayerScript)
 
-void PlayerScript::onCreate() { readProgression(); }
+void PlayerScript::onCreate() {
+  registerAsCurrent();
+  readProgression();
+}
 
 void PlayerScript::readProgression() {
   auto& store = *engine().saves;

@@ -1,8 +1,8 @@
 #pragma once
 // The player's component on the entity tagged "Player". One class over
 // several concerns, each in its own source file: movement, aiming, pushes,
-// floor moves and the paused states here (player_controller.cpp);
-// lasting progression data in player_progression.cpp.
+// floor moves and the paused states (player_controller.cpp); hearts and hits
+// (player_vitals.cpp); lasting progression data (player_progression.cpp).
 #include <string>
 #include <vector>
 
@@ -79,8 +79,22 @@ class PlayerScript : public eng::Component {
   bool stairsCamFix = false;
   bool interactTouchButtonPressed = false;
 
-  // --- Health (the rest of vitals arrive with points and inventory) -----------
+  // --- Hearts (player_vitals.cpp) ------------------------------------------
+  /// Normal hearts now.
   int hp = 3;
+  int maxHp = 3;
+  /// Extra armoured hearts, lost before normal ones.
+  int armoredHealth = 0;
+  /// Play-timer value of the last hit that counted.
+  float hitTimer = -2;
+  /// Seconds after a hit during which further hits are refused.
+  float protectionTime = 1.5f;
+  /// The next hit is an explosion's (set just before it).
+  bool explosiveDamaged = false;
+  /// Vest entity shown while armoured hearts remain.
+  eng::EntityRef vest;
+  /// Double damage power-up running.
+  bool doubleDamageActive = false;
 
   // --- Progression (lasting data) -----------------------------------------
   std::vector<std::string> unlockedTraps;
@@ -91,6 +105,13 @@ class PlayerScript : public eng::Component {
   int xpLevelIncrease = 500;
 
   // --- Operations other parts call ----------------------------------------
+  /// The player of the map in play, or null.
+  static PlayerScript* current();
+  /// One hit: one heart, armour first, then a protection window.
+  void takeDamage();
+  /// Marks the next hit as an explosion's (the argument is not read).
+  void setExplosiveDamaged(bool flag);
+  int getHp() const { return hp; }
   void setPushPlayer(eng::Vec2 dir, float force);
   void moveByStairs(eng::Vec2 position, int toFloor);
   void teleport(eng::Vec2 position, int toFloor);
@@ -124,9 +145,13 @@ class PlayerScript : public eng::Component {
   void onFixedStep() override;
   void onLateFrame() override;
   void onContactStay(const eng::Contact& contact) override;
+  void onDestroy() override;
 
  private:
   void readProgression();
+  void registerAsCurrent();
+  /// The body's look, no collider, no more moving; the game-over screen takes over.
+  void die();
   bool touchControlsOn() const;
   bool gamepadAiming() const;
   void setHandFloat(const char* name, float value);

@@ -1,0 +1,63 @@
+#include "game/presentation/sound_manager.h"
+
+#include "engine/app/engine.h"
+#include "engine/core/content_error.h"
+#include "game/presentation/sound_effect.h"
+
+namespace game {
+
+SoundManager* SoundManager::soundManager = nullptr;
+
+void SoundManager::describe(eng::ClassBuilder& c) {
+  EntityPool::describe(c);
+  c.inherits("EntityPool")
+      .operation("playSound", &SoundManager::playSoundHere)
+      .operation("playSoundAt", &SoundManager::playSoundAt)
+      .operation("playingCount", &SoundManager::playingCount);
+}
+GRUBBLES_COMPONENT(SoundManager)
+
+SoundManager* SoundManager::Instance() {
+  if (!soundManager) soundManager = eng::engine().world.findComponent<SoundManager>();
+  return soundManager;
+}
+
+void SoundManager::onCreate() {
+  if (!eng::engine().templates.contains(objectToPool))
+    throw eng::ContentError(entity().name(), "SoundManager.objectToPool names no template (\"" + objectToPool + "\")");
+  soundManager = this;
+}
+
+void SoundManager::onDestroy() {
+  if (soundManager == this) soundManager = nullptr;
+}
+
+void SoundManager::checkClip(const std::string& clip, const std::string& where) {
+  if (eng::engine().audio.findClip(clip) == eng::ClipId::None)
+    throw eng::ContentError(where, "no sound named \"" + clip + "\" (sounds are the recipes in assets/sounds/)");
+}
+
+void SoundManager::playSound(const std::string& clip, float volume) { play(clip, volume, 0, entity().position()); }
+
+void SoundManager::playSound(const std::string& clip, float volume, eng::Vec2 pos) { play(clip, volume, 1, pos); }
+
+void SoundManager::play(const std::string& clip, float volume, float spatial, eng::Vec2 pos) {
+  eng::Entity* player = GetPooledObject();
+  if (!player) return;  // every player busy and the pool may not grow: this sound is skipped
+  auto* effect = player->get<SoundEffect>();
+  if (!effect) return;
+  player->setPosition(pos);
+  player->setActive(true);
+  effect->volume = volume;
+  effect->spatial = spatial;
+  effect->play(clip);
+}
+
+int SoundManager::playingCount() const {
+  int busy = 0;
+  for (const eng::EntityRef& ref : pooledObjects)
+    if (eng::Entity* e = ref.get(); e && e->activeSelf()) ++busy;
+  return busy;
+}
+
+}  // namespace game
