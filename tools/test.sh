@@ -1,25 +1,52 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test headless (no display or sound card needed).
-# Usage: tools/test.sh              the normal build in ./build (what CI runs)
-#        tools/test.sh --sanitize   the whole suite again under AddressSanitizer and
-#                                   UndefinedBehaviorSanitizer (leaks on), built with
-#                                   clang in ./build-asan
+# Usage: tools/test.sh                  the normal build in ./build, then the engine's storage,
+#                                       content and scene tests under the sanitizers (what CI runs)
+#        tools/test.sh --sanitize       the whole suite under AddressSanitizer and
+#                                       UndefinedBehaviorSanitizer (leaks on), clang, ./build-asan
+#        tools/test.sh --sanitize core  only the storage, content and scene tests that way
+#        tools/test.sh --no-sanitize    the normal build and suite only
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc 2>/dev/null || echo 2)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-if [ "${1:-}" = "--sanitize" ]; then
+
+# The tests of the code that reads saves and content, and builds scenes from them.
+core_tests=(core_tests storage_tests scene_tests engine_component_tests fuzz_replay_tests)
+
+sanitized() {
+  local which=$1
   "$root/tools/setup.sh"
   CXX=clang++ cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DGRUBBLES_SANITIZE=ON -DGRUBBLES_BENCH=OFF >/dev/null
-  cmake --build "$root/build-asan" -j"$jobs"
-  # Leaks are reported (and fail the test) when a test program ends.
-  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
+  # Any finding ends the program with an error, so the test fails; leaks are
+  # reported when a test program ends.
+  export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
   export LSAN_OPTIONS=suppressions=$root/tools/lsan.supp:print_suppressions=0
-  ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs"
-  exit 0
-fi
+  if [ "$which" = core ]; then
+    cmake --build "$root/build-asan" -j"$jobs" --target "${core_tests[@]}"
+    for t in "${core_tests[@]}"; do
+      "$(find "$root/build-asan/tests" -type f -name "$t" -perm -u+x | head -1)" --gtest_brief=1
+    done
+  else
+    cmake --build "$root/build-asan" -j"$jobs"
+    ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs"
+  fi
+}
+
+case "${1:-}" in
+  --sanitize)
+    sanitized "${2:-all}"
+    exit 0
+    ;;
+  --no-sanitize | "") ;;
+  *)
+    echo "usage: tools/test.sh [--sanitize [core] | --no-sanitize]" >&2
+    exit 2
+    ;;
+esac
+
 "$root/tools/build.sh"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 # The end-to-end check a newcomer can read: one second of walking right.
@@ -27,3 +54,4 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 "$root/build/src/game/grubbles" --headless --data-dir "$data" \
   --exec "map House Normal; key d down; wait 1; get Player.position"
+[ "${1:-}" = --no-sanitize ] || sanitized core
