@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test headless (no display or sound card needed).
+# Compiler warnings fail the normal build here. This is what CI runs.
 # Usage: tools/test.sh                  the normal build in ./build, then the engine's storage,
-#                                       content and scene tests under the sanitizers (what CI runs)
+#                                       content and scene tests under the sanitizers
 #        tools/test.sh --sanitize       the whole suite under AddressSanitizer and
 #                                       UndefinedBehaviorSanitizer (leaks on), clang, ./build-asan
 #        tools/test.sh --sanitize core  only the storage, content and scene tests that way
@@ -47,11 +48,12 @@ case "${1:-}" in
     ;;
 esac
 
-"$root/tools/build.sh"
+GRUBBLES_WERROR=ON "$root/tools/build.sh"
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 # The end-to-end check a newcomer can read: one second of walking right.
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-"$root/build/src/game/grubbles" --headless --data-dir "$data" \
-  --exec "map House Normal; key d down; wait 1; get Player.position"
+position=$("$root/build/src/game/grubbles" --headless --data-dir "$data" \
+  --exec "map House Normal; key d down; wait 1; get Player.position")
+echo "The player, walking right for one second from (2.88, -2.08) in the House, ended at $position"
 [ "${1:-}" = --no-sanitize ] || sanitized core

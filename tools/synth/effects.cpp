@@ -1,6 +1,9 @@
 #include "effects.h"
 
 #include <array>
+#include <cmath>
+
+#include "oscillator.h"
 
 namespace synth {
 
@@ -60,24 +63,40 @@ constexpr std::array<size_t, 8> kCombs = {1116, 1188, 1277, 1356, 1422, 1491, 15
 constexpr std::array<size_t, 4> kAllPasses = {556, 441, 341, 225};
 constexpr size_t kStereoSpread = 23;
 
+double combFeedback(double size) { return 0.7 + 0.28 * size; }
+
+// One side of the room: the wet sound of `send`, `gain` times, added to `out`.
+void addRoomSide(std::vector<float>& out, const std::vector<float>& send, double size, double damping, size_t spread,
+                 double gain) {
+  const double feedback = combFeedback(size);
+  const double damp = damping * 0.4;
+  std::vector<Comb> combs;
+  std::vector<AllPass> allPasses;
+  for (size_t c : kCombs) combs.emplace_back(c + spread);
+  for (size_t a : kAllPasses) allPasses.emplace_back(a + spread);
+  for (size_t i = 0; i < send.size(); ++i) {
+    double in = send[i] * 0.015, wet = 0;
+    for (Comb& comb : combs) wet += comb.process(in, feedback, damp);
+    for (AllPass& pass : allPasses) wet = pass.process(wet);
+    out[i] += static_cast<float>(wet * gain);
+  }
+}
+
 }  // namespace
 
 void addReverb(Audio& mix, const std::vector<float>& send, double size, double damping) {
-  const double feedback = 0.7 + 0.28 * size;
-  const double damp = damping * 0.4;
-  for (size_t side = 0; side < 2; ++side) {
-    std::vector<Comb> combs;
-    std::vector<AllPass> allPasses;
-    for (size_t c : kCombs) combs.emplace_back(c + side * kStereoSpread);
-    for (size_t a : kAllPasses) allPasses.emplace_back(a + side * kStereoSpread);
-    std::vector<float>& out = mix.channels[side];
-    for (size_t i = 0; i < send.size(); ++i) {
-      double in = send[i] * 0.015, wet = 0;
-      for (Comb& comb : combs) wet += comb.process(in, feedback, damp);
-      for (AllPass& pass : allPasses) wet = pass.process(wet);
-      out[i] += static_cast<float>(wet);
-    }
-  }
+  for (size_t side = 0; side < 2; ++side) addRoomSide(mix.channels[side], send, size, damping, side * kStereoSpread, 1.0);
+}
+
+void addMonoReverb(std::vector<float>& out, double size, double damping, double mix) {
+  const std::vector<float> dry = out;
+  addRoomSide(out, dry, size, damping, 0, mix);
+}
+
+double reverbSeconds(double size) {
+  // The longest comb sets the decay: it loses 20·log10(feedback) dB a pass.
+  const double pass = double(kCombs.back()) / kSampleRate;
+  return 3.0 * pass / -std::log10(combFeedback(size));
 }
 
 }  // namespace synth

@@ -16,4 +16,11 @@ void addPingPongEcho(Audio& mix, const std::vector<float>& send, size_t delayFra
 // how fast the highs die away.
 void addReverb(Audio& mix, const std::vector<float>& send, double size, double damping);
 
+// The same room on one channel, `mix` times the wet sound added to `out`
+// (which is also what goes in): the tail a shot leaves in a room.
+void addMonoReverb(std::vector<float>& out, double size, double damping, double mix);
+
+// Seconds the room of this size takes to fall 60 dB.
+double reverbSeconds(double size);
+
 }  // namespace synth

@@ -9,10 +9,11 @@
 
 namespace synth {
 
-void foldTail(Audio& audio, size_t loopFrames) {
+void foldTail(Audio& audio, size_t loopStart, size_t endFrames) {
+  const size_t region = endFrames - loopStart;
   for (auto& ch : audio.channels) {
-    for (size_t i = loopFrames; i < ch.size(); ++i) ch[i % loopFrames] += ch[i];
-    ch.resize(loopFrames);
+    for (size_t i = endFrames; i < ch.size(); ++i) ch[loopStart + (i - endFrames) % region] += ch[i];
+    ch.resize(endFrames);
   }
 }
 

@@ -7,9 +7,10 @@
 
 namespace synth {
 
-// Lays everything past `loopFrames` back over the start, as the sound would
-// ring into its own next pass, and cuts the clip to `loopFrames`.
-void foldTail(Audio& audio, size_t loopFrames);
+// Lays everything past `endFrames` back over the loop region that starts at
+// `loopStart`, as the sound would ring into its own next pass, and cuts the
+// clip to `endFrames`.
+void foldTail(Audio& audio, size_t loopStart, size_t endFrames);
 
 // Cuts the clip to `loopFrames`, blending the `fadeFrames` after the end into
 // the start, so a sustained sound loops without a click.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "effects.h"
 #include "layer_parser.h"
 #include "mastering.h"
 #include "recipe_reader.h"
@@ -28,6 +29,10 @@ bool readSfxLine(SfxRecipe& recipe, const Line& line) {
     recipe.echoDelay = in.number("echo delay", 0.005, 2);
     recipe.echoFeedback = in.number("echo feedback", 0, 0.95);
     recipe.echoMix = in.number("echo mix", 0, 2);
+  } else if (key == "room") {
+    recipe.roomSize = in.number("room size", 0, 1);
+    recipe.roomDamping = in.number("room damping", 0, 1);
+    recipe.roomMix = in.number("room mix", 0, 4);
   } else if (key == "loop") {
     recipe.loopFade = in.number("loop crossfade", 0.005, 2);
   } else {
@@ -83,6 +88,8 @@ Audio renderSfx(const SfxRecipe& recipe) {
     double repeats = recipe.echoFeedback > 0 ? std::ceil(std::log(0.01) / std::log(recipe.echoFeedback)) : 1;
     end += recipe.echoDelay * std::min(repeats, 40.0);
   }
+  // The room rings on until it is 60 dB down, at most three seconds more.
+  if (recipe.roomMix > 0) end += std::min(reverbSeconds(recipe.roomSize), 3.0);
   const size_t frames = static_cast<size_t>(std::llround((recipe.length > 0 ? recipe.length : end) * kSampleRate));
   const size_t fade = static_cast<size_t>(std::llround(recipe.loopFade * kSampleRate));
   Audio audio;
@@ -92,6 +99,7 @@ Audio renderSfx(const SfxRecipe& recipe) {
     renderLayer(recipe.layers[i], Trigger{0, -1, 1, mixSeed(recipe.seed, i)}, mono, 0);
   }
   if (recipe.echoDelay > 0 && recipe.echoMix > 0) addEcho(mono, recipe);
+  if (recipe.roomMix > 0) addMonoReverb(mono, recipe.roomSize, recipe.roomDamping, recipe.roomMix);
   const bool loop = recipe.loopFade > 0;
   if (loop) crossfadeLoop(audio, frames, fade);
   master(audio, recipe.peak, recipe.boost, loop);

@@ -19,6 +19,9 @@ struct SfxRecipe {
   double echoFeedback = 0;  // level of each echo relative to the one before
   double echoMix = 0;       // level of the echoes against the dry sound
   double loopFade = 0;      // seconds of crossfade at the seam; 0 = plays once
+  double roomSize = 0;      // 0..1, how long the room rings
+  double roomDamping = 0;   // 0..1, how fast its highs die away
+  double roomMix = 0;       // level of the room against the dry sound; 0 = no room
   std::vector<Layer> layers;
 };
 

@@ -43,16 +43,19 @@ struct Song {
   double reverbSize = 0.7;      // 0 = small room .. 1 = hall
   double reverbDamping = 0.4;   // 0 = bright .. 1 = dark tail
   int bar = 0;                  // steps every pattern must be a multiple of; 0 = any
+  int loopStep = 0;             // step a looping play goes back to; the steps before it are an intro
   std::vector<Instrument> instruments;
   std::vector<SongNote> notes;
   int steps = 0;  // length of every track
 
   double stepSeconds() const { return 60.0 / tempo / stepsPerBeat; }
   double seconds() const { return steps * stepSeconds(); }
+  double loopStartSeconds() const { return loopStep * stepSeconds(); }
 };
 
 Song parseSong(const std::string& file, std::string_view text);
-// Stereo; one pass of the song, with the tails laid over its start.
+// Stereo; one pass of the song, with the tails laid over the loop start (the
+// start of the song unless it has an intro).
 Audio renderSong(const Song& song);
 
 }  // namespace synth

@@ -26,7 +26,8 @@ struct Track {
 };
 
 const std::set<std::string> kKeywords = {"tempo", "steps",  "bar",        "swing", "seed",    "peak",  "boost",
-                                         "delay", "reverb", "instrument", "layer", "pattern", "track", "rest"};
+                                         "delay", "reverb", "instrument", "layer", "pattern", "track", "rest",
+                                         "loopstart"};
 
 class SongParser {
  public:
@@ -91,6 +92,9 @@ class SongParser {
       song_.stepsPerBeat = in.integer("steps per beat", 1, 16);
     } else if (key == "bar") {
       song_.bar = in.integer("steps per bar", 1, 256);
+    } else if (key == "loopstart") {
+      song_.loopStep = in.integer("loop start step", 0, 1 << 20);
+      loopLine_ = &line;
     } else if (key == "swing") {
       song_.swing = in.number("swing", 0, 0.5);
     } else if (key == "seed") {
@@ -283,6 +287,16 @@ class SongParser {
       }
     }
     song_.steps = first.steps;
+    if (loopLine_) {
+      if (song_.loopStep >= song_.steps) {
+        fail(*loopLine_, "the loop starts at step " + std::to_string(song_.loopStep) + " but the song is only " +
+                             std::to_string(song_.steps) + " steps long");
+      }
+      if (song_.bar > 0 && song_.loopStep % song_.bar != 0) {
+        fail(*loopLine_, "the loop starts at step " + std::to_string(song_.loopStep) + ", not on a " +
+                             std::to_string(song_.bar) + "-step bar line");
+      }
+    }
   }
 
   const std::string& file_;
@@ -294,6 +308,7 @@ class SongParser {
   std::map<std::string, Track> tracks_;
   Pattern* pattern_ = nullptr;
   Track* track_ = nullptr;
+  const Line* loopLine_ = nullptr;  // the `loopstart` line, for messages
   bool tieable_ = false;
 };
 

@@ -75,8 +75,12 @@ Audio renderSong(const Song& song) {
   addPingPongEcho(mix, echoSend, framesOf(song.delayBeats * beat), song.delayFeedback);
   addReverb(mix, reverbSend, song.reverbSize, song.reverbDamping);
 
-  foldTail(mix, framesOf(song.seconds()));
-  master(mix, song.peak, song.boost, true);
+  mix.loopStart = framesOf(song.loopStartSeconds());
+  foldTail(mix, mix.loopStart, framesOf(song.seconds()));
+  // A song that loops whole is mastered as a circle. One with an intro starts
+  // from silence, so its first frames must not inherit the filter state of
+  // its end; it is mastered from the start like an effect.
+  master(mix, song.peak, song.boost, mix.loopStart == 0);
   return mix;
 }
 

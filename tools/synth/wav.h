@@ -8,7 +8,10 @@
 
 namespace synth {
 
-// The complete file; samples are rounded to the nearest 16-bit step.
+// The complete file; samples are rounded to the nearest 16-bit step. A clip
+// with a loop start also gets a sampler ("smpl") chunk after the data with
+// one endless loop from there to the last frame, which the game's audio reads
+// so the intro plays once.
 std::vector<uint8_t> encodeWav(const Audio& audio);
 
 }  // namespace synth

@@ -17,6 +17,13 @@ constexpr double kEndSlack = 1e-6;
 
 std::size_t slot(ClipId clip) { return std::size_t(clip) - 1; }
 
+// Pitches come in 1 % steps, so a device keeps only a few resampled copies of
+// a clip however many different draws ask for it.
+float quantisePitch(float pitch) {
+  if (!std::isfinite(pitch)) return 1.0f;
+  return std::round(std::clamp(pitch, 0.5f, 2.0f) * 100.0f) / 100.0f;
+}
+
 }  // namespace
 
 AudioSystem::AudioSystem() : device_(std::make_unique<MixerDevice>()) {}
@@ -25,7 +32,7 @@ AudioSystem::~AudioSystem() = default;
 bool AudioSystem::open(bool headless) {
   if (headless || device_->isOpen() || !device_->open()) return hasDevice();
   // Clips loaded before the device opened still need decoding.
-  for (std::size_t i = 0; i < clips_.size(); ++i) device_->loadClip(i, clips_[i].path);
+  for (std::size_t i = 0; i < clips_.size(); ++i) device_->loadClip(i, clips_[i].path, clips_[i].loopStart);
   return true;
 }
 
@@ -34,9 +41,9 @@ bool AudioSystem::hasDevice() const { return device_->isOpen(); }
 ClipId AudioSystem::loadClip(const std::filesystem::path& file) {
   std::string key = std::filesystem::absolute(file).lexically_normal().string();
   if (auto it = clipsByPath_.find(key); it != clipsByPath_.end()) return it->second;
-  double length = readClipLength(file);
-  if (device_->isOpen()) device_->loadClip(clips_.size(), file);
-  clips_.push_back({file.stem().string(), file, length});
+  ClipInfo info = readClipInfo(file);
+  if (device_->isOpen()) device_->loadClip(clips_.size(), file, info.loopStart);
+  clips_.push_back({file.stem().string(), file, info.length, info.loopStart});
   auto id = ClipId(clips_.size());
   clipsByPath_.emplace(key, id);
   return id;
@@ -62,6 +69,11 @@ const AudioSystem::Clip* AudioSystem::clipOf(ClipId clip) const {
 float AudioSystem::clipLength(ClipId clip) const {
   const Clip* c = clipOf(clip);
   return c ? float(c->length) : 0.0f;
+}
+
+float AudioSystem::clipLoopStart(ClipId clip) const {
+  const Clip* c = clipOf(clip);
+  return c ? float(c->loopStart) : 0.0f;
 }
 
 std::string AudioSystem::clipName(ClipId clip) const {
@@ -96,10 +108,12 @@ void AudioSystem::play(SourceId source, ClipId clip, bool loop) {
   startVoice(*s, {clip, loop, 1.0f}, true);
 }
 
-void AudioSystem::playOneShot(SourceId source, ClipId clip, float volumeScale) {
+void AudioSystem::playOneShot(SourceId source, ClipId clip, float volumeScale, float pitch) {
   Source* s = sourceOf(source);
   if (!s || !clipOf(clip)) return;
-  startVoice(*s, {clip, false, std::max(volumeScale, 0.0f)}, false);
+  Voice voice{clip, false, std::max(volumeScale, 0.0f)};
+  voice.pitch = quantisePitch(pitch);
+  startVoice(*s, voice, false);
 }
 
 void AudioSystem::startVoice(Source& source, Voice voice, bool main) {
@@ -113,7 +127,7 @@ void AudioSystem::startVoice(Source& source, Voice voice, bool main) {
     source.hasMain = false;
   }
   if (device_->isOpen()) {
-    voice.channel = device_->play(slot(voice.clip), voice.loop);
+    voice.channel = device_->play(slot(voice.clip), voice.loop, voice.pitch);
     if (voice.channel < 0) return;  // the mixer refused a channel: this sound stays silent
     if (allPaused_) device_->setPaused(voice.channel, true);
     applyMix(source, voice);
@@ -159,6 +173,11 @@ void AudioSystem::applyPause(const Source& source) {
     if (v.channel >= 0) device_->setPaused(v.channel, source.paused || allPaused_);
 }
 
+float AudioSystem::playbackPosition(SourceId source) const {
+  const Source* s = sourceOf(source);
+  return s && s->hasMain ? float(s->voices.front().elapsed) : 0.0f;
+}
+
 bool AudioSystem::isPlaying(SourceId source) const {
   const Source* s = sourceOf(source);
   return s && !s->voices.empty();
@@ -170,7 +189,8 @@ bool AudioSystem::isPaused(SourceId source) const {
 }
 
 void AudioSystem::setVolume(SourceId source, float volume) {
-  if (Source* s = sourceOf(source)) s->volume = std::clamp(volume, 0.0f, 1.0f);
+  // A volume from a preferences file or a slider may be anything; a NaN would reach the mixer.
+  if (Source* s = sourceOf(source)) s->volume = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 0.0f;
 }
 
 float AudioSystem::volume(SourceId source) const {
@@ -216,17 +236,18 @@ void AudioSystem::update(float realDt) {
     for (std::size_t i = s.voices.size(); i-- > 0;) {
       Voice& v = s.voices[i];
       bool ended = false;
-      if (device) {
-        ended = !device_->playing(v.channel);
-      } else if (!held) {
-        double length = clips_[slot(v.clip)].length;
-        v.elapsed += realDt;
+      if (!held) {
+        const Clip& clip = clips_[slot(v.clip)];
+        v.elapsed += double(realDt) * v.pitch;
+        double region = clip.length - clip.loopStart;
         if (v.loop) {
-          if (length > 0) v.elapsed = std::fmod(v.elapsed, length);
-        } else {
-          ended = v.elapsed >= length - kEndSlack;
+          if (region > 0 && v.elapsed >= clip.length)
+            v.elapsed = clip.loopStart + std::fmod(v.elapsed - clip.loopStart, region);
+        } else if (!device) {
+          ended = v.elapsed >= clip.length - kEndSlack;
         }
       }
+      if (device) ended = !device_->playing(v.channel);
       if (ended) {
         endVoice(v);
         s.voices.erase(s.voices.begin() + std::ptrdiff_t(i));

@@ -45,6 +45,9 @@ class AudioSystem {
   ClipId findClip(const std::string& name) const;
   // Seconds; 0 for ClipId::None.
   float clipLength(ClipId clip) const;
+  // Seconds into the clip where a looping play goes back to: the end of a
+  // track's intro, which plays once. 0 (the whole clip loops) for most clips.
+  float clipLoopStart(ClipId clip) const;
   // The file stem, e.g. for showing the current track's name.
   std::string clipName(ClipId clip) const;
 
@@ -52,10 +55,17 @@ class AudioSystem {
   // ClipId::None plays nothing.
   SourceId createSource();
   void destroySource(SourceId source);
-  // Replaces the source's main clip and starts it from the beginning.
+  // Replaces the source's main clip and starts it from the beginning. A
+  // looping clip plays through once, then repeats from its loop start.
   void play(SourceId source, ClipId clip, bool loop = false);
+  // Seconds into the main clip (0 without one); a loop counts from the clip's
+  // start again at each pass, so it stays in [loopStart, length). Exact
+  // headless; with a device, the time it has been heard.
+  float playbackPosition(SourceId source) const;
   // Adds a fire-and-forget voice; it overlaps whatever the source already plays.
-  void playOneShot(SourceId source, ClipId clip, float volumeScale = 1.0f);
+  // A pitch other than 1 (0.5..2, in steps of 1 %) plays the clip that much
+  // faster and higher, or slower and lower, and so shorter or longer.
+  void playOneShot(SourceId source, ClipId clip, float volumeScale = 1.0f, float pitch = 1.0f);
   // Stops the main clip and every one-shot.
   void stop(SourceId source);
   // A paused source keeps its voices and their remaining time; playing on it resumes it.
@@ -81,20 +91,22 @@ class AudioSystem {
   void resumeAll();
 
   // Once a frame with unscaled seconds: ends finished voices and updates the
-  // mix. Headless, each unpaused voice advances by realDt.
+  // mix. Each unpaused voice advances by realDt; headless, that is what ends it.
   void update(float realDt);
 
  private:
   struct Clip {
     std::string name;
     std::filesystem::path path;
-    double length = 0;  // seconds
+    double length = 0;     // seconds
+    double loopStart = 0;  // seconds
   };
   struct Voice {
     ClipId clip = ClipId::None;
     bool loop = false;
     float scale = 1.0f;   // one-shot volume scale
-    double elapsed = 0;   // seconds played, headless only
+    float pitch = 1.0f;   // playback rate: clip seconds per second
+    double elapsed = 0;   // seconds into the clip, wrapped to the loop start by a loop
     int channel = -1;     // mixer channel with a device
   };
   struct Source {

@@ -31,11 +31,17 @@ std::vector<unsigned char> readBytes(std::ifstream& in, std::uint64_t offset, st
   return bytes;
 }
 
-double wavLength(const std::string& name, std::ifstream& in, std::uint64_t fileSize) {
+// The sampler chunk: 36 bytes of header (the loop count at 28), then 24 bytes
+// per loop with its first frame at 8.
+constexpr std::uint64_t kSmplHeader = 36;
+constexpr std::uint64_t kSmplLoop = 24;
+
+ClipInfo wavInfo(const std::string& name, std::ifstream& in, std::uint64_t fileSize) {
   std::uint32_t format = 0, rate = 0, blockAlign = 0, factFrames = 0;
-  bool haveFmt = false, haveFact = false;
-  std::uint64_t pos = 12;
-  while (pos + 8 <= fileSize) {
+  bool haveFmt = false, haveFact = false, haveData = false, haveLoop = false;
+  std::uint64_t dataBytes = 0, loopFrame = 0;
+  // Every chunk is read: the sampler chunk usually follows the data.
+  for (std::uint64_t pos = 12; pos + 8 <= fileSize;) {
     auto header = readBytes(in, pos, 8);
     std::uint64_t size = le32(header.data() + 4);
     std::uint64_t body = pos + 8;
@@ -51,20 +57,36 @@ double wavLength(const std::string& name, std::ifstream& in, std::uint64_t fileS
       if (fact.size() < 4) break;
       factFrames = le32(fact.data());
       haveFact = true;
-    } else if (std::memcmp(header.data(), "data", 4) == 0) {
+    } else if (std::memcmp(header.data(), "smpl", 4) == 0 && size >= kSmplHeader + kSmplLoop && !haveLoop) {
+      auto smpl = readBytes(in, body, std::size_t(kSmplHeader + kSmplLoop));
+      if (smpl.size() < kSmplHeader + kSmplLoop) break;
+      if (le32(smpl.data() + 28) > 0) {
+        loopFrame = le32(smpl.data() + kSmplHeader + 8);
+        haveLoop = true;
+      }
+    } else if (std::memcmp(header.data(), "data", 4) == 0 && !haveData) {
       if (!haveFmt || rate == 0) throw ContentError(name, "WAV data comes before a valid fmt chunk");
       // Recorders that stream often leave the size unset; count what is there.
-      std::uint64_t bytes = std::min(size, fileSize - body);
-      // PCM, IEEE float, A-law, mu-law and extensible store fixed-size frames;
-      // compressed encodings say their frame count in the fact chunk.
-      bool fixedFrames = format == 1 || format == 3 || format == 6 || format == 7 || format == 0xFFFE;
-      if (fixedFrames && blockAlign > 0) return double(bytes / blockAlign) / rate;
-      if (haveFact) return double(factFrames) / rate;
-      throw ContentError(name, "WAV encoding " + std::to_string(format) + " has no known length");
+      dataBytes = std::min(size, fileSize - body);
+      haveData = true;
     }
     pos = body + size + (size & 1);  // chunks are padded to an even size
   }
-  throw ContentError(name, "WAV file has no data chunk");
+  if (!haveData) throw ContentError(name, "WAV file has no data chunk");
+  // PCM, IEEE float, A-law, mu-law and extensible store fixed-size frames;
+  // compressed encodings say their frame count in the fact chunk.
+  bool fixedFrames = format == 1 || format == 3 || format == 6 || format == 7 || format == 0xFFFE;
+  double frames = 0;
+  if (fixedFrames && blockAlign > 0) {
+    frames = double(dataBytes / blockAlign);
+  } else if (haveFact) {
+    frames = double(factFrames);
+  } else {
+    throw ContentError(name, "WAV encoding " + std::to_string(format) + " has no known length");
+  }
+  if (haveLoop && double(loopFrame) >= frames)
+    throw ContentError(name, "the loop starts at frame " + std::to_string(loopFrame) + ", at or past the end of the audio");
+  return {frames / rate, double(loopFrame) / rate};
 }
 
 double oggLength(const std::string& name, std::ifstream& in, std::uint64_t fileSize) {
@@ -96,7 +118,7 @@ double oggLength(const std::string& name, std::ifstream& in, std::uint64_t fileS
 
 }  // namespace
 
-double readClipLength(const std::filesystem::path& file) {
+ClipInfo readClipInfo(const std::filesystem::path& file) {
   std::string name = file.string();
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) throw ContentError(name, "sound file not found");
@@ -106,9 +128,11 @@ double readClipLength(const std::filesystem::path& file) {
 
   auto magic = readBytes(in, 0, 12);
   if (magic.size() == 12 && std::memcmp(magic.data(), "RIFF", 4) == 0 && std::memcmp(magic.data() + 8, "WAVE", 4) == 0)
-    return wavLength(name, in, fileSize);
-  if (magic.size() >= 4 && std::memcmp(magic.data(), "OggS", 4) == 0) return oggLength(name, in, fileSize);
+    return wavInfo(name, in, fileSize);
+  if (magic.size() >= 4 && std::memcmp(magic.data(), "OggS", 4) == 0) return {oggLength(name, in, fileSize), 0};
   throw ContentError(name, "not a WAV or Ogg Vorbis file");
 }
+
+double readClipLength(const std::filesystem::path& file) { return readClipInfo(file).length; }
 
 }  // namespace eng

@@ -39,6 +39,24 @@ json toJson(Color v) { return json::array({v.r, v.g, v.b, v.a}); }
 json toJson(const std::vector<std::string>& v) { return v; }
 
 namespace {
+std::string trim(const std::string& s) {
+  auto b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return "";
+  auto e = s.find_last_not_of(" \t");
+  return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string> splitList(std::string s, char open, char close) {
+  s = trim(s);
+  if (!s.empty() && s.front() == open && s.back() == close) s = s.substr(1, s.size() - 2);
+  std::vector<std::string> parts;
+  if (trim(s).empty()) return parts;
+  std::stringstream ss(s);
+  std::string part;
+  while (std::getline(ss, part, ',')) parts.push_back(trim(part));
+  return parts;
+}
+
 [[noreturn]] void wrong(const char* expected, const json& j) {
   throw std::runtime_error(std::string("expected ") + expected + ", got " + j.dump());
 }
@@ -118,6 +136,14 @@ void fromJson(const json& j, Color& v) {
 }
 
 void fromJson(const json& j, std::vector<std::string>& v) {
+  // Tiled has no list properties: a map writes a list as the text "[a, b]".
+  if (j.is_string()) {
+    const std::string& text = j.get_ref<const std::string&>();
+    std::string t = trim(text);
+    if (t.size() < 2 || t.front() != '[' || t.back() != ']') wrong("a list of strings", j);
+    v = splitList(t, '[', ']');
+    return;
+  }
   if (!j.is_array()) wrong("a list of strings", j);
   v.clear();
   for (auto& e : j) {
@@ -127,24 +153,6 @@ void fromJson(const json& j, std::vector<std::string>& v) {
 }
 
 namespace {
-std::string trim(const std::string& s) {
-  auto b = s.find_first_not_of(" \t");
-  if (b == std::string::npos) return "";
-  auto e = s.find_last_not_of(" \t");
-  return s.substr(b, e - b + 1);
-}
-
-std::vector<std::string> splitList(std::string s, char open, char close) {
-  s = trim(s);
-  if (!s.empty() && s.front() == open && s.back() == close) s = s.substr(1, s.size() - 2);
-  std::vector<std::string> parts;
-  if (trim(s).empty()) return parts;
-  std::stringstream ss(s);
-  std::string part;
-  while (std::getline(ss, part, ',')) parts.push_back(trim(part));
-  return parts;
-}
-
 // Typed text becomes a number only when it fits: "inf", "nan", "1e400" and
 // whole numbers beyond an int are refused, not turned into infinities or wrapped.
 json parseNumber(const std::string& text, bool integer) {

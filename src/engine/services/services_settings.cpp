@@ -54,9 +54,9 @@ ServicesSettings ServicesSettings::load(const std::filesystem::path& path) {
   auto j = readJsonFile(path);
   if (!j.is_object()) throw ContentError(file, "not a valid JSON object");
   for (const auto& item : j.items()) {
-    // Named copies rather than a structured binding, which clang 14 cannot capture.
+    // Named copies rather than structured bindings: clang before 16 cannot capture those in a lambda.
     const std::string& key = item.key();
-    const nlohmann::json& value = item.value();
+    const auto& value = item.value();
     auto it = std::find_if(std::begin(kSettings), std::end(kSettings), [&](const auto& k) { return k.first == key; });
     if (it == std::end(kSettings)) throw ContentError(file, "unknown setting \"" + key + "\"");
     std::visit([&](auto field) { read(value, key, s.*field, file); }, it->second);

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/app/engine.h"
+#include "engine/core/content_error.h"
 #include "engine/core/log.h"
 
 namespace eng {
@@ -43,7 +44,13 @@ void AudioSource::sync() {
   audio.setSpatialBlend(source_, spatialBlend);
 }
 
-void AudioSource::onCreate() { source_ = engine().audio.createSource(); }
+void AudioSource::onCreate() {
+  // A clip named in a map or template is checked as it loads; names handed
+  // over while playing only warn (see resolve).
+  if (!clip.empty() && engine().audio.findClip(clip) == ClipId::None)
+    throw ContentError(entity().name(), "AudioSource.clip names no sound (\"" + clip + "\")");
+  source_ = engine().audio.createSource();
+}
 
 void AudioSource::onActivate() {
   if (playOnAwake && !clip.empty()) play();

@@ -2,7 +2,8 @@
 // Sound on an entity: one audio-system source that follows the entity for
 // positional sound, plays a named clip (the sound file's stem, e.g.
 // "gunShot") and overlapping one-shots, and falls silent when the entity is
-// deactivated or destroyed. isPlaying() turns false on the frame the last
+// deactivated or destroyed. A `clip` given by a map or template must name a
+// loaded sound: the load stops with an error naming the entity otherwise. isPlaying() turns false on the frame the last
 // clip ends, which is how pooled sound players know they are free again.
 #include <string>
 

@@ -5,6 +5,8 @@
 #include "engine/components/sprite_renderer.h"
 #include "game/flow/game_manager.h"
 #include "game/player/player_script.h"
+#include "game/presentation/sound_manager.h"
+#include "game/weapons/weapon_controller.h"
 
 namespace game {
 
@@ -13,6 +15,10 @@ using eng::engine;
 namespace {
 /// Units walked between footsteps.
 constexpr float kStepLength = 0.65f;
+/// Each footstep's volume is the set volume times 1 ± this.
+constexpr float kStepVolumeVariation = 0.15f;
+/// Each footstep plays at a pitch of 1 ± this.
+constexpr float kStepPitchVariation = 0.08f;
 
 std::string animatorState(eng::Entity& e) {
   auto* anim = e.get<eng::SpriteAnimator>();
@@ -62,10 +68,15 @@ void InteractTouchButton::pressed() {
 void PlayerFootsteps::describe(eng::ClassBuilder& c) {
   c.field("distanceMoved", &PlayerFootsteps::distanceMoved)
       .field("pos", &PlayerFootsteps::pos)
-      .field("footstepSound", &PlayerFootsteps::footstepSound)
-      .field("volume", &PlayerFootsteps::volume);
+      .field("footstepSounds", &PlayerFootsteps::footstepSounds)
+      .field("volume", &PlayerFootsteps::volume)
+      .operation("lastFootstep", &PlayerFootsteps::lastFootstep);
 }
 GRUBBLES_COMPONENT(PlayerFootsteps)
+
+void PlayerFootsteps::onCreate() {
+  for (const std::string& clip : footstepSounds) SoundManager::checkClip(clip, entity().name() + ": PlayerFootsteps");
+}
 
 void PlayerFootsteps::onStart() {
   pos = entity().position();
@@ -82,13 +93,19 @@ void PlayerFootsteps::onFixedStep() {
   distanceMoved += d;
   pos = now;
   if (distanceMoved >= kStepLength) {
-    auto& audio = engine().audio;
-    eng::ClipId clip = audio.findClip(footstepSound);
-    if (clip != eng::ClipId::None) {
-      audio.setVolume(source_, volume);
-      audio.playOneShot(source_, clip, 1.0f);
-    }
     distanceMoved = 0;
+    int count = static_cast<int>(footstepSounds.size());
+    if (count == 0) return;
+    eng::Random& random = engine().presentationRandom;
+    // Any clip but the last one: draw among the others and skip over it.
+    int pick = count == 1 || last_ < 0 ? random.range(0, count) : random.range(0, count - 1);
+    if (count > 1 && last_ >= 0 && pick >= last_) ++pick;
+    last_ = pick;
+    auto& audio = engine().audio;
+    audio.setVolume(source_, volume);
+    float scale = random.range(1 - kStepVolumeVariation, 1 + kStepVolumeVariation);
+    float pitch = random.range(1 - kStepPitchVariation, 1 + kStepPitchVariation);
+    audio.playOneShot(source_, audio.findClip(footstepSounds[std::size_t(pick)]), scale, pitch);
   }
 }
 
@@ -151,6 +168,28 @@ void PlayerBodyScript::onLateFrame() {
   std::string state = animatorState(entity());
   if (!state.empty() && state != "Idle") return;
   if (auto* sprite = entity().get<eng::SpriteRenderer>()) sprite->sprite = chooseSprite();
+}
+
+// --- IdleOrMovingAnimScript ---------------------------------------------------
+
+void IdleOrMovingAnimScript::describe(eng::ClassBuilder& c) {
+  c.field("weaponController", &IdleOrMovingAnimScript::weaponController);
+}
+GRUBBLES_COMPONENT(IdleOrMovingAnimScript)
+
+void IdleOrMovingAnimScript::onStart() {
+  if (eng::Entity* p = world().findWithTag("Player")) player_ = p->get<PlayerScript>();
+  if (!weaponController) weaponController = eng::EntityRef(world().findWithTag("WeaponController"));
+}
+
+void IdleOrMovingAnimScript::onFixedStep() {
+  if (!player_) return;
+  if (eng::Entity* parent = entity().parent())
+    if (auto* anim = parent->get<eng::SpriteAnimator>()) anim->setFloat("Speed", player_->speed);
+  eng::Entity* holder = weaponController.get();
+  auto* weapons = holder ? holder->get<WeaponController>() : nullptr;
+  bool reloading = weapons && weapons->isReloading();
+  if (auto* sprite = entity().get<eng::SpriteRenderer>()) sprite->setEnabled(!player_->tryingToShoot && !reloading);
 }
 
 }  // namespace game

@@ -40,22 +40,32 @@ class InteractTouchButton : public eng::Component {
   eng::EntityRef player_;
 };
 
-/// Dust and a footstep sound every 0.65 units walked.
+/// Dust and a footstep sound every 0.65 units walked. Each step picks one of
+/// the footstep clips (never the one just played) and varies its pitch and
+/// volume a little, from the presentation random stream, so a walk does not
+/// tick like a clock.
 class PlayerFootsteps : public eng::Component {
   GRUBBLES_COMPONENT_BODY(PlayerFootsteps)
+  /// Units walked since the last step.
   float distanceMoved = 0;
   /// Last position.
   eng::Vec2 pos;
-  /// Clip of the footstep sound.
-  std::string footstepSound = "footstep";
+  /// Footstep clips (sound file stems), checked when the player loads.
+  std::vector<std::string> footstepSounds = {"footstep1", "footstep2", "footstep3", "footstep4"};
+  /// 0..1, the average step's volume.
   float volume = 0.35f;
+  /// The clip of the last step ("" before the first).
+  const std::string& lastFootstep() const { return last_ < 0 ? kNone : footstepSounds[std::size_t(last_)]; }
 
+  void onCreate() override;
   void onStart() override;
   void onFixedStep() override;
   void onDestroy() override;
 
  private:
+  static inline const std::string kNone;
   eng::SourceId source_{};
+  int last_ = -1;  // index into footstepSounds of the last step
 };
 
 /// The eyes narrow while the player aims.
@@ -87,6 +97,22 @@ class PlayerBodyScript : public eng::Component {
   std::string chooseSprite() const;
   void setBlownUpSprite();
   void onLateFrame() override;
+};
+
+/// On a sprite of the player that is hidden while the player shoots or
+/// reloads: every fixed step it hands the player's speed to its parent's
+/// animator ("Speed") and shows its renderer only while the player neither
+/// tries to shoot nor reloads.
+class IdleOrMovingAnimScript : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(IdleOrMovingAnimScript)
+  /// The player's weapon entity (tagged "WeaponController").
+  eng::EntityRef weaponController;
+
+  void onStart() override;
+  void onFixedStep() override;
+
+ private:
+  PlayerScript* player_ = nullptr;
 };
 
 }  // namespace game

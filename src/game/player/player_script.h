@@ -96,6 +96,12 @@ class PlayerScript : public eng::Component {
   /// Double damage power-up running.
   bool doubleDamageActive = false;
 
+  // --- Power-ups the weapons read (the power-ups themselves set them) --------
+  /// The speed power-up runs: reloads, melee swings and charging go faster.
+  bool speedBoostActive = false;
+  /// Speed factor of the speed power-up while it runs (1 = none).
+  float speedBoostMultiplier = 1;
+
   // --- Progression (lasting data) -----------------------------------------
   std::vector<std::string> unlockedTraps;
   int level = 1;
@@ -103,6 +109,10 @@ class PlayerScript : public eng::Component {
   int xpRequirementToNextLevel = 0;
   int skillPoints = 0;
   int xpLevelIncrease = 500;
+  /// Skill points spent on damage: +0.1 weapon damage each.
+  int damagePoints = 0;
+  /// Skill points spent on speed: reloads and draws 1.5 % shorter each.
+  int speedPoints = 0;
 
   // --- Operations other parts call ----------------------------------------
   /// The player of the map in play, or null.

@@ -42,6 +42,8 @@ void SoundManager::playSound(const std::string& clip, float volume) { play(clip,
 void SoundManager::playSound(const std::string& clip, float volume, eng::Vec2 pos) { play(clip, volume, 1, pos); }
 
 void SoundManager::play(const std::string& clip, float volume, float spatial, eng::Vec2 pos) {
+  // Players under a switched-off manager could never finish and hand themselves back.
+  if (!isActiveAndEnabled()) return;
   eng::Entity* player = GetPooledObject();
   if (!player) return;  // every player busy and the pool may not grow: this sound is skipped
   auto* effect = player->get<SoundEffect>();

@@ -17,7 +17,8 @@
 // When the pool starts it makes `amountToPool` players from `objectToPool`
 // (an entity with a SoundEffect and an AudioSource), inactive. Each sound
 // takes the first inactive player; when all are busy a new one is added if
-// `shouldExpand`, otherwise the sound is skipped. A player deactivates itself
+// `shouldExpand`, otherwise the sound is skipped (and so is every sound while
+// the manager itself is switched off). A player deactivates itself
 // the frame after its clip ends and is free again. Nothing is allocated per
 // sound once the pool is big enough for the busiest moment.
 #include <string>

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/content_error.h"
 #include "sound_fixtures.h"
 
@@ -49,6 +51,18 @@ TEST_F(AudioSystemTest, HeadlessVoiceEndsOnTheFrameItsClipDoes) {
     audio.play(source, tenth);
     EXPECT_TRUE(audio.isPlaying(source));
     EXPECT_EQ(framesUntilSilent(source, c.dt), c.frames) << "dt " << c.dt;
+  }
+}
+
+TEST_F(AudioSystemTest, APitchedOneShotIsShorterOrLongerByItsPitch) {
+  struct Case {
+    float pitch;
+    int frames;  // the first frame at or past 0.1 s / pitch
+  };
+  // 0.5 and 2 are the limits; a NaN plays at the clip's own pitch.
+  for (Case c : {Case{1, 6}, Case{2, 3}, Case{0.5f, 12}, Case{4, 3}, Case{0.1f, 12}, Case{NAN, 6}, Case{1.25f, 5}}) {
+    audio.playOneShot(source, tenth, 1, c.pitch);
+    EXPECT_EQ(framesUntilSilent(source), c.frames) << "pitch " << c.pitch;
   }
 }
 

@@ -31,6 +31,20 @@ TEST(ClipLength, ReadsWavLengthFromTheHeader) {
   }
 }
 
+TEST(ClipLength, ReadsTheLoopStartOfTheSamplerChunk) {
+  test::TempDir dir;
+  struct Case {
+    long loopFrame;
+    double loopStart;
+  };
+  for (Case c : {Case{-1, 0.0}, Case{0, 0.0}, Case{2205, 0.1}, Case{11024, 11024 / 22050.0}}) {
+    auto file = test::writeWav(dir.path() / "track.wav", 0.5, {22050, 1, 8, false, c.loopFrame});
+    ClipInfo info = readClipInfo(file);
+    EXPECT_NEAR(info.length, 0.5, 1e-9) << c.loopFrame;
+    EXPECT_NEAR(info.loopStart, c.loopStart, 1e-9) << c.loopFrame;
+  }
+}
+
 TEST(ClipLength, CountsOnlyTheWavDataThatIsThere) {
   test::TempDir dir;
   // Cut off half the samples, as a recorder that died mid-file leaves it.
@@ -60,6 +74,7 @@ TEST(ClipLength, RejectsMissingAndForeignFilesByName) {
   test::writeFile(dir.path() / "text.wav", "this is not a sound");
   test::writeFile(dir.path() / "opus.ogg", oggPage(0, 1, 0, "OpusHead" + std::string(11, '\0')));
   test::writeFile(dir.path() / "headonly.ogg", oggPage(0, 1, 0, vorbisIdentification(22050)).substr(0, 40));
+  test::writeWav(dir.path() / "looppast.wav", 0.1, {22050, 1, 8, false, 2205});
 
   struct Case {
     const char* file;
@@ -67,7 +82,7 @@ TEST(ClipLength, RejectsMissingAndForeignFilesByName) {
   };
   const Case cases[] = {
       {"missing.wav", "not found"},      {"nodata.wav", "no data chunk"}, {"text.wav", "not a WAV or Ogg"},
-      {"opus.ogg", "not Vorbis"},        {"headonly.ogg", "truncated"},
+      {"opus.ogg", "not Vorbis"},        {"headonly.ogg", "truncated"},   {"looppast.wav", "past the end"},
   };
   for (const Case& c : cases) {
     auto file = dir.path() / c.file;

@@ -47,6 +47,7 @@ struct WavFormat {
   std::uint32_t channels = 1;
   std::uint32_t bits = 8;
   bool extraChunk = false;  // an odd-sized LIST chunk before the data, as editors write
+  long loopFrame = -1;      // >= 0: a sampler chunk after the data with one loop from this frame
 };
 
 // A silent PCM WAV of the given length (rounded down to whole frames).
@@ -70,6 +71,20 @@ inline std::string wavBytes(double seconds, WavFormat f = {}) {
   body += "data";
   put32(body, frames * block);
   body += std::string(frames * block, f.bits == 8 ? char(0x80) : '\0');
+  if (f.loopFrame >= 0) {
+    if ((frames * block) & 1) body += '\0';  // chunks start on an even byte
+    body += "smpl";
+    put32(body, 60);
+    for (int i = 0; i < 7; ++i) put32(body, 0);  // maker, product, period, note, fraction, SMPTE
+    put32(body, 1);                              // one loop
+    put32(body, 0);                              // no sampler data
+    put32(body, 0);                              // cue id
+    put32(body, 0);                              // forward
+    put32(body, std::uint32_t(f.loopFrame));
+    put32(body, frames ? frames - 1 : 0);
+    put32(body, 0);
+    put32(body, 0);
+  }
   std::string out = "RIFF";
   put32(out, std::uint32_t(body.size()));
   return out + body;

@@ -57,6 +57,12 @@ TEST(FieldsTest, ReadWriteEveryTypeThroughJson) {
   EXPECT_EQ(s->label, "hello");
   EXPECT_EQ(s->dir, (eng::Vec2{1, -2}));
   EXPECT_EQ(s->items, std::vector<std::string>{"Basement Key"});
+  // Maps made in Tiled write lists as text.
+  cls.findField("items")->write(*s, "[music_house, Machine Gun]", nullptr);
+  EXPECT_EQ(s->items, (std::vector<std::string>{"music_house", "Machine Gun"}));
+  cls.findField("items")->write(*s, "[]", nullptr);
+  EXPECT_TRUE(s->items.empty());
+  EXPECT_THROW(cls.findField("items")->write(*s, "music_house", nullptr), std::runtime_error);
   EXPECT_THROW(cls.findField("count")->write(*s, "seven", nullptr), std::runtime_error);
   EXPECT_THROW(cls.findField("flag")->write(*s, 1.5, nullptr), std::runtime_error);
 }
@@ -81,6 +87,39 @@ TEST(FieldsTest, SubclassInheritsFieldsAndAnswersForItsBase) {
   EXPECT_EQ(e->getByClass("Sample"), d);
   EXPECT_EQ(world.findWithComponent("Sample"), e);
   EXPECT_TRUE(eng::ComponentRegistry::instance().validate().empty());
+}
+
+// Grouped state under flat field names: one level down by member pointers,
+// deeper through an accessor.
+struct Inner {
+  bool on = false;
+};
+struct Slot {
+  int rounds = 0;
+  Inner inner;
+};
+class Holder : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(Holder)
+  Slot first, second;
+};
+void Holder::describe(eng::ClassBuilder& c) {
+  c.field("rounds", &Holder::first, &Slot::rounds)
+      .field("secondRounds", &Holder::second, &Slot::rounds)
+      .fieldAt<Holder>("secondOn", [](Holder& h) -> bool& { return h.second.inner.on; });
+}
+GRUBBLES_COMPONENT(Holder)
+
+TEST(FieldsTest, FieldsInsideMemberStructsReadAndWriteTheirOwnSlot) {
+  Holder h;
+  const eng::ComponentClass& cls = h.componentClass();
+  cls.findField("secondRounds")->write(h, 7, nullptr);
+  cls.findField("secondOn")->write(h, true, nullptr);
+  EXPECT_EQ(h.second.rounds, 7);
+  EXPECT_EQ(h.first.rounds, 0) << "each name reaches its own slot";
+  EXPECT_TRUE(h.second.inner.on);
+  EXPECT_EQ(cls.findField("secondOn")->type, eng::FieldType::Bool);
+  EXPECT_EQ(cls.findField("secondRounds")->read(h, nullptr), 7);
+  EXPECT_THROW(cls.findField("rounds")->write(h, "many", nullptr), std::exception);
 }
 
 TEST(FieldsTest, ConsoleFormatting) {

@@ -10,6 +10,7 @@
 
 #include "support/headless_app.h"
 #include "engine/core/log.h"
+#include "engine/core/content_error.h"
 #include "engine/sound/audio_source.h"
 
 namespace {
@@ -165,6 +166,19 @@ TEST_F(AudioSourceTest, MissingClipWarnsOncePerNameAndPlaysNothing) {
   EXPECT_FALSE(s->isPlaying());
   ASSERT_EQ(warnings.size(), 1u);
   EXPECT_NE(warnings[0].find("noSuchSound"), std::string::npos);
+}
+
+TEST_F(AudioSourceTest, AClipNamedByContentMustExistWhenItLoads) {
+  engine().templates.add("Radio", nlohmann::json::parse(R"({"components": [{"type": "AudioSource", "clip": "noSuchSound"}]})"));
+  try {
+    engine().spawn("Radio", {});
+    ADD_FAILURE() << "the unknown clip was accepted";
+  } catch (const eng::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("Radio"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("noSuchSound"), std::string::npos) << e.what();
+  }
+  engine().templates.add("GoodRadio", {{"components", {{{"type", "AudioSource"}, {"clip", clip}}}}});
+  EXPECT_NO_THROW(engine().spawn("GoodRadio", {}));
 }
 
 }  // namespace

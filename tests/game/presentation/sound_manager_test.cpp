@@ -18,6 +18,10 @@ class SoundManagerTest : public GameFixture {
     run("map House Normal; frames 1");
     sounds = SoundManager::Instance();
     ASSERT_NE(sounds, nullptr);
+    // The map's start sounds (the weapon being drawn) end first, so each test
+    // begins with an idle pool.
+    for (int i = 0; i < 600 && sounds->playingCount() > 0; ++i) run("frames 1");
+    ASSERT_EQ(sounds->playingCount(), 0);
   }
   /// Frames enough for the clip to end and its players to hand themselves back.
   void outlast(const std::string& clip) {
@@ -66,6 +70,15 @@ TEST_F(SoundManagerTest, AFixedPoolSkipsSoundsWhenEveryPlayerIsBusy) {
   for (int i = 0; i < size + 5; ++i) sounds->playSound("hitSound", 1);
   EXPECT_EQ(sounds->count(), size);
   EXPECT_EQ(sounds->playingCount(), size);
+}
+
+TEST_F(SoundManagerTest, ASwitchedOffManagerPlaysNothingAndLeavesNoPlayerBusy) {
+  sounds->entity().setActive(false);
+  for (int i = 0; i < 5; ++i) sounds->playSound("hitSound", 1);
+  sounds->entity().setActive(true);
+  EXPECT_EQ(sounds->playingCount(), 0);
+  sounds->playSound("hitSound", 1);
+  EXPECT_EQ(sounds->playingCount(), 1);
 }
 
 TEST_F(SoundManagerTest, AnUnknownClipPlaysNothingAndItsPlayerComesBack) {

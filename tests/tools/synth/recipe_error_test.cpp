@@ -30,6 +30,8 @@ const BadRecipe kBadRecipes[] = {
     {"a.sfx", "layer noise\n  repeat 3 0.1 wiggle\n", 2, "unknown repeat option"},
     {"a.sfx", "length 0.1\nloop 0.2\nlayer noise\n", 2, "twice its crossfade"},
     {"a.sfx", "peak 0\nlayer noise\n", 1, "outside"},
+    {"a.sfx", "room 1.5 0.5 1\nlayer noise\n", 1, "outside"},
+    {"a.sfx", "room 0.5 0.5\nlayer noise\n", 1, "room mix"},
     {"a.sfx", "seed 4\n", 1, "at least one 'layer'"},
     {"s.song", "tempo 120\ninstrument lead\n  layer saw\npattern a\n  C4 D4 Q4\ntrack t lead a\n", 5,
      "'Q4' is not a note"},
@@ -49,6 +51,11 @@ const BadRecipe kBadRecipes[] = {
     {"s.song", "instrument lead\n  layer saw\n  pan 3\n", 3, "outside"},
     {"s.song", "tempo 120\n  duty 0.5\n", 2, "unknown keyword 'duty' here"},
     {"s.song", "instrument lead\n  layer saw\n", 2, "needs a 'track'"},
+    {"s.song", "loopstart 4\ninstrument lead\n  layer saw\npattern a\n  C4 - - -\ntrack t lead a\n", 1,
+     "the loop starts at step 4 but the song is only 4 steps long"},
+    {"s.song", "bar 4\nloopstart 6\ninstrument lead\n  layer saw\npattern a\n  C4 - - -\ntrack t lead a a a\n", 2,
+     "not on a 4-step bar line"},
+    {"s.song", "loopstart -1\n", 1, "outside"},
 };
 
 TEST(RecipeError, NamesFileAndLineOfTheMistake) {

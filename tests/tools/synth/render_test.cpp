@@ -62,6 +62,25 @@ TEST(SfxRender, SeedChangesTheNoise) {
   EXPECT_NE(wavOf(kEverything), wavOf(other.c_str()));
 }
 
+TEST(SfxRender, ARoomLeavesATailAfterTheDrySoundEnds) {
+  // A 20 ms click: dry, it ends there; in a room it rings on for hundreds of
+  // milliseconds and the clip grows to hold the tail.
+  const char* dry = "layer noise\n  env attack 0 decay 0.02 sustain 0 release 0.001\n";
+  synth::Audio plain = synth::renderRecipe("t.sfx", dry);
+  synth::Audio room = synth::renderRecipe("t.sfx", std::string("room 0.3 0.5 1\n") + dry);
+  EXPECT_LT(plain.frames(), 44100u / 20);
+  ASSERT_GT(room.frames(), 44100u / 2);
+  auto level = [&](size_t from, size_t to) {
+    double sum = 0;
+    for (size_t i = from; i < to; ++i) sum += double(room.channels[0][i]) * room.channels[0][i];
+    return std::sqrt(sum / double(to - from));
+  };
+  double early = level(2205, 4410), late = level(8820, 13230);  // 50-100 ms and 200-300 ms
+  EXPECT_GT(early, 1e-3) << "no room tail";
+  EXPECT_GT(late, 1e-4) << "the tail dies too soon";
+  EXPECT_LT(late, early) << "the tail must die away";
+}
+
 TEST(SfxRender, LengthGivesTheSampleCount) {
   EXPECT_EQ(synth::renderRecipe("t.sfx", "length 0.5\nlayer noise\n").frames(), 22050u);
   // Without a length the clip lasts until the last layer is silent:

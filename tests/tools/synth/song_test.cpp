@@ -70,6 +70,26 @@ TEST(SongRender, OnePassLongWithTailsFoldedIn) {
   EXPECT_GT(startEnergy, 1.0);
 }
 
+TEST(SongRender, ALoopStartKeepsTheIntroCleanAndFoldsTheTailsIntoTheLoop) {
+  // 32 steps at 120 bpm = 4 s, the loop from step 16 (2 s). The last note
+  // rings past the end: its tail must come back at the loop start, and the
+  // intro, whose first note waits a step, must start in silence.
+  synth::Song song = songOf(
+      "loopstart 16\npattern b\n  . . . . . . . . . . . . . . . C5\n"
+      "pattern c\n  . C4 . . . . . . . . . . . . . .\ntrack t lead c b\n");
+  EXPECT_EQ(song.loopStep, 16);
+  synth::Audio audio = synth::renderSong(song);
+  EXPECT_EQ(audio.frames(), 176400u);
+  EXPECT_EQ(audio.loopStart, 88200u);
+  auto energy = [&](size_t from) {
+    double sum = 0;
+    for (size_t i = from; i < from + 1000; ++i) sum += std::fabs(audio.channels[0][i]);
+    return sum;
+  };
+  EXPECT_LT(energy(0), 1e-6) << "the tail was laid over the intro";
+  EXPECT_GT(energy(audio.loopStart), 1.0) << "the tail is missing from the loop start";
+}
+
 TEST(SongRender, PanLeftKeepsTheRightSideQuiet) {
   synth::Audio audio = synth::renderSong(songOf("pattern a\n  X . . . . . . .\ntrack t drum a\n"));
   double left = 0, right = 0;

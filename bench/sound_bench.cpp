@@ -1,0 +1,89 @@
+// The sound pool in the steady state: how long one playSound takes on the
+// House, and how many heap allocations it makes once the pool has grown to
+// the busiest moment (the goal is none).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include "engine/app/application.h"
+#include "game/game_commands.h"
+#include "game/presentation/sound_manager.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+}
+
+// Counts every allocation of this program; the benchmark reads the count
+// around playSound only. The replacements hand out and take back malloc's
+// memory, which the compiler cannot see matches.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+void BM_PlaySoundSteadyState(benchmark::State& state) {
+  auto data = std::filesystem::temp_directory_path() / "grubbles_bench_sound";
+  eng::AppConfig config;
+  config.engine.headless = true;
+  config.engine.dataDir = data.string();
+  config.engine.assetsDir = GRUBBLES_ASSETS;
+  eng::Application app(config);
+  game::addGameCommands(app.console());
+  if (!app.init()) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  app.console().run("map House Normal");
+  app.engine().world.flushSceneLoad();
+  app.frame(1.0f / 60);
+  game::SoundManager* sounds = game::SoundManager::Instance();
+  if (!sounds) {
+    state.SkipWithError("the House has no sound manager");
+    return;
+  }
+  const std::string clips[] = {"hitSound", "gunShot", "grenadeLauncherShot", "explosion"};
+  long played = 0;
+  // Two sounds a frame, a busy fight's worth, each from its own place. The
+  // explosions last four seconds, so about a hundred players are busy.
+  auto fightFrame = [&](long* allocations) {
+    for (int k = 0; k < 2; ++k) {
+      long before = g_allocations.load(std::memory_order_relaxed);
+      sounds->playSound(clips[played % 4], 0.5f, {float(played % 7), 1});
+      if (allocations) *allocations += g_allocations.load(std::memory_order_relaxed) - before;
+      ++played;
+    }
+  };
+  // Warm up until the pool has grown to the fight's busiest moment.
+  for (int i = 0; i < 600; ++i) {
+    fightFrame(nullptr);
+    app.frame(1.0f / 60);
+  }
+  const int warmPool = sounds->count();
+  played = 0;
+
+  long allocations = 0;
+  for (auto _ : state) {
+    fightFrame(&allocations);
+    state.PauseTiming();
+    app.frame(1.0f / 60);
+    state.ResumeTiming();
+  }
+  state.counters["allocs/sound"] = double(allocations) / double(played ? played : 1);
+  state.counters["pool"] = sounds->count();
+  state.counters["grown"] = sounds->count() - warmPool;
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_PlaySoundSteadyState)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

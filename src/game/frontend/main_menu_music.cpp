@@ -1,0 +1,15 @@
+#include "game/frontend/main_menu_music.h"
+
+#include "engine/app/engine.h"
+#include "engine/sound/audio_source.h"
+
+namespace game {
+
+void MainMenu_Music::describe(eng::ClassBuilder&) {}
+GRUBBLES_COMPONENT(MainMenu_Music)
+
+void MainMenu_Music::onStart() {
+  if (auto* source = entity().get<eng::AudioSource>()) source->setVolume(eng::engine().preferences->getFloat("musicVolume", 1.0f));
+}
+
+}  // namespace game
