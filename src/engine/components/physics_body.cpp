@@ -273,14 +273,23 @@ void PhysicsBridge::afterStep() {
     // When both are triggers the world reports both directions itself.
     if (!other->isTrigger) sendTrigger(ev.kind, *other, *trigger);
   }
+  // A bare collider (a tile layer's wall boxes) has no component to hear the
+  // contact, but the side that has one still hears it, with the bare one's entity.
+  auto ownerOf = [&](ColliderId id, Collider* c) -> Entity* {
+    if (c) return &c->entity();
+    return physics.isValid(id) ? engine().world.resolve(EntityId{physics.colliderOwner(id)}) : nullptr;
+  };
   for (const ContactEvent& ev : physics.contactEvents()) {
     Collider* a = Collider::fromId(ev.a);
     Collider* b = Collider::fromId(ev.b);
-    if (!a || !b) continue;
-    Contact ca{b, ev.points, ev.normal};
-    Contact cb{a, ev.points, -ev.normal};
-    deliver(*a, [&](Component& c) { ev.kind == ContactEvent::Begin ? c.onContactBegin(ca) : c.onContactStay(ca); });
-    deliver(*b, [&](Component& c) { ev.kind == ContactEvent::Begin ? c.onContactBegin(cb) : c.onContactStay(cb); });
+    if (!a && !b) continue;
+    Entity* ea = ownerOf(ev.a, a);
+    Entity* eb = ownerOf(ev.b, b);
+    if (!ea || !eb) continue;  // one side went during this step
+    const Contact ca{b, eb, ev.points, ev.normal};
+    const Contact cb{a, ea, ev.points, -ev.normal};
+    if (a) deliver(*a, [&](Component& c) { ev.kind == ContactEvent::Begin ? c.onContactBegin(ca) : c.onContactStay(ca); });
+    if (b) deliver(*b, [&](Component& c) { ev.kind == ContactEvent::Begin ? c.onContactBegin(cb) : c.onContactStay(cb); });
   }
 }
 

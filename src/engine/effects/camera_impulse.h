@@ -48,7 +48,6 @@ class CameraImpulseListener : public Component {
   Vec2 offset() const { return offset_; }
   void add(Impulse impulse) { impulses_.push_back(impulse); }
   const std::vector<Impulse>& impulses() const { return impulses_; }
-
   void onDeactivate() override;
   void onLateFrame() override;
 

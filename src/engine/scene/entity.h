@@ -68,8 +68,9 @@ class Entity {
   // Hierarchy.
   Entity* parent() const { return parent_; }
   const std::vector<Entity*>& children() const { return children_; }
-  /// Refused (false, nothing changes) when parent is this entity or one of its
-  /// descendants: the tree would become a loop and every transform would recurse forever.
+  /// Moves the entity under `parent` (null: to the top). Refused (false, nothing
+  /// changes) when the parent is the entity itself or one of its descendants:
+  /// the tree would become a loop and every transform would recurse forever.
   bool setParent(Entity* parent, bool keepWorldPosition = true);
   /// True when this entity lies somewhere below other.
   bool isDescendantOf(const Entity* other) const;

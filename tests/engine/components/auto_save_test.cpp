@@ -81,7 +81,7 @@ TEST_F(AutoSaveTest, RunTimeEntitiesComeBackWithTheirFieldsAndLinks) {
   manager = buildScene();
   ASSERT_TRUE(manager->loadAll());
   app->frame(1.0f / 60);
-  std::vector<Crate*> crates = w.findComponents<Crate>();
+  std::vector<Crate*> crates = w.each<Crate>().toVector();
   Crate* back = nullptr;
   for (Crate* c : crates)
     if (c->entity().templateName() == "TestCrate") back = c;
@@ -142,7 +142,7 @@ TEST_F(AutoSaveTest, ABadSaveIsIgnoredOrSkippedPieceByPiece) {
   ASSERT_TRUE(manager->loadAll());
   w.endFrame();
   std::vector<Crate*> spawned;
-  for (Crate* c : w.findComponents<Crate>())
+  for (Crate* c : w.each<Crate>())
     if (c->entity().templateName() == "TestCrate") spawned.push_back(c);
   ASSERT_EQ(spawned.size(), 1u) << "the entry with a bad position is skipped, the good one made";
   EXPECT_EQ(spawned[0]->entity().position(), (eng::Vec2{3, 4}));
@@ -171,7 +171,7 @@ TEST_F(AutoSaveTest, ARestoreSpawnsOnlyAutoSavedTemplatesAndNeverStartsAnother) 
   eng::setLogSink(previous);
   w.endFrame();
   EXPECT_EQ(Restorer::made, 2) << "the unmarked loader is skipped; each marked one is made once";
-  EXPECT_EQ(w.findComponents<Crate>().size(), 2u) << "the unmarked scene crate and the one at a sane place";
+  EXPECT_EQ(w.each<Crate>().toVector().size(), 2u) << "the unmarked scene crate and the one at a sane place";
   auto said = [&](const std::string& text) {
     return std::count_if(warnings.begin(), warnings.end(), [&](const std::string& m) { return m.find(text) != std::string::npos; });
   };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,27 @@ TEST_F(LifecycleTest, EntitySpawnedDuringStartStartsBeforeItsFirstFrame) {
   EXPECT_LT(it, frame);
 }
 
+TEST_F(LifecycleTest, StartWaitsForAComponentSwitchedOffBeforeItAndComesOnce) {
+  auto* r = world.create("late")->add<Recorder>();
+  r->setEnabled(false);
+  r->setEnabled(true);
+  r->setEnabled(false);
+  eng::Entity* doomed = world.create("doomed");
+  doomed->add<Recorder>()->label = "doomed";
+  world.destroy(doomed);
+  world.endFrame();  // freed before any start: must not be started later
+  runFrame(world);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "r:start"), 0);
+  r->setEnabled(true);
+  r->setEnabled(false);
+  r->setEnabled(true);
+  runFrame(world);
+  runFrame(world);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "r:start"), 1);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "doomed:start"), 0);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "r:frame"), 2);
+}
+
 TEST_F(LifecycleTest, SceneLoadKeepsPersistentEntities) {
   std::vector<std::string> built;
   world.setSceneBuilder([&](eng::World& w, const std::string& name) {
@@ -154,6 +176,20 @@ TEST(TransformTest, ChildFollowsParentMoveRotationAndScale) {
   EXPECT_NEAR(child->position().y, 0, 1e-5);
   child->setParent(nullptr);
   EXPECT_NEAR(child->position().x, 0, 1e-5);
+}
+
+// Two arrows striking each other would each try to become the other's child.
+TEST(TransformTest, AParentFromOnesOwnSubtreeIsRefused) {
+  eng::World world;
+  eng::Entity* a = world.create("a");
+  eng::Entity* b = world.create("b", a);
+  eng::Entity* c = world.create("c", b);
+  a->setParent(c);
+  a->setParent(a);
+  EXPECT_EQ(a->parent(), nullptr);
+  EXPECT_EQ(c->parent(), b);
+  a->setPosition({1, 2});
+  EXPECT_NEAR(c->position().x, 1, 1e-5) << "the tree is whole and still walks";
 }
 
 }  // namespace
