@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 
@@ -23,12 +24,22 @@ bool registerTarget(const char* name, Target target) {
 
 const std::map<std::string, Target>& targets() { return registry(); }
 
-std::filesystem::path freshFolder() {
+static const std::filesystem::path& folder() {
   // Saves fsync each write; in memory that costs nothing.
-  static const std::filesystem::path dir =
-      (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                 : std::filesystem::temp_directory_path()) /
-      ("grubbles_fuzz_" + std::to_string(::getpid()));
+  static const std::filesystem::path dir = [] {
+    std::atexit([] {
+      std::error_code ec;
+      std::filesystem::remove_all(folder(), ec);
+    });
+    return (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                      : std::filesystem::temp_directory_path()) /
+           ("grubbles_fuzz_" + std::to_string(::getpid()));
+  }();
+  return dir;
+}
+
+std::filesystem::path freshFolder() {
+  const std::filesystem::path& dir = folder();
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
   std::filesystem::create_directories(dir);
