@@ -26,20 +26,21 @@ const std::map<std::string, Target>& targets() { return registry(); }
 
 static const std::filesystem::path& folder() {
   // Saves fsync each write; in memory that costs nothing.
-  static const std::filesystem::path dir = [] {
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(folder(), ec);
-    });
-    return (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                      : std::filesystem::temp_directory_path()) /
-           ("grubbles_fuzz_" + std::to_string(::getpid()));
-  }();
+  static const std::filesystem::path dir =
+      (std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                 : std::filesystem::temp_directory_path()) /
+      ("grubbles_fuzz_" + std::to_string(::getpid()));
   return dir;
 }
 
 std::filesystem::path freshFolder() {
   const std::filesystem::path& dir = folder();
+  // Registered once the path exists, so it runs before the path is destroyed.
+  static const bool removedAtExit = std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(folder(), ec);
+  }) == 0;
+  (void)removedAtExit;
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
   std::filesystem::create_directories(dir);
