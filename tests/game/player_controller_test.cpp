@@ -180,12 +180,12 @@ TEST_F(PlayerControllerTest, BodySpriteFollowsHealthAndNightmareKeepsTheFullLook
                {"Normal", 0, "playerDead"}, {"Nightmare", 1, "player1"}, {"Easy", 5, "player1"}};
   for (const Case& c : cases) {
     run(std::string("set GameManager.GameManager.difficulty ") + c.difficulty);
-    player->hp = c.hp;
+    player->vitals.hp = c.hp;
     run("frames 1");
     EXPECT_EQ(get("Body.SpriteRenderer.sprite"), c.sprite) << c.difficulty << " " << c.hp;
   }
   run("call Body.PlayerBodyScript.setBlownUpSprite; frames 1");
-  player->hp = 3;
+  player->vitals.hp = 3;
   run("frames 1");
   EXPECT_EQ(get("Body.SpriteRenderer.sprite"), "playerBlownUp") << "blown up stays blown up";
 }

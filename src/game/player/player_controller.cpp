@@ -48,6 +48,8 @@ void PlayerScript::onStart() {
   moveVelocity = {};
   defaultMaxSpeed = maxSpeed;
   defaultMaxShootingSpeed = maxShootingMovementSpeed;
+  findHudPieces();
+  if (continuedRun_) restoreCountedDisplays();
 }
 
 bool PlayerScript::touchControlsOn() const {
@@ -72,7 +74,7 @@ bool PlayerScript::gamepadAiming() const {
 }
 
 void PlayerScript::onFrame() {
-  if (paused || inMinigame || engine().time.timeScale() == 0 || hp <= 0) return;
+  if (paused || inMinigame || engine().time.timeScale() == 0 || !vitals.alive()) return;
   getInput();
   if (!touchControlsOn() && !meleeAttacking && !lookTarget && !gamepadAiming()) lookAtMouseCursor();
 }
@@ -92,8 +94,7 @@ void PlayerScript::getInput() {
     float v = input.axisRaw("Vertical");
     if (input.movementKeyHeld() && h != 0 && v != 0)
       moveInput = {h * moveLimiter * maxSpeed, v * moveLimiter * maxSpeed};
-    else
-      moveInput = {h * maxSpeed, v * maxSpeed};
+    else moveInput = {h * maxSpeed, v * maxSpeed};
     moveVelocity = moveInput;
   }
 
@@ -162,8 +163,10 @@ void PlayerScript::onLateFrame() {
   if (eng::Entity* target = lookTarget.get()) lookAt2D(*target);
 }
 
+// The player's one fixed step; its parts run in this order: movement (and a
+// running push), then the camera re-attached after a floor move.
 void PlayerScript::onFixedStep() {
-  if (paused || inMinigame || hp <= 0) return;
+  if (paused || inMinigame || !vitals.alive()) return;
   movement();
   if (stairsCamFix) {
     if (eng::Entity* cam = playerCam.get())

@@ -1,7 +1,10 @@
 // The player's fields, and the lasting progression read when the player is made.
 #include "engine/app/engine.h"
+#include "engine/core/content_error.h"
+#include "game/flow/game_manager.h"
 #include "game/flow/save_files.h"
 #include "game/player/player_script.h"
+#include "game/presentation/sound_manager.h"
 
 namespace game {
 
@@ -15,14 +18,37 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .field("flashlight", &PlayerScript::flashlight)
       .field("moveInput", &PlayerScript::moveInput)
       .field("moveVelocity", &PlayerScript::moveVelocity)
-      .field("hp", &PlayerScript::hp)
-      .field("maxHp", &PlayerScript::maxHp)
-      .field("armoredHealth", &PlayerScript::armoredHealth)
-      .field("hitTimer", &PlayerScript::hitTimer)
-      .field("protectionTime", &PlayerScript::protectionTime)
-      .field("explosiveDamaged", &PlayerScript::explosiveDamaged)
+      // The counted parts, each member under its flat name.
+      .field("hp", &PlayerScript::vitals, &PlayerVitals::hp)
+      .field("maxHp", &PlayerScript::vitals, &PlayerVitals::maxHp)
+      .field("armoredHealth", &PlayerScript::vitals, &PlayerVitals::armoredHealth)
+      .field("hitTimer", &PlayerScript::vitals, &PlayerVitals::hitTimer)
+      .field("protectionTime", &PlayerScript::vitals, &PlayerVitals::protectionTime)
+      .field("explosiveDamaged", &PlayerScript::vitals, &PlayerVitals::explosiveDamaged)
+      .field("points", &PlayerScript::wallet, &PlayerWallet::points)
+      .field("scrap", &PlayerScript::wallet, &PlayerWallet::scrap)
+      .field("checkPointsTimer", &PlayerScript::wallet, &PlayerWallet::checkPointsTimer)
+      .field("keyList", &PlayerScript::inventory, &PlayerInventory::keyList)
+      .field("itemList", &PlayerScript::inventory, &PlayerInventory::itemList)
+      .field("interactTarget", &PlayerScript::interaction, &PlayerInteraction::target)
+      .field("interactTargetDistance", &PlayerScript::interaction, &PlayerInteraction::targetDistance)
+      .field("interactTimer", &PlayerScript::interaction, &PlayerInteraction::interactTimer)
       .field("vest", &PlayerScript::vest)
+      .field("heartManager", &PlayerScript::heartManager)
+      .field("pointsCounter", &PlayerScript::pointsCounter)
+      .field("scrapCounter", &PlayerScript::scrapCounter)
+      .field("inventoryIcons", &PlayerScript::inventoryIcons)
+      .field("pointFloatingNumberManager", &PlayerScript::pointFloatingNumberManager)
+      .field("gameOverScreen", &PlayerScript::gameOverScreen)
+      .field("health_particles", &PlayerScript::health_particles)
+      .field("powerUpText", &PlayerScript::powerUpText)
+      .field("takeDamageSound", &PlayerScript::takeDamageSound)
+      .field("buzzSound", &PlayerScript::buzzSound)
+      .field("sndBuySound", &PlayerScript::sndBuySound)
+      .field("sndItemPickUp", &PlayerScript::sndItemPickUp)
       .field("doubleDamageActive", &PlayerScript::doubleDamageActive)
+      .field("doublePointsActive", &PlayerScript::doublePointsActive)
+      .field("inviPotionActive", &PlayerScript::inviPotionActive)
       .field("maxSpeed", &PlayerScript::maxSpeed)
       .field("defaultMaxSpeed", &PlayerScript::defaultMaxSpeed)
       .field("defaultMaxShootingSpeed", &PlayerScript::defaultMaxShootingSpeed)
@@ -46,6 +72,7 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .field("skillPoints", &PlayerScript::skillPoints)
       .field("xpLevelIncrease", &PlayerScript::xpLevelIncrease)
       .field("damagePoints", &PlayerScript::damagePoints)
+      .field("pointGainPoints", &PlayerScript::pointGainPoints)
       .field("speedPoints", &PlayerScript::speedPoints)
       .field("speedBoostActive", &PlayerScript::speedBoostActive)
       .field("speedBoostMultiplier", &PlayerScript::speedBoostMultiplier)
@@ -62,11 +89,27 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .field("stairsTimer", &PlayerScript::stairsTimer)
       .field("stairsCamFix", &PlayerScript::stairsCamFix)
       .field("interactTouchButtonPressed", &PlayerScript::interactTouchButtonPressed)
-      .saved({"maxHp", "hp", "armoredHealth", "hitTimer", "floor", "level", "xp", "protectionTime"})
+      .saved({"points", "scrap", "maxHp", "hp", "armoredHealth", "hitTimer", "keyList", "itemList", "floor", "level",
+              "xp", "protectionTime"})
       .operation("setPushPlayer", &PlayerScript::setPushPlayer)
       .operation("takeDamage", &PlayerScript::takeDamage)
       .operation("setExplosiveDamaged", &PlayerScript::setExplosiveDamaged)
       .operation("getHp", &PlayerScript::getHp)
+      .operation("setHp", &PlayerScript::setHp)
+      .operation("addHp", &PlayerScript::addHp)
+      .operation("activateBulletproofVest", &PlayerScript::activateBulletproofVest)
+      .operation("getPoints", &PlayerScript::getPoints)
+      .operation("getScrap", &PlayerScript::getScrap)
+      .operation("addPoints", &PlayerScript::addPoints)
+      .operation("checkIfEnoughPoints", &PlayerScript::checkIfEnoughPoints)
+      .operation("removePoints", &PlayerScript::removePoints)
+      .operation("addScrap", &PlayerScript::addScrap)
+      .operation("removeScrap", &PlayerScript::removeScrap)
+      .operation("checkIfEnoughScrap", &PlayerScript::checkIfEnoughScrap)
+      .operation("addItem", &PlayerScript::addItem)
+      .operation("removeItem", &PlayerScript::removeItem)
+      .operation("createTextOverPlayer", &PlayerScript::createTextOverPlayer)
+      .operation("setInteractTimer", &PlayerScript::setInteractTimer)
       .operation("moveByStairs", &PlayerScript::moveByStairs)
       .operation("teleport", &PlayerScript::teleport)
       .operation("getStairsTimer", &PlayerScript::getStairsTimer)
@@ -89,6 +132,21 @@ GRUBBLES_COMPONENT(PlayerScript)
 void PlayerScript::onCreate() {
   registerAsCurrent();
   readProgression();
+  const std::string where = entity().name() + ": PlayerScript";
+  for (const std::string* clip : {&takeDamageSound, &buzzSound, &sndBuySound, &sndItemPickUp})
+    SoundManager::checkClip(*clip, where);
+  if (!powerUpText.empty() && !engine().templates.contains(powerUpText))
+    throw eng::ContentError(where, "no floating-text template named \"" + powerUpText + "\"");
+  // A fresh run starts with the difficulty's hearts; a continued one keeps the
+  // restored ones (the restore happens in this same batch, before or after).
+  continuedRun_ = engine().saves->getBool(keys::kLoadSave, false);
+  if (!continuedRun_) {
+    const GameManager* gm = GameManager::Instance();
+    const std::string difficulty = gm ? gm->difficulty : "";
+    if (difficulty == "Easy") vitals.maxHp = 5;
+    if (difficulty == "Nightmare") vitals.maxHp = 1;
+    vitals.hp = vitals.maxHp;
+  }
 }
 
 void PlayerScript::readProgression() {

@@ -42,7 +42,7 @@ constexpr float kArrowBase = 5;
 }  // namespace
 
 void WeaponController::onFrame() {
-  if (engine().time.timeScale() == 0 || !player_ || player_->hp <= 0 || !fireMode_) return;
+  if (engine().time.timeScale() == 0 || !player_ || !player_->vitals.alive() || !fireMode_) return;
   if (AmountOfWeapons == 2 && engine().input.buttonDown("SwitchWeapon")) switchWeapon();
   emptyClick(player_->tryingToShoot);
   fireMode_->frame(*this, player_->tryingToShoot);
