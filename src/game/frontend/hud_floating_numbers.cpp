@@ -13,7 +13,7 @@ using eng::engine;
 
 namespace {
 /// Where each of the five paths ends, reference pixels from the start.
-constexpr std::array<eng::Vec2, 5> kPathEnds = {{{0, -70}, {45, -60}, {-45, -60}, {80, -30}, {-80, -30}}};
+constexpr std::array<eng::Vec2, 5> kPathEnds = {{{0, -80}, {30, -70}, {-40, -65}, {60, -45}, {-70, -40}}};
 const eng::Color kEarned{1.0f, 0.85f, 0.2f, 1};
 const eng::Color kSpent{0.95f, 0.2f, 0.15f, 1};
 }  // namespace
