@@ -186,7 +186,7 @@ void IdleOrMovingAnimScript::onStart() {
 void IdleOrMovingAnimScript::onFixedStep() {
   if (!player_) return;
   if (eng::Entity* parent = entity().parent())
-    if (auto* anim = parent->get<eng::SpriteAnimator>()) anim->setFloat("Speed", player_->speed);
+    if (auto* anim = parent->get<eng::SpriteAnimator>()) anim->setFloat("Speed", player_->motion.speed);
   eng::Entity* holder = weaponController.get();
   auto* weapons = holder ? holder->get<WeaponController>() : nullptr;
   bool reloading = weapons && weapons->isReloading();

@@ -1,6 +1,11 @@
 // The player's fields, and the lasting progression read when the player is made.
+#include <algorithm>
+#include <utility>
 #include "engine/app/engine.h"
+
 #include "engine/core/content_error.h"
+#include "engine/effects/particle_system.h"
+#include "game/common/game_events.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_files.h"
 #include "game/player/player_script.h"
@@ -10,14 +15,21 @@ namespace game {
 
 using eng::engine;
 
+namespace {
+/// Volume of the level-up sound, 0..1.
+constexpr float kLevelUpVolume = 0.2f;
+/// Achievements a level earns: {level reached, achievement}.
+constexpr std::pair<int, int> kLevelAchievements[] = {{10, 17}, {25, 18}, {50, 19}};
+}  // namespace
+
 void PlayerScript::describe(eng::ClassBuilder& c) {
   c.field("mainCamera", &PlayerScript::mainCamera)
       .field("body", &PlayerScript::body)
       .field("leftHand", &PlayerScript::leftHand)
       .field("rightHand", &PlayerScript::rightHand)
       .field("flashlight", &PlayerScript::flashlight)
-      .field("moveInput", &PlayerScript::moveInput)
-      .field("moveVelocity", &PlayerScript::moveVelocity)
+      .field("moveInput", &PlayerScript::motion, &PlayerMovement::moveInput)
+      .field("moveVelocity", &PlayerScript::motion, &PlayerMovement::moveVelocity)
       // The counted parts, each member under its flat name.
       .field("hp", &PlayerScript::vitals, &PlayerVitals::hp)
       .field("maxHp", &PlayerScript::vitals, &PlayerVitals::maxHp)
@@ -49,11 +61,11 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .field("doubleDamageActive", &PlayerScript::doubleDamageActive)
       .field("doublePointsActive", &PlayerScript::doublePointsActive)
       .field("inviPotionActive", &PlayerScript::inviPotionActive)
-      .field("maxSpeed", &PlayerScript::maxSpeed)
-      .field("defaultMaxSpeed", &PlayerScript::defaultMaxSpeed)
-      .field("defaultMaxShootingSpeed", &PlayerScript::defaultMaxShootingSpeed)
-      .field("maxShootingMovementSpeed", &PlayerScript::maxShootingMovementSpeed)
-      .field("speed", &PlayerScript::speed)
+      .field("maxSpeed", &PlayerScript::motion, &PlayerMovement::maxSpeed)
+      .field("defaultMaxSpeed", &PlayerScript::motion, &PlayerMovement::defaultMaxSpeed)
+      .field("defaultMaxShootingSpeed", &PlayerScript::motion, &PlayerMovement::defaultMaxShootingSpeed)
+      .field("maxShootingMovementSpeed", &PlayerScript::motion, &PlayerMovement::maxShootingMovementSpeed)
+      .field("speed", &PlayerScript::motion, &PlayerMovement::speed)
       .field("floor", &PlayerScript::floor)
       .field("tryingToShoot", &PlayerScript::tryingToShoot)
       .field("meleeAttacking", &PlayerScript::meleeAttacking)
@@ -65,6 +77,8 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .field("minigameManager", &PlayerScript::minigameManager)
       .field("inMinigame", &PlayerScript::inMinigame)
       .field("craftingMenu", &PlayerScript::craftingMenu)
+      .field("confettiParticles", &PlayerScript::confettiParticles)
+      .field("sndLevelUp", &PlayerScript::sndLevelUp)
       .field("unlockedTraps", &PlayerScript::unlockedTraps)
       .field("level", &PlayerScript::level)
       .field("xp", &PlayerScript::xp)
@@ -77,17 +91,17 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .field("speedBoostActive", &PlayerScript::speedBoostActive)
       .field("speedBoostMultiplier", &PlayerScript::speedBoostMultiplier)
       .field("upAGradeMenu", &PlayerScript::upAGradeMenu)
-      .field("moveLimiter", &PlayerScript::moveLimiter)
+      .field("moveLimiter", &PlayerScript::motion, &PlayerMovement::moveLimiter)
       .field("autoAim", &PlayerScript::autoAim)
-      .field("pushingPlayer", &PlayerScript::pushingPlayer)
-      .field("pushingPlayerTimer", &PlayerScript::pushingPlayerTimer)
-      .field("pushDir", &PlayerScript::pushDir)
-      .field("pushForce", &PlayerScript::pushForce)
+      .field("pushingPlayer", &PlayerScript::motion, &PlayerMovement::pushingPlayer)
+      .field("pushingPlayerTimer", &PlayerScript::motion, &PlayerMovement::pushingPlayerTimer)
+      .field("pushDir", &PlayerScript::motion, &PlayerMovement::pushDir)
+      .field("pushForce", &PlayerScript::motion, &PlayerMovement::pushForce)
       .field("mouseDir", &PlayerScript::mouseDir)
       .field("angle", &PlayerScript::angle)
       .field("lookTarget", &PlayerScript::lookTarget)
-      .field("stairsTimer", &PlayerScript::stairsTimer)
-      .field("stairsCamFix", &PlayerScript::stairsCamFix)
+      .field("stairsTimer", &PlayerScript::motion, &PlayerMovement::stairsTimer)
+      .field("stairsCamFix", &PlayerScript::motion, &PlayerMovement::stairsCamFix)
       .field("interactTouchButtonPressed", &PlayerScript::interactTouchButtonPressed)
       .saved({"points", "scrap", "maxHp", "hp", "armoredHealth", "hitTimer", "keyList", "itemList", "floor", "level",
               "xp", "protectionTime"})
@@ -109,6 +123,10 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .operation("addItem", &PlayerScript::addItem)
       .operation("removeItem", &PlayerScript::removeItem)
       .operation("createTextOverPlayer", &PlayerScript::createTextOverPlayer)
+      .operation("addXp", &PlayerScript::addXp)
+      .operation("levelUp", &PlayerScript::levelUp)
+      .operation("getXp", &PlayerScript::getXp)
+      .operation("getLevel", &PlayerScript::getLevel)
       .operation("setInteractTimer", &PlayerScript::setInteractTimer)
       .operation("moveByStairs", &PlayerScript::moveByStairs)
       .operation("teleport", &PlayerScript::teleport)
@@ -133,7 +151,7 @@ void PlayerScript::onCreate() {
   registerAsCurrent();
   readProgression();
   const std::string where = entity().name() + ": PlayerScript";
-  for (const std::string* clip : {&takeDamageSound, &buzzSound, &sndBuySound, &sndItemPickUp})
+  for (const std::string* clip : {&takeDamageSound, &buzzSound, &sndBuySound, &sndItemPickUp, &sndLevelUp})
     SoundManager::checkClip(*clip, where);
   if (!powerUpText.empty() && !engine().templates.contains(powerUpText))
     throw eng::ContentError(where, "no floating-text template named \"" + powerUpText + "\"");
@@ -157,6 +175,28 @@ void PlayerScript::readProgression() {
   // Kept only when the key exists, so a first launch keeps the built-in list.
   if (store.keyExists(keys::kPlayerUnlockedTraps, kPlayerDataFile))
     unlockedTraps = store.getStrings(keys::kPlayerUnlockedTraps, kPlayerDataFile, unlockedTraps);
+}
+
+void PlayerScript::startProgression() { xpRequirementToNextLevel = level * xpLevelIncrease; }
+
+void PlayerScript::addXp(int xpToAdd) {
+  if (level >= kMaxLevel) return;
+  xp += xpToAdd;
+  // One level per call at most; what is left over counts at the next call.
+  if (xp >= xpRequirementToNextLevel) levelUp();
+}
+
+void PlayerScript::levelUp() {
+  level += 1;
+  xp = std::max(xp - xpRequirementToNextLevel, 0);
+  skillPoints += 1;
+  if (eng::Entity* e = confettiParticles.get())
+    if (auto* confetti = e->get<eng::ParticleSystem>()) confetti->play();
+  createTextOverPlayer("Level Up");
+  playSound(sndLevelUp, kLevelUpVolume);
+  xpRequirementToNextLevel = level * xpLevelIncrease;
+  for (const auto& [atLevel, id] : kLevelAchievements)
+    if (level >= atLevel) engine().events.publish(AchievementEarned{id});
 }
 
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "engine/scene/entity_ref.h"
 #include "game/player/player_interaction.h"
 #include "game/player/player_inventory.h"
+#include "game/player/player_movement.h"
 #include "game/player/player_vitals.h"
 #include "game/player/player_wallet.h"
 
@@ -53,39 +54,20 @@ class PlayerScript : public eng::Component {
   eng::EntityRef autoAim;
 
   // --- Movement --------------------------------------------------------------
-  /// Movement input already multiplied by the speed.
-  eng::Vec2 moveInput;
-  /// Velocity applied every fixed step, units per second.
-  eng::Vec2 moveVelocity;
-  /// Walking speed, units per second.
-  float maxSpeed = 1.75f;
-  float defaultMaxSpeed = 0;
-  float defaultMaxShootingSpeed = 0;
-  /// Speed while trying to shoot, units per second.
-  float maxShootingMovementSpeed = 1.0f;
-  /// Length of moveVelocity, updated every fixed step.
-  float speed = 0;
+  /// Walking, pushes and the stairs lock-out (player_movement.h).
+  PlayerMovement motion;
   /// Floor the player is on (0 ground, 1..4 upstairs, -1 below ground).
   int floor = 0;
   bool tryingToShoot = false;
   bool meleeAttacking = false;
-  /// Diagonal keyboard factor.
-  float moveLimiter = 0.7f;
   bool paused = false;
   bool inMinigame = false;
-  bool pushingPlayer = false;
-  float pushingPlayerTimer = 0;
-  eng::Vec2 pushDir;
-  float pushForce = 0;
   /// Last screen-space aim vector.
   eng::Vec3 mouseDir;
   /// Facing angle in degrees.
   float angle = 0;
   /// Target the player turns to (set by auto-aim).
   eng::EntityRef lookTarget;
-  /// Play-timer value until which a new stairs move is refused.
-  float stairsTimer = 0;
-  bool stairsCamFix = false;
   bool interactTouchButtonPressed = false;
 
   // --- Counted state, one part each (the field table names their members flat) --
@@ -140,7 +122,14 @@ class PlayerScript : public eng::Component {
   int xp = 0;
   int xpRequirementToNextLevel = 0;
   int skillPoints = 0;
+  /// Experience per level: reaching level n + 1 takes n times this.
   int xpLevelIncrease = 500;
+  /// The highest level; no experience counts there.
+  static constexpr int kMaxLevel = 50;
+  /// Level-up confetti (a ParticleSystem).
+  eng::EntityRef confettiParticles;
+  /// Level-up sound clip, checked when the player loads.
+  std::string sndLevelUp = "sndLevelUp";
   /// Skill points spent on damage: +0.1 weapon damage each.
   int damagePoints = 0;
   /// Skill points spent on point gain: each whole ten multiplies points earned by one more.
@@ -180,6 +169,11 @@ class PlayerScript : public eng::Component {
   void addItem(const std::string& itemName);
   /// Drops the first item of that name and its icon; nothing when not held.
   void removeItem(const std::string& itemName);
+  /// Experience for a kill; a level at most per call, none at the top level.
+  void addXp(int xpToAdd);
+  void levelUp();
+  int getXp() const { return xp; }
+  int getLevel() const { return level; }
   /// Floating text over the player ("!" is added).
   void createTextOverPlayer(const std::string& text);
   /// Whether `candidate` is the usable entity to react to "Use" now (asked every frame in range).
@@ -191,7 +185,7 @@ class PlayerScript : public eng::Component {
   void setPushPlayer(eng::Vec2 dir, float force);
   void moveByStairs(eng::Vec2 position, int toFloor);
   void teleport(eng::Vec2 position, int toFloor);
-  float getStairsTimer() const { return stairsTimer; }
+  float getStairsTimer() const { return motion.stairsTimer; }
   void setLookTarget(eng::Entity* target) { lookTarget = eng::EntityRef(target); }
   void setPaused(bool on);
   bool isPaused() const { return paused; }
@@ -225,6 +219,8 @@ class PlayerScript : public eng::Component {
 
  private:
   void readProgression();
+  /// The experience the next level takes, from the level read at creation.
+  void startProgression();
   void registerAsCurrent();
   /// The body's look, no collider, no more moving or firing; the game-over screen takes over.
   void die();

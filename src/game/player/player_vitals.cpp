@@ -45,7 +45,7 @@ void PlayerScript::playSound(const std::string& clip, float volume) {
 }
 
 void PlayerScript::takeDamage() {
-  const PlayerVitals::Hit hit = vitals.takeHit(playTimer(), stairsTimer + kStairsGrace, inviPotionActive);
+  const PlayerVitals::Hit hit = vitals.takeHit(playTimer(), motion.stairsTimer + kStairsGrace, inviPotionActive);
   if (hit == PlayerVitals::Hit::Refused) return;
   if (auto* shake = entity().get<eng::CameraImpulseSource>()) shake->generateImpulse();
   playSound(takeDamageSound, 1.0f);
@@ -70,9 +70,9 @@ void PlayerScript::die() {
   if (auto* circle = entity().get<eng::CircleCollider2D>()) circle->setEnabled(false);
   // The frame and fixed-step gates stop reading input from now on; what was
   // held at the moment of death must not keep walking or firing.
-  moveInput = {};
-  moveVelocity = {};
-  speed = 0;
+  motion.moveInput = {};
+  motion.moveVelocity = {};
+  motion.speed = 0;
   tryingToShoot = false;
   if (eng::Entity* screen = gameOverScreen.get()) screen->setActive(true);
 }

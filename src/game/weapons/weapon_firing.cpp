@@ -12,8 +12,8 @@
 #include "game/presentation/sound_manager.h"
 #include "game/weapons/fire_modes.h"
 #include "game/weapons/flamethrower.h"
-#include "game/weapons/melee_weapon.h"
 #include "game/weapons/hit/raycast_collision_handler.h"
+#include "game/weapons/melee_weapon.h"
 #include "game/weapons/shot_effects.h"
 #include "game/weapons/weapon_controller.h"
 
@@ -206,7 +206,7 @@ void WeaponController::growSpread() {
   weaponAccuracy += kSpreadPerShot;
   accuracyTimer = playTimer();
   float limit = modes.weaponMaxAccuracy;
-  if (player_ && player_->speed == 0) limit *= kStandingSpread;
+  if (player_ && player_->motion.speed == 0) limit *= kStandingSpread;
   weaponAccuracy = std::min(weaponAccuracy, limit);
 }
 
@@ -219,8 +219,8 @@ void WeaponController::recoverSpread() {
 
 void WeaponController::reloadTick() {
   const bool selfLoading = active.definition && active.definition->selfLoading;
-  const bool wanted = (autoReload && active.magazine == 0 && !selfLoading) || engine().input.button("Reload") ||
-                      reloadPressed;
+  const bool wanted =
+      (autoReload && active.magazine == 0 && !selfLoading) || engine().input.button("Reload") || reloadPressed;
   if (wanted && !reloading && active.reserve > 0 && active.magazine < active.magazineSize && !equippingWeapon) {
     reloadingTime = playTimer() + core.reloadTime / speedBoost();
     reloading = true;
@@ -265,8 +265,7 @@ void WeaponController::releaseCharge() {
 void WeaponController::windUp(bool trigger) {
   if (trigger && !equippingWeapon && !reloading)
     slowStartCharge = std::min(1.0f, slowStartCharge + engine().time.fixedDeltaTime() / kFullChargeTime);
-  else
-    slowStartCharge = 0;
+  else slowStartCharge = 0;
 }
 
 void WeaponController::holdToFireTick(bool trigger) {
