@@ -84,7 +84,7 @@ TEST_F(ContentLoadingTest, AKeyTwoComponentsDeclareMustNameItsComponent) {
   eng::Entity* grub = engine().world.find("Grub");
   ASSERT_NE(grub, nullptr);
   EXPECT_FLOAT_EQ(grub->get<eng::PathFollower>()->maxSpeed, 0.5f);
-  EXPECT_FLOAT_EQ(grub->get<PlayerScript>()->maxSpeed, 1.75f) << "the player's speed is left alone";
+  EXPECT_FLOAT_EQ(grub->get<PlayerScript>()->motion.maxSpeed, 1.75f) << "the player's speed is left alone";
 }
 
 TEST_F(ContentLoadingTest, BadTemplatesNameTheTemplateFile) {

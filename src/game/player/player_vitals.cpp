@@ -105,11 +105,11 @@ void PlayerScript::findHudPieces() {
   auto link = [this](eng::EntityRef& ref, eng::Component* found) {
     if (!ref && found) ref = eng::EntityRef(&found->entity());
   };
-  link(heartManager, world().findComponent<HeartControllerScript>());
-  link(pointsCounter, world().findComponent<PointsTextScript>());
-  link(scrapCounter, world().findComponent<ScrapMetalCounter>());
-  link(inventoryIcons, world().findComponent<InventoryIcons>());
-  link(pointFloatingNumberManager, world().findComponent<PointFloatingNumberManager>());
+  link(heartManager, world().first<HeartControllerScript>());
+  link(pointsCounter, world().first<PointsTextScript>());
+  link(scrapCounter, world().first<ScrapMetalCounter>());
+  link(inventoryIcons, world().first<InventoryIcons>());
+  link(pointFloatingNumberManager, world().first<PointFloatingNumberManager>());
 }
 
 void PlayerScript::restoreCountedDisplays() {
