@@ -19,6 +19,8 @@ constexpr float kBuyVolume = 0.15f;
 constexpr float kPickUpVolume = 0.5f;
 /// World units between the top of the player's circle and the floating text.
 constexpr float kTextAbovePlayer = 0.1f;
+/// World units between floating texts shown at the same time.
+constexpr float kTextLineGap = 0.13f;
 }  // namespace
 
 void PlayerScript::showFloatingNumber(int amount, bool negative, bool withAnim) {
@@ -89,6 +91,11 @@ void PlayerScript::createTextOverPlayer(const std::string& text) {
   eng::Vec2 at = entity().position();
   if (auto* circle = entity().get<eng::CircleCollider2D>()) at.y += circle->offset.y + circle->radius;
   at.y += kTextAbovePlayer;
+  // Texts shown together (two pick-ups at once) stack instead of overlapping.
+  for (PowerUpNameText* shown : world().each<PowerUpNameText>()) {
+    (void)shown;
+    at.y += kTextLineGap;
+  }
   eng::SpawnOptions o;
   o.position = at;
   eng::Entity* e = engine().templates.spawn(world(), powerUpText, o);
