@@ -32,29 +32,36 @@ class ContentLoadingTest : public GameFixture {
   }
 };
 
-const char* kMapHead = R"({"orientation":"orthogonal","width":1,"height":1,"tilewidth":32,"tileheight":32,"tilesets":[],"layers":[)";
+const char* kMapHead =
+    R"({"orientation":"orthogonal","width":1,"height":1,"tilewidth":32,"tileheight":32,"tilesets":[],"layers":[)";
 
 TEST_F(ContentLoadingTest, BadMapsNameTheFileAndTheProblem) {
   struct Case {
     const char* body;
     const char* what;
   } cases[] = {
-      {R"({"type":"objectgroup","name":"o","objects":[{"id":3,"type":"NoSuchTemplate","x":0,"y":0}]}]})", "unknown template \"NoSuchTemplate\""},
-      {R"({"type":"objectgroup","name":"o","objects":[{"id":4,"type":"Player","x":0,"y":0,"properties":[{"name":"maxSpeed","type":"string","value":"fast"}]}]}]})", "maxSpeed"},
-      {R"({"type":"objectgroup","name":"o","objects":[{"id":5,"type":"Player","x":0,"y":0,"properties":[{"name":"wings","type":"int","value":2}]}]}]})", "nothing in \"Player\" declares \"wings\""},
+      {R"({"type":"objectgroup","name":"o","objects":[{"id":3,"type":"NoSuchTemplate","x":0,"y":0}]}]})",
+       "unknown template \"NoSuchTemplate\""},
+      {R"({"type":"objectgroup","name":"o","objects":[{"id":4,"type":"Player","x":0,"y":0,"properties":[{"name":"maxSpeed","type":"string","value":"fast"}]}]}]})",
+       "maxSpeed"},
+      {R"({"type":"objectgroup","name":"o","objects":[{"id":5,"type":"Player","x":0,"y":0,"properties":[{"name":"wings","type":"int","value":2}]}]}]})",
+       "nothing in \"Player\" declares \"wings\""},
       {R"({"type":"tilelayer","name":"f","width":1,"height":1,"data":[7]}]})", "belongs to no tileset"},
       {R"({"type":"tilelayer","name":"f","width":2,"height":1,"data":[0]}]})", "wrong length"},
       // Values of the wrong type are reported, not thrown past the loader.
       {R"({"type":"tilelayer","name":"f","width":1,"height":1,"data":["grass"]}]})", "type must be number"},
-      {R"({"type":"objectgroup","name":"o","objects":[{"id":"six","type":"Player","x":0,"y":0}]}]})", "type must be number"},
+      {R"({"type":"objectgroup","name":"o","objects":[{"id":"six","type":"Player","x":0,"y":0}]}]})",
+       "type must be number"},
       {R"(], "backgroundcolor": "#zz"})", "colour"},
   };
   for (auto& c : cases) {
     auto file = write("bad.tmj", std::string(kMapHead) + c.body);
-    expectError([&] {
-      auto map = std::make_shared<const eng::MapData>(eng::loadTiledMap(file));
-      eng::buildMapScene(engine().world, engine().templates, map);
-    }, "bad.tmj", c.what);
+    expectError(
+        [&] {
+          auto map = std::make_shared<const eng::MapData>(eng::loadTiledMap(file));
+          eng::buildMapScene(engine().world, engine().templates, map);
+        },
+        "bad.tmj", c.what);
   }
   auto truncated = write("cut.tmj", std::string(kMapHead).substr(0, 40));
   expectError([&] { eng::loadTiledMap(truncated); }, "cut.tmj", "not valid JSON");
@@ -67,13 +74,14 @@ TEST_F(ContentLoadingTest, AKeyTwoComponentsDeclareMustNameItsComponent) {
   t.add("Chaser", nlohmann::json::parse(R"({"components":[{"type":"PlayerScript"},{"type":"PathFollower"}]})"),
         "chaser.json");
   auto property = [](const char* key) {
-    return std::string(R"({"type":"objectgroup","name":"o","objects":[{"id":6,"name":"Grub","type":"Chaser","x":0,"y":0,)") +
+    return std::string(
+               R"({"type":"objectgroup","name":"o","objects":[{"id":6,"name":"Grub","type":"Chaser","x":0,"y":0,)") +
            R"("properties":[{"name":")" + key + R"(","type":"float","value":0.5}]}]}]})";
   };
   auto file = write("ambiguous.tmj", kMapHead + property("maxSpeed"));
-  expectError([&] {
-    eng::buildMapScene(engine().world, t, std::make_shared<const eng::MapData>(eng::loadTiledMap(file)));
-  }, "ambiguous.tmj", "object 6 \"Grub\": \"maxSpeed\" is declared by both PlayerScript and PathFollower");
+  expectError(
+      [&] { eng::buildMapScene(engine().world, t, std::make_shared<const eng::MapData>(eng::loadTiledMap(file))); },
+      "ambiguous.tmj", "object 6 \"Grub\": \"maxSpeed\" is declared by both PlayerScript and PathFollower");
   // A template's own overrides and a spawn's follow the same rule.
   t.add("ChaserGroup", nlohmann::json::parse(R"({"template":"Chaser","overrides":{"maxSpeed":2}})"), "group.json");
   expectError([&] { engine().spawn("ChaserGroup", {0, 0}); }, "group.json", "declared by both");
@@ -91,11 +99,30 @@ TEST_F(ContentLoadingTest, BadTemplatesNameTheTemplateFile) {
   auto& t = engine().templates;
   t.add("BrokenThing", nlohmann::json::parse(R"({"components":[{"type":"NoSuchComponent"}]})"), "broken.json");
   expectError([&] { engine().spawn("BrokenThing", {0, 0}); }, "broken.json", "unknown component \"NoSuchComponent\"");
-  t.add("BadField", nlohmann::json::parse(R"({"components":[{"type":"SpriteRenderer","order":"top"}]})"), "badfield.json");
+  t.add("BadField", nlohmann::json::parse(R"({"components":[{"type":"SpriteRenderer","order":"top"}]})"),
+        "badfield.json");
   expectError([&] { engine().spawn("BadField", {0, 0}); }, "badfield.json", "SpriteRenderer.order");
-  t.add("BadRef", nlohmann::json::parse(R"({"components":[{"type":"FollowCamera","followTarget":{"ref":"Nope"}}]})"), "badref.json");
+  t.add("BadRef", nlohmann::json::parse(R"({"components":[{"type":"FollowCamera","followTarget":{"ref":"Nope"}}]})"),
+        "badref.json");
   expectError([&] { engine().spawn("BadRef", {0, 0}); }, "badref.json", "no child \"Nope\"");
-  expectError([&] { t.add("BadField", nlohmann::json::object(), "again.json"); }, "again.json", "also defined in badfield.json");
+  expectError([&] { t.add("BadField", nlohmann::json::object(), "again.json"); }, "again.json",
+              "also defined in badfield.json");
+}
+
+TEST_F(ContentLoadingTest, PlayerCountsOutOfRangeStopTheLoadNamingThePlayer) {
+  auto& t = engine().templates;
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"maxHp": 0})", "maxHp must be 1 to 8"},
+      {R"({"maxHp": 40})", "maxHp must be 1 to 8"},
+      {R"({"protectionTime": -1})", "protectionTime"},
+      {R"({"points": -5})", "points and scrap"},
+  };
+  for (const auto& [overrides, message] : cases) {
+    auto def = nlohmann::json::parse(R"({"template": "Player"})");
+    def["overrides"] = nlohmann::json::parse(overrides);
+    t.add(std::string("BadPlayer") + overrides, def, "badplayer.json");
+    expectError([&] { engine().spawn(std::string("BadPlayer") + overrides, {0, 0}); }, "Player: PlayerScript", message);
+  }
 }
 
 TEST_F(ContentLoadingTest, TemplateSpawnsWithLinksAndMapWallsBlockThePlayer) {

@@ -162,6 +162,16 @@ TEST_F(PlayerWalletTest, PartFieldsKeepTheirFlatNamesInTheConsoleAndTheSave) {
   EXPECT_EQ(hearts->heartCount(), 4) << "three hearts and the armoured one";
   EXPECT_EQ(hearts->fullCount(), 2) << "one heart and the armoured one";
   EXPECT_EQ(engine().world.first<InventoryIcons>()->iconCount(), 1);
+
+  // A damaged save cannot give more hearts than the row holds, nor fewer than none.
+  run("set Player.PlayerScript.hp 99; set Player.PlayerScript.armoredHealth -3");
+  engine().notifyAppPause(true);
+  run("menu; frames 2");
+  engine().saves->put("loadSave", true);
+  run("map House Normal; frames 2");
+  EXPECT_EQ(get("Player.PlayerScript.hp"), "3");
+  EXPECT_EQ(get("Player.PlayerScript.armoredHealth"), "0");
+  EXPECT_EQ(engine().world.first<HeartControllerScript>()->fullCount(), 3);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The rules of the player's counted parts: hearts, wallet, inventory and the
 // interaction target. Pure state changes; PlayerScript shows them.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/entity.h"
 #include "game/player/player_interaction.h"
@@ -23,6 +24,14 @@ PlayerVitals::Hit PlayerVitals::takeHit(float now, float stairsGraceUntil, bool 
   }
   hp -= 1;
   return Hit::Heart;
+}
+
+void PlayerVitals::clampRestored(int mostHearts) {
+  maxHp = std::clamp(maxHp, 1, mostHearts);
+  hp = std::clamp(hp, 0, maxHp);
+  armoredHealth = std::clamp(armoredHealth, 0, mostHearts);
+  if (!std::isfinite(protectionTime) || protectionTime < 0) protectionTime = 1.5f;
+  if (!std::isfinite(hitTimer)) hitTimer = -2;
 }
 
 int PlayerVitals::heal(int gain) {

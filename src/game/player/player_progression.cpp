@@ -1,5 +1,6 @@
 // The player's fields, and the lasting progression read when the player is made.
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include "engine/app/engine.h"
 
@@ -153,6 +154,13 @@ void PlayerScript::onCreate() {
   const std::string where = entity().name() + ": PlayerScript";
   for (const std::string* clip : {&takeDamageSound, &buzzSound, &sndBuySound, &sndItemPickUp, &sndLevelUp})
     SoundManager::checkClip(*clip, where);
+  // Map and template values the counts start from.
+  if (vitals.maxHp < 1 || vitals.maxHp > kMostHearts)
+    throw eng::ContentError(
+        where, "maxHp must be 1 to " + std::to_string(kMostHearts) + ", not " + std::to_string(vitals.maxHp));
+  if (!std::isfinite(vitals.protectionTime) || vitals.protectionTime < 0)
+    throw eng::ContentError(where, "protectionTime must be a finite number of seconds, at least 0");
+  if (wallet.points < 0 || wallet.scrap < 0) throw eng::ContentError(where, "points and scrap start at 0 or more");
   if (!powerUpText.empty() && !engine().templates.contains(powerUpText))
     throw eng::ContentError(where, "no floating-text template named \"" + powerUpText + "\"");
   // A fresh run starts with the difficulty's hearts; a continued one keeps the

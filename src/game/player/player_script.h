@@ -124,6 +124,8 @@ class PlayerScript : public eng::Component {
   int skillPoints = 0;
   /// Experience per level: reaching level n + 1 takes n times this.
   int xpLevelIncrease = 500;
+  /// The most hearts a map or a save may give the player (the heart row's width).
+  static constexpr int kMostHearts = 8;
   /// The highest level; no experience counts there.
   static constexpr int kMaxLevel = 50;
   /// Level-up confetti (a ParticleSystem).

@@ -113,6 +113,7 @@ void PlayerScript::findHudPieces() {
 }
 
 void PlayerScript::restoreCountedDisplays() {
+  vitals.clampRestored(kMostHearts);
   if (HeartControllerScript* hearts = heartsOf(heartManager)) {
     for (int i = vitals.hp; i < vitals.maxHp; ++i) hearts->reduceHp(1);
     hearts->createArmoredHeart(vitals.armoredHealth);

@@ -26,6 +26,10 @@ struct PlayerVitals {
   /// window, invisible, or within `stairsGraceUntil`; otherwise costs one
   /// armoured heart if any, else one heart, and opens a new window.
   Hit takeHit(float now, float stairsGraceUntil, bool invisible);
+  /// Brings counts read from a save into range: maxHp 1..mostHearts, hp
+  /// 0..maxHp, armour 0..mostHearts, a protection time that is finite and not
+  /// negative (1.5 s otherwise).
+  void clampRestored(int mostHearts);
   /// Heals up to maxHp; returns the hearts actually filled.
   int heal(int gain);
 };
