@@ -3,6 +3,7 @@
 #include "engine/app/engine.h"
 #include "engine/ui/ui_widgets.h"
 #include "game/common/game_events.h"
+#include "game/frontend/hud_counters.h"
 #include "game/frontend/hud_floating_numbers.h"
 #include "game/frontend/hud_hearts.h"
 #include "game/frontend/hud_inventory_icons.h"
@@ -66,6 +67,8 @@ TEST_F(PlayerWalletTest, APurchaseWithinASecondOfTheLastIsIgnoredUnlessTimeStand
   EXPECT_EQ(floatingNumbers(), std::vector<std::string>{"-100"});
   run("wait 0.5");
   EXPECT_FALSE(player->checkIfEnoughPoints(100)) << "half a second later: ignored";
+  auto* counter = engine().world.first<PointsTextScript>();
+  EXPECT_FALSE(counter->refusing()) << "an ignored attempt gives no feedback";
   engine().time.setTimeScale(0);
   EXPECT_TRUE(player->checkIfEnoughPoints(100)) << "in a menu, no limit";
   EXPECT_TRUE(player->checkIfEnoughPoints(100));
@@ -73,12 +76,16 @@ TEST_F(PlayerWalletTest, APurchaseWithinASecondOfTheLastIsIgnoredUnlessTimeStand
   run("wait 1.1");
   EXPECT_FALSE(player->checkIfEnoughPoints(401)) << "too poor";
   EXPECT_EQ(player->wallet.points, 400) << "a refusal deducts nothing";
+  EXPECT_TRUE(counter->refusing()) << "the counter shows the refusal";
+  run("wait 0.5");
+  EXPECT_FALSE(counter->refusing());
 }
 
 TEST_F(PlayerWalletTest, ScrapHasNoTimeLimitAndShowsItsGainOverThePlayer) {
   EXPECT_TRUE(player->checkIfEnoughScrap(1000));
   EXPECT_TRUE(player->checkIfEnoughScrap(1000)) << "no one-second limit for scrap";
   EXPECT_FALSE(player->checkIfEnoughScrap(1001));
+  EXPECT_TRUE(engine().world.first<ScrapMetalCounter>()->refusing());
   player->addScrap(25);
   run("frames 1");
   EXPECT_EQ(get("Scrap.UIText.text"), "x1025");

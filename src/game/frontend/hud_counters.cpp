@@ -1,40 +1,54 @@
 #include "game/frontend/hud_counters.h"
 
-#include <string>
+#include <cmath>
 
+#include "engine/app/engine.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_widgets.h"
 #include "game/player/player_script.h"
 
 namespace game {
 
 namespace {
-PlayerScript* findPlayer(eng::World& world) {
-  eng::Entity* e = world.findWithTag("Player");
-  return e ? e->get<PlayerScript>() : nullptr;
-}
-
-void show(eng::Entity& e, const std::string& text) {
-  if (auto* label = e.get<eng::UIText>()) label->setText(text);
-}
+/// The refusal's colour, its sideways swing (reference pixels) and wobbles per second.
+const eng::Color kRefusalColor{0.95f, 0.2f, 0.15f, 1};
+constexpr float kShakeWidth = 10;
+constexpr float kShakeRate = 28;
 }  // namespace
 
-void PointsTextScript::describe(eng::ClassBuilder& c) { (void)c; }
-GRUBBLES_COMPONENT(PointsTextScript)
-
-void PointsTextScript::onStart() { player_ = findPlayer(world()); }
-
-void PointsTextScript::onFrame() {
-  if (player_) show(entity(), std::to_string(player_->wallet.points));
+void HudCounter::onStart() {
+  eng::Entity* e = world().findWithTag("Player");
+  player_ = e ? e->get<PlayerScript>() : nullptr;
+  if (auto* label = entity().get<eng::UIText>()) color_ = label->color;
+  if (auto* rect = entity().get<eng::UIRect>()) home_ = rect->position;
 }
 
-void ScrapMetalCounter::describe(eng::ClassBuilder& c) { (void)c; }
+void HudCounter::PointsCheckFailed() { refusalLeft_ = refusalLength; }
+
+void HudCounter::onFrame() {
+  auto* label = entity().get<eng::UIText>();
+  if (player_ && label) label->setText(textFor(*player_));
+  // Menus stand time still, and a refusal there must still show: real time.
+  if (refusalLeft_ > 0) refusalLeft_ -= eng::engine().time.unscaledDeltaTime();
+  const bool on = refusalLeft_ > 0;
+  if (label) label->setColor(on ? kRefusalColor : color_);
+  if (auto* rect = entity().get<eng::UIRect>()) {
+    const float swing = on ? kShakeWidth * std::sin(refusalLeft_ * kShakeRate) : 0;
+    rect->setPosition({home_.x + swing, home_.y});
+  }
+}
+
+void PointsTextScript::describe(eng::ClassBuilder& c) { describeCounter<PointsTextScript>(c); }
+GRUBBLES_COMPONENT(PointsTextScript)
+
+std::string PointsTextScript::textFor(const PlayerScript& player) const { return std::to_string(player.wallet.points); }
+
+void ScrapMetalCounter::describe(eng::ClassBuilder& c) { describeCounter<ScrapMetalCounter>(c); }
 GRUBBLES_COMPONENT(ScrapMetalCounter)
 
-void ScrapMetalCounter::onStart() { player_ = findPlayer(world()); }
-
-void ScrapMetalCounter::onFrame() {
-  if (player_) show(entity(), "x" + std::to_string(player_->wallet.scrap));
+std::string ScrapMetalCounter::textFor(const PlayerScript& player) const {
+  return "x" + std::to_string(player.wallet.scrap);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/components/physics_body.h"
 #include "engine/components/sprite_animator.h"
 #include "game/common/game_events.h"
+#include "game/frontend/hud_counters.h"
 #include "game/frontend/hud_floating_numbers.h"
 #include "game/frontend/hud_inventory_icons.h"
 #include "game/frontend/power_up_name_text.h"
@@ -32,8 +33,10 @@ void PlayerScript::showFloatingNumber(int amount, bool negative, bool withAnim) 
 }
 
 void PlayerScript::refuseOn(const eng::EntityRef& counter) {
-  if (eng::Entity* e = counter.get())
+  if (eng::Entity* e = counter.get()) {
     if (auto* anim = e->get<eng::SpriteAnimator>()) anim->setTrigger("PointsCheckFailed");
+    if (auto* shown = e->get<HudCounter>()) shown->PointsCheckFailed();
+  }
   playSound(buzzSound, kBuzzVolume);
 }
 
