@@ -1,7 +1,9 @@
-// Hearts, armour, protection and death, on the House with its HUD.
+// Hearts, armour, protection and death, on the House with its HUD: armour
+// first, the protection window on the play timer, death by a blast.
 #include "engine/app/engine.h"
 #include "engine/components/physics_body.h"
 #include "game/frontend/hud_hearts.h"
+#include "game/player/player_parts.h"
 #include "game/player/player_script.h"
 #include "game_fixture.h"
 
@@ -52,6 +54,26 @@ TEST_F(PlayerVitalsTest, HitsCostOneHeartArmourFirstAndAreRefusedWhileProtected)
     EXPECT_EQ(hearts->fullCount(), c.hp) << "the heart row follows";
     EXPECT_EQ(hearts->heartCount(), 3) << "lost armoured hearts leave the row";
   }
+}
+
+TEST_F(PlayerVitalsTest, ArmourGoesFirstAndTheVestWithTheLastOfIt) {
+  eng::Entity* vest = engine().world.create("Vest");
+  player->vest = eng::EntityRef(vest);
+  player->activateBulletproofVest(1);
+  EXPECT_TRUE(vest->activeSelf()) << "worn while armoured";
+  player->takeDamage();
+  EXPECT_EQ(player->vitals.armoredHealth, 0);
+  EXPECT_EQ(player->vitals.hp, 3);
+  EXPECT_FALSE(vest->activeSelf());
+}
+
+TEST_F(PlayerVitalsTest, ABlastOnTheLastHeartBlowsThePlayerUpAndStopsIt) {
+  player->vitals.hp = 1;
+  run("spawn Explosion 3.1 -2.08; frames 5");
+  EXPECT_EQ(player->vitals.hp, 0);
+  auto* look = player->body.get()->get<PlayerBodyScript>();
+  EXPECT_TRUE(look->blownUp);
+  EXPECT_FALSE(player->entity().get<eng::CircleCollider2D>()->enabled());
 }
 
 TEST_F(PlayerVitalsTest, StairsGraceAndInvisibilityRefuseAHitCompletely) {

@@ -2,10 +2,11 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-#include "engine/app/engine.h"
 
+#include "engine/app/engine.h"
 #include "engine/core/content_error.h"
 #include "engine/effects/particle_system.h"
+#include "engine/storage/saves_service.h"
 #include "game/common/game_events.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_files.h"
@@ -165,7 +166,7 @@ void PlayerScript::onCreate() {
     throw eng::ContentError(where, "no floating-text template named \"" + powerUpText + "\"");
   // A fresh run starts with the difficulty's hearts; a continued one keeps the
   // restored ones (the restore happens in this same batch, before or after).
-  continuedRun_ = engine().saves->getBool(keys::kLoadSave, false);
+  continuedRun_ = eng::saves().getBool(keys::kLoadSave, false);
   if (!continuedRun_) {
     const GameManager* gm = GameManager::Instance();
     const std::string difficulty = gm ? gm->difficulty : "";
@@ -176,7 +177,7 @@ void PlayerScript::onCreate() {
 }
 
 void PlayerScript::readProgression() {
-  auto& store = *engine().saves;
+  auto& store = eng::saves();
   level = store.getInt(keys::kPlayerLvl, kPlayerDataFile, 1);
   xp = store.getInt(keys::kPlayerXp, kPlayerDataFile, 0);
   skillPoints = store.getInt(keys::kPlayerSkillPoints, kPlayerDataFile, 0);
