@@ -1,5 +1,7 @@
 #include "game/frontend/hud_inventory_icons.h"
 
+#include <utility>
+
 #include "engine/app/engine.h"
 #include "engine/core/content_error.h"
 #include "engine/ui/ui_layout.h"
@@ -36,10 +38,17 @@ void InventoryIcons::onCreate() {
 }
 
 std::string InventoryIcons::spriteFor(const std::string& itemName) const {
-  if (itemName == "Gas Can") return GasCan;
-  if (itemName == "Flashlight") return Flashlight;
-  if (itemName == "Screwdriver") return Screwdriver;
-  if (itemName == "Fuse 1" || itemName == "Fuse 2" || itemName == "Fuse 3") return Fuse;
+  // The map items that have an icon, and the field holding each one's sprite.
+  static constexpr std::pair<const char*, std::string InventoryIcons::*> kIcons[] = {
+      {"Gas Can", &InventoryIcons::GasCan},
+      {"Flashlight", &InventoryIcons::Flashlight},
+      {"Screwdriver", &InventoryIcons::Screwdriver},
+      {"Fuse 1", &InventoryIcons::Fuse},
+      {"Fuse 2", &InventoryIcons::Fuse},
+      {"Fuse 3", &InventoryIcons::Fuse},
+  };
+  for (const auto& [name, sprite] : kIcons)
+    if (itemName == name) return this->*sprite;
   return "";
 }
 
