@@ -47,6 +47,7 @@ void PlayerScript::onStart() {
   moveVelocity = {};
   defaultMaxSpeed = maxSpeed;
   defaultMaxShootingSpeed = maxShootingMovementSpeed;
+  startProgression();
 }
 
 bool PlayerScript::touchControlsOn() const {

@@ -1,5 +1,9 @@
 // The player's fields, and the lasting progression read when the player is made.
 #include "engine/app/engine.h"
+#include <algorithm>
+#include <utility>
+
+#include "game/common/game_events.h"
 #include "game/flow/save_files.h"
 #include "game/player/player_script.h"
 
@@ -45,6 +49,13 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .field("xpRequirementToNextLevel", &PlayerScript::xpRequirementToNextLevel)
       .field("skillPoints", &PlayerScript::skillPoints)
       .field("xpLevelIncrease", &PlayerScript::xpLevelIncrease)
+      .field("damagePoints", &PlayerScript::damagePoints)
+      .field("pointGainPoints", &PlayerScript::pointGainPoints)
+      .field("speedPoints", &PlayerScript::speedPoints)
+      .field("luckPoints", &PlayerScript::luckPoints)
+      .field("critChance", &PlayerScript::critChance)
+      .field("points", &PlayerScript::points)
+      .field("doublePointsActive", &PlayerScript::doublePointsActive)
       .field("upAGradeMenu", &PlayerScript::upAGradeMenu)
       .field("moveLimiter", &PlayerScript::moveLimiter)
       .field("autoAim", &PlayerScript::autoAim)
@@ -58,7 +69,9 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .field("stairsTimer", &PlayerScript::stairsTimer)
       .field("stairsCamFix", &PlayerScript::stairsCamFix)
       .field("interactTouchButtonPressed", &PlayerScript::interactTouchButtonPressed)
-      .saved({"maxHp", "hp", "armoredHealth", "hitTimer", "floor", "level", "xp", "protectionTime"})
+      .saved({"points", "doublePointsActive", "maxHp", "hp", "armoredHealth", "hitTimer", "floor", "level", "xp", "protectionTime"})
+      .operation("addPoints", &PlayerScript::addPoints)
+      .operation("addXp", &PlayerScript::addXp)
       .operation("setPushPlayer", &PlayerScript::setPushPlayer)
       .operation("takeDamage", &PlayerScript::takeDamage)
       .operation("setExplosiveDamaged", &PlayerScript::setExplosiveDamaged)
@@ -85,6 +98,7 @@ GRUBBLES_COMPONENT(PlayerScript)
 void PlayerScript::onCreate() {
   registerAsCurrent();
   readProgression();
+  listenForRewards();
 }
 
 void PlayerScript::readProgression() {
@@ -92,9 +106,40 @@ void PlayerScript::readProgression() {
   level = store.getInt(keys::kPlayerLvl, kPlayerDataFile, 1);
   xp = store.getInt(keys::kPlayerXp, kPlayerDataFile, 0);
   skillPoints = store.getInt(keys::kPlayerSkillPoints, kPlayerDataFile, 0);
+  damagePoints = store.getInt(keys::kPlayerDamagePoints, kPlayerDataFile, 0);
+  pointGainPoints = store.getInt(keys::kPlayerPointGainPoints, kPlayerDataFile, 0);
+  speedPoints = store.getInt(keys::kPlayerSpeedPoints, kPlayerDataFile, 0);
+  luckPoints = store.getInt(keys::kPlayerLuckPoints, kPlayerDataFile, 0);
   // Kept only when the key exists, so a first launch keeps the built-in list.
   if (store.keyExists(keys::kPlayerUnlockedTraps, kPlayerDataFile))
     unlockedTraps = store.getStrings(keys::kPlayerUnlockedTraps, kPlayerDataFile, unlockedTraps);
+}
+
+namespace {
+/// Highest player level.
+constexpr int kMaxLevel = 50;
+/// Levels that earn an achievement, and its number.
+constexpr std::pair<int, int> kLevelAchievements[] = {{10, 17}, {25, 18}, {50, 19}};
+}  // namespace
+
+void PlayerScript::startProgression() {
+  xpRequirementToNextLevel = level * xpLevelIncrease;
+  critChance += static_cast<float>(engine().saves->getInt(keys::kPlayerLuckPoints, kPlayerDataFile, 0));
+}
+
+void PlayerScript::addXp(int xpToAdd) {
+  if (level >= kMaxLevel) return;
+  xp += xpToAdd;
+  if (xp >= xpRequirementToNextLevel) levelUp();
+}
+
+void PlayerScript::levelUp() {
+  level += 1;
+  xp = std::max(xp - xpRequirementToNextLevel, 0);
+  skillPoints += 1;
+  xpRequirementToNextLevel = level * xpLevelIncrease;
+  for (auto [atLevel, id] : kLevelAchievements)
+    if (level >= atLevel) engine().events.publish(AchievementEarned{id});
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event_bus.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
@@ -96,6 +97,12 @@ class PlayerScript : public eng::Component {
   /// Double damage power-up running.
   bool doubleDamageActive = false;
 
+  // --- Points (player_points.cpp) -----------------------------------------
+  /// Points to spend.
+  int points = 500;
+  /// Double points power-up running.
+  bool doublePointsActive = false;
+
   // --- Progression (lasting data) -----------------------------------------
   std::vector<std::string> unlockedTraps;
   int level = 1;
@@ -103,8 +110,20 @@ class PlayerScript : public eng::Component {
   int xpRequirementToNextLevel = 0;
   int skillPoints = 0;
   int xpLevelIncrease = 500;
+  /// Allocated skill points.
+  int damagePoints = 0;
+  int pointGainPoints = 0;
+  int speedPoints = 0;
+  int luckPoints = 0;
+  /// Chance of a critical hit, percent (5 plus the luck points).
+  float critChance = 5;
 
   // --- Operations other parts call ----------------------------------------
+  /// Credits points (double points and the point-gain skill applied).
+  void addPoints(int pointsToAdd);
+  /// Adds experience; one call raises at most one level, none past 50.
+  void addXp(int xpToAdd);
+  void levelUp();
   /// The player of the map in play, or null.
   static PlayerScript* current();
   /// One hit: one heart, armour first, then a protection window.
@@ -158,7 +177,13 @@ class PlayerScript : public eng::Component {
   void setHandBool(const char* name, bool value);
   void placeWithCamera(eng::Vec2 position, int toFloor);
 
+  /// Pays for enemies' hits and kills.
+  void listenForRewards();
+  /// The next level's requirement and the luck's critical chance, once the run is restored.
+  void startProgression();
+
   eng::Rigidbody2D* rb_ = nullptr;
+  eng::EventBus::Subscription hitPaid_, killPaid_;
   /// The entity tagged "WeaponController", found at start.
   eng::EntityRef weaponController_;
 };
