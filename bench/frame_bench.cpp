@@ -5,6 +5,10 @@
 #include <filesystem>
 
 #include "engine/app/application.h"
+#include "engine/lighting/global_light_2d.h"
+#include "engine/lighting/lighting_system.h"
+#include "engine/render/light_quads.h"
+#include "engine/render/null_renderer.h"
 #include "game/game_commands.h"
 
 namespace {
@@ -28,6 +32,38 @@ void BM_HouseFrame(benchmark::State& state) {
   std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_HouseFrame)->Unit(benchmark::kMicrosecond);
+
+// The lights of one House frame handed to the renderer, with walls stopping
+// them (1) or not (0), at the spawn with the flashlight on: the CPU cost of
+// the shadows, and the light-map vertices they add.
+void BM_HouseLighting(benchmark::State& state) {
+  auto data = std::filesystem::temp_directory_path() / "grubbles_bench_lighting";
+  eng::AppConfig config;
+  config.engine.headless = true;
+  config.engine.dataDir = data.string();
+  config.engine.assetsDir = GRUBBLES_ASSETS;
+  eng::Application app(config);
+  game::addGameCommands(app.console());
+  if (!app.init()) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  app.console().run("map House Normal");
+  app.engine().world.flushSceneLoad();
+  app.console().run("call Player.PlayerScript.setFlashlight true");
+  app.frame(1.0f / 60);
+  if (state.range(0) == 0)
+    if (auto* global = app.engine().world.findComponent<eng::GlobalLight2D>()) global->shadowLayers.clear();
+  eng::Renderer& renderer = *app.engine().renderer;
+  for (auto _ : state) eng::LightingSystem::collect(app.engine().world, renderer);
+  const auto& lights = static_cast<eng::NullRenderer&>(renderer).lighting().lights;
+  std::vector<eng::LightVertex> vertices;
+  eng::appendLightTriangles(lights, vertices);
+  state.counters["lights"] = static_cast<double>(lights.size());
+  state.counters["vertices"] = static_cast<double>(vertices.size());
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_HouseLighting)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_PhysicsStepCrowd(benchmark::State& state) {
   eng::PhysicsWorld world;

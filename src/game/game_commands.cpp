@@ -4,6 +4,8 @@
 #include "engine/console/console.h"
 #include "game/common/names.h"
 #include "game/flow/game_manager.h"
+#include "game/weapons/weapon_catalogue.h"
+#include "game/weapons/weapon_controller.h"
 
 namespace game {
 
@@ -31,6 +33,30 @@ void addGameCommands(eng::Console& console) {
     eng::engine().world.flushSceneLoad();
     return eng::CommandResult{};
   });
+  console.add("give", "give WEAPON — into the player's hands as buying it would (give \"Machine Gun\")",
+              [](const auto& args, auto&) {
+                if (args.size() != 1) return eng::CommandResult::fail("usage: give WEAPON (quote names with spaces)");
+                if (std::string problem = weaponNameProblem(args[0]); !problem.empty())
+                  return eng::CommandResult::fail("give: " + problem);
+                auto& world = eng::engine().world;
+                // A map loaded by the previous command has not started yet; the
+                // weapons must have before they take a weapon.
+                world.runStarts();
+                eng::Entity* holder = world.findWithTag("WeaponController");
+                auto* weapons = holder ? holder->get<WeaponController>() : nullptr;
+                if (!weapons) return eng::CommandResult::fail("give: there is no player with weapons here");
+                // The weapon already in hand is refilled, as a wall box sells its
+                // ammunition (a blade has none to sell); any other arrives new,
+                // replacing the one in hand.
+                if (weapons->active.weapon == args[0]) {
+                  if (weapons->isMeleeWeapon()) return eng::CommandResult::print(args[0] + " is already in hand");
+                  weapons->setWeapon(args[0]);
+                } else {
+                  weapons->setWeaponUpgraded(false);
+                  weapons->addWeapon(args[0], false);
+                }
+                return eng::CommandResult{};
+              });
 }
 
 }  // namespace game

@@ -156,6 +156,11 @@ TEST_F(GameManagerTest, KeyboardFromTheConsoleFocusesAndPressesThePlayButton) {
   EXPECT_EQ(engine().world.sceneName(), "House");
 }
 
+TEST_F(GameManagerTest, ReturnAloneStartsTheGameFromTheMenu) {
+  run("key Return down; frames 1; key Return up; frames 2");
+  EXPECT_EQ(engine().world.sceneName(), "House");
+}
+
 TEST_F(GameManagerTest, GamepadDpadAndAPressThePlayButton) {
   auto& input = engine().input;
   input.setGamepadConnected(true);

@@ -1,7 +1,11 @@
 #include <cmath>
 
 #include "engine/app/engine.h"
+#include "engine/components/camera.h"
+#include "engine/components/sprite_renderer.h"
+#include "game/player/player_parts.h"
 #include "game/player/player_script.h"
+#include "game/weapons/weapon_controller.h"
 #include "game_fixture.h"
 
 namespace game::testing {
@@ -59,6 +63,15 @@ TEST_F(PlayerControllerTest, FiringMovesAtShootingSpeedWhateverTheInput) {
   EXPECT_EQ(get("Player.PlayerScript.tryingToShoot"), "true");
 }
 
+TEST_F(PlayerControllerTest, AClickBetweenTwoFramesStillFiresForOneFrame) {
+  engine().input.setMouseButton(1, true);
+  engine().input.setMouseButton(1, false);
+  run("frames 1");
+  EXPECT_EQ(get("Player.PlayerScript.tryingToShoot"), "true");
+  run("frames 1");
+  EXPECT_EQ(get("Player.PlayerScript.tryingToShoot"), "false");
+}
+
 TEST_F(PlayerControllerTest, MouseAimsAndItsDeadZoneKeepsTheFacing) {
   // Guns aim from the hand, a little off the body's centre, so aim far away.
   eng::Vec2 p = position("Player");
@@ -96,11 +109,12 @@ TEST_F(PlayerControllerTest, StairsMoveSoonAfterAnotherIsRefusedButTeleportIsNot
   run("wait 0.2");
   player->moveByStairs({p.x + 2, p.y}, 2);
   EXPECT_EQ(player->floor, 1) << "within 0.5 s of the last stairs move";
-  player->teleport({p.x, p.y}, -1);
+  // Far enough from the map's edge that the camera can centre on the player.
+  player->teleport({p.x + 4, p.y}, -1);
   EXPECT_EQ(player->floor, -1);
   run("frames 2");
-  EXPECT_NEAR(position("Player").x, p.x, 1e-3);
-  EXPECT_NEAR(position("Main Camera").x, p.x, 0.05) << "the camera snaps and follows again";
+  EXPECT_NEAR(position("Player").x, p.x + 4, 1e-3);
+  EXPECT_NEAR(position("Main Camera").x, p.x + 4, 0.05) << "the camera snaps and follows again";
   run("wait 0.5");
   player->moveByStairs({p.x + 1, p.y}, 0);
   EXPECT_EQ(player->floor, 0);
@@ -191,6 +205,57 @@ TEST_F(PlayerControllerTest, ALookTargetOverridesMouseAndSticks) {
   EXPECT_NEAR(std::abs(number("Player.rotation")), 180, 8) << "turned to the target below, not the mouse";
   run("joystick shoot 1 1; frames 2");
   EXPECT_NEAR(std::abs(number("Player.rotation")), 180, 8) << "nor the shoot stick";
+}
+
+TEST_F(PlayerControllerTest, TheCameraNeverShowsPastTheHouse) {
+  const auto& bounds = engine().world.sceneBounds();
+  ASSERT_TRUE(bounds.has_value());
+  EXPECT_NEAR(bounds->w, 47 * 0.32f, 1e-4) << "the House is 47 by 23 tiles of 0.32 units";
+  EXPECT_NEAR(bounds->h, 23 * 0.32f, 1e-4);
+  eng::Camera* cam = eng::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  eng::Vec2 screen = engine().renderer->screenSize();
+  auto expectInside = [&](const std::string& where) {
+    eng::Rect r = eng::visibleWorldRect(cam->view(screen), screen);
+    EXPECT_GE(r.x, bounds->x - 1e-4f) << where;
+    EXPECT_GE(r.y, bounds->y - 1e-4f) << where;
+    EXPECT_LE(r.x + r.w, bounds->x + bounds->w + 1e-4f) << where;
+    EXPECT_LE(r.y + r.h, bounds->y + bounds->h + 1e-4f) << where;
+  };
+  expectInside("at spawn");
+  // Every corner of the map, and each frame of the glide there.
+  for (const char* corner : {"(0.2, -0.2)", "(14.8, -0.2)", "(14.8, -7.1)", "(0.2, -7.1)"}) {
+    run(std::string("set Player.position ") + corner);
+    for (int i = 0; i < 40; ++i) {
+      run("frames 1");
+      expectInside(corner);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST_F(PlayerControllerTest, TheIdleSpriteHidesWhileShootingOrReloading) {
+  eng::Entity* idle = engine().world.create("IdleHands", engine().world.find("Player"));
+  auto* sprite = idle->add<eng::SpriteRenderer>();
+  idle->add<IdleOrMovingAnimScript>();
+  run("frames 3");
+  EXPECT_TRUE(sprite->enabled());
+  run("button Fire1 down; frames 3");
+  EXPECT_FALSE(sprite->enabled()) << "hidden while trying to shoot";
+  run("button Fire1 up; frames 3");
+  EXPECT_TRUE(sprite->enabled());
+  auto* weapons = engine().world.findWithTag("WeaponController")->get<WeaponController>();
+  run("wait 0.6");  // past the Pistol's draw
+  weapons->setBullets(5, 100);
+  weapons->setReloadPressed();
+  run("frames 3");
+  ASSERT_TRUE(weapons->isReloading());
+  EXPECT_FALSE(sprite->enabled()) << "hidden while reloading";
 }
 
 }  // namespace

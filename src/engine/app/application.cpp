@@ -3,14 +3,18 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 
+#include "engine/app/install_layout.h"
+#include "engine/app/platform_checks.h"
 #include "engine/components/camera.h"
 #include "engine/components/physics_body.h"
 #include "engine/components/render_system.h"
 #include "engine/components/sprite_animator.h"
+#include "engine/components/touch_stick.h"
 #include "engine/content/scene_builder.h"
 #include "engine/content/tiled_map.h"
 #include "engine/core/content_error.h"
@@ -22,6 +26,7 @@
 #include "engine/render/gl_renderer.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/window.h"
+#include "engine/scene/field.h"
 #include "engine/storage/data_dir.h"
 #include "engine/ui/ui_pointer_router.h"
 
@@ -33,6 +38,18 @@ Application::Application(AppConfig config) : config_(std::move(config)) {
     std::fputc('\n', stdout);
     std::fflush(stdout);
   };
+  console_.add("console", "console show|hide|scroll ROWS — the console panel of a window (scroll: back in the history)",
+               [this](const std::vector<std::string>& args, const std::string&) {
+                 if (args.size() == 1 && (args[0] == "show" || args[0] == "hide")) {
+                   consoleOverlay_.setOpen(args[0] == "show");
+                   return CommandResult{};
+                 }
+                 if (args.size() == 2 && args[0] == "scroll") {
+                   consoleOverlay_.scroll(fieldjson::parseText(args[1], FieldType::Int).get<int>());
+                   return CommandResult{};
+                 }
+                 return CommandResult::fail("usage: console show|hide|scroll ROWS");
+               });
 }
 
 Application::~Application() {
@@ -46,15 +63,32 @@ Application::~Application() {
 
 bool Application::init() {
   EngineOptions& o = config_.engine;
+  if (auto installed = installedDataDirectory()) {
+    if (o.assetsDir.empty()) o.assetsDir = *installed / "assets";
+    if (o.generatedAssetsDir.empty()) o.generatedAssetsDir = *installed;
+  }
   if (o.assetsDir.empty()) o.assetsDir = GRUBBLES_ASSETS_DIR;
   if (o.generatedAssetsDir.empty()) o.generatedAssetsDir = GRUBBLES_GENERATED_ASSETS_DIR;
   try {
-    Uint32 flags = o.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_AUDIO;
+    EnvReader env = [](const char* name) { return static_cast<const char*>(std::getenv(name)); };
+    if (!o.headless) {
+      if (std::string problem = missingDisplay(env); !problem.empty()) {
+        logError(problem);
+        return false;
+      }
+      if (const char* driver = preferredVideoDriver(env)) SDL_SetHint(SDL_HINT_VIDEODRIVER, driver);
+    }
+    // The sound device is opened by the audio system, after the window.
+    Uint32 flags = o.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
     if (SDL_Init(flags) != 0) {
-      logError(std::string("cannot start SDL: ") + SDL_GetError());
+      logError(o.headless ? std::string("cannot start SDL: ") + SDL_GetError() : noDisplayMessage(SDL_GetError()));
       return false;
     }
     sdlStarted_ = true;
+    if (const char* driver = SDL_GetCurrentVideoDriver(); !o.headless && driver && invisibleVideoDriver(driver, env)) {
+      logError(noDisplayMessage("only SDL's \"" + std::string(driver) + "\" video driver, which shows nothing, could start"));
+      return false;
+    }
     engine_ = std::make_unique<Engine>(o);
     Engine& e = *engine_;
 
@@ -69,22 +103,36 @@ bool Application::init() {
       e.physics.setLayersCollide(e.project.physicsLayerIndex(a), e.project.physicsLayerIndex(b), false);
     e.input.setBindings(InputBindings::load(e.asset("input/bindings.json")));
     e.input.setPlatform(sdlPlatform());
+    // Asked for touch controls: the hints name them until another device is used.
+    if (o.forceTouchControls) e.input.setLastUsed(InputKind::Touch);
 
     if (o.headless) {
       e.atlas.load(e.asset("sprites"), 100, false);
       e.renderer = makeNullRenderer({float(o.windowWidth), float(o.windowHeight)});
     } else {
+      // The sprites are drawn on worker threads while the window opens and
+      // the sounds load, at the density the asked-for window size needs.
+      if (std::filesystem::path cache = userCacheDirectory(); !cache.empty()) e.atlas.setCacheDirectory(cache / "atlas");
+      e.atlas.load(e.asset("sprites"), 0, false);
+      Vec2 expected{float(o.windowWidth), float(o.windowHeight)};
+      SDL_DisplayMode desktop;
+      if (o.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) expected = {float(desktop.w), float(desktop.h)};
+      e.atlas.rerasteriseInBackground(atlasDensity(expected));
       window_ = std::make_unique<Window>();
       window_->create("Grubbles", o.windowWidth, o.windowHeight);
       if (o.fullscreen) window_->toggleFullscreen();
-      e.atlas.load(e.asset("sprites"), atlasDensity(window_->drawableSize()), true);
-      e.renderer = makeGlRenderer(*window_, e.atlas, GRUBBLES_FONT);
-      sdlInput_ = std::make_unique<SdlInputAdapter>();
-      onResize();
     }
+    if (!o.headless) quietSoundLibraryMessages();
     e.audio.open(o.headless);
     if (std::filesystem::is_directory(o.generatedAssetsDir / "sounds")) e.audio.loadDirectory(o.generatedAssetsDir / "sounds");
     if (std::filesystem::is_directory(e.asset("sounds"))) e.audio.loadDirectory(e.asset("sounds"));
+    if (window_) {
+      e.atlas.finishBackgroundDraw(true);
+      e.renderer = makeGlRenderer(*window_, e.atlas, GRUBBLES_FONT);
+      sdlInput_ = std::make_unique<SdlInputAdapter>();
+      // Draws the sprites again if the window came out much bigger than asked.
+      onResize();
+    }
     if (o.headless) e.input.layoutJoysticks(float(o.windowWidth), float(o.windowHeight));
     e.input.touchClaimedElsewhere = [&e](Vec2 p) { return uiControlAt(e.world, p); };
 
@@ -134,12 +182,12 @@ float Application::atlasDensity(Vec2 screen) {
 void Application::onResize() {
   if (!window_) return;
   Vec2 size = window_->drawableSize();
-  // A much bigger window (fullscreen) draws the SVGs again so they stay sharp.
+  // A much bigger window (fullscreen) draws the SVGs again so they stay
+  // sharp; meanwhile the current pages, scaled up, keep the game moving.
   float wanted = atlasDensity(size);
-  if (engine_->atlas.rasterised() && wanted > engine_->atlas.pixelsPerUnit() * 1.25f) {
-    engine_->atlas.rerasterise(wanted);
-    engine_->atlas.upload();
-  }
+  SpriteAtlas& atlas = engine_->atlas;
+  float drawnOrDrawing = std::max(atlas.pixelsPerUnit(), atlas.pendingPixelsPerUnit());
+  if (atlas.rasterised() && wanted > drawnOrDrawing * 1.25f) atlas.rerasteriseInBackground(wanted);
   int w = 0, h = 0;
   SDL_GetWindowSize(window_->sdlWindow(), &w, &h);
   sdlInput_->setWindowSize(w, h);
@@ -165,40 +213,72 @@ void Application::pollEvents() {
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) onResize();
         break;
       case SDL_KEYDOWN:
-        if (ev.key.keysym.scancode == SDL_SCANCODE_GRAVE) {
-          consoleOpen_ = !consoleOpen_;
-          if (consoleOpen_) SDL_StartTextInput();
-          else SDL_StopTextInput();
-          engine_->input.releaseAll();
-          continue;
-        }
         if (ev.key.keysym.sym == SDLK_F11) {
           window_->toggleFullscreen();
           continue;
         }
-        if (consoleOpen_) {
-          if (ev.key.keysym.sym == SDLK_RETURN) {
-            take(console_.run(consoleLine_));
-            consoleLine_.clear();
-          } else if (ev.key.keysym.sym == SDLK_BACKSPACE && !consoleLine_.empty()) {
-            consoleLine_.pop_back();
-          } else if (ev.key.keysym.sym == SDLK_ESCAPE) {
-            consoleOpen_ = false;
-            SDL_StopTextInput();
-          }
-          continue;
-        }
-        break;
-      case SDL_TEXTINPUT:
-        if (consoleOpen_ && std::string(ev.text.text) != "`") consoleLine_ += ev.text.text;
-        continue;
-      case SDL_KEYUP:
-        if (consoleOpen_) continue;
         break;
       default:
         break;
     }
+    if (consoleHandles(ev)) continue;
     sdlInput_->handle(ev, engine_->input);
+  }
+}
+
+bool Application::consoleHandles(const SDL_Event& ev) {
+  ConsoleOverlay& overlay = consoleOverlay_;
+  if (ev.type == SDL_KEYDOWN && ev.key.keysym.scancode == SDL_SCANCODE_GRAVE) {
+    overlay.setOpen(!overlay.isOpen());
+    if (overlay.isOpen()) SDL_StartTextInput();
+    else SDL_StopTextInput();
+    engine_->input.releaseAll();
+    return true;
+  }
+  if (!overlay.isOpen()) return false;
+  switch (ev.type) {
+    case SDL_KEYDOWN:
+      switch (ev.key.keysym.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+          take(console_.run(overlay.typed()));
+          overlay.typed().clear();
+          overlay.scrollToEnd();
+          break;
+        case SDLK_BACKSPACE:
+          // Drop the whole last UTF-8 character, not just its last byte.
+          while (!overlay.typed().empty()) {
+            bool continuation = (static_cast<unsigned char>(overlay.typed().back()) & 0xC0) == 0x80;
+            overlay.typed().pop_back();
+            if (!continuation) break;
+          }
+          break;
+        case SDLK_PAGEUP:
+          overlay.scroll(overlay.pageRows());
+          break;
+        case SDLK_PAGEDOWN:
+          overlay.scroll(-overlay.pageRows());
+          break;
+        case SDLK_ESCAPE:
+          overlay.setOpen(false);
+          SDL_StopTextInput();
+          break;
+        default:
+          break;
+      }
+      return true;
+    case SDL_KEYUP:
+      return true;
+    case SDL_TEXTINPUT:
+      if (std::string(ev.text.text) != "`") overlay.typed() += ev.text.text;
+      return true;
+    case SDL_MOUSEWHEEL: {
+      int steps = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y;
+      overlay.scroll(3 * steps);  // Three rows a notch, as text views do.
+      return true;
+    }
+    default:
+      return false;
   }
 }
 
@@ -236,31 +316,14 @@ void Application::frame(float seconds) {
 
 void Application::render() {
   Engine& e = *engine_;
+  if (e.atlas.finishBackgroundDraw()) e.atlas.upload();
   drawWorld(e.world, *e.renderer);
   ui_.draw(e.world, *e.renderer);
   DialogueService::instance().draw(*e.renderer);
-  drawTouchControls(*e.renderer);
-  if (consoleOpen_) drawConsoleOverlay();
+  drawTouchSticks(e.world, *e.renderer);
+  if (consoleOverlay_.isOpen()) consoleOverlay_.draw(*e.renderer, console_);
   e.renderer->endFrame();
   if (window_) window_->swap();
-}
-
-void Application::drawConsoleOverlay() {
-  Renderer& r = *engine_->renderer;
-  Vec2 screen = r.screenSize();
-  float line = std::max(14.0f, screen.y / 45);
-  float h = screen.y * 0.45f;
-  r.drawScreenRect({0, 0, screen.x, h}, {0.05f, 0.05f, 0.08f, 0.85f});
-  const auto& history = console_.history();
-  int rows = static_cast<int>(h / (line * 1.2f)) - 1;
-  int first = std::max(0, static_cast<int>(history.size()) - rows);
-  float y = line;
-  for (int i = first; i < static_cast<int>(history.size()); ++i, y += line * 1.2f) {
-    const std::string& text = history[i];
-    Color c = text.starts_with("error:") ? Color{1, 0.45f, 0.4f, 1} : Color{0.85f, 0.9f, 0.85f, 1};
-    r.drawScreenText(text, {8, y}, line, c, TextAlign::Left);
-  }
-  r.drawScreenText("> " + consoleLine_ + "_", {8, h - line}, line, {1, 1, 0.6f, 1}, TextAlign::Left);
 }
 
 void Application::take(const CommandResult& r) {
@@ -276,12 +339,16 @@ int Application::run() {
   auto last = std::chrono::steady_clock::now();
   try {
     while (!e.quitRequested()) {
-      if (!waiting() && console_.hasQueued()) {
-        take(console_.runQueued());
+      while (!waiting() && console_.hasQueued() && !e.quitRequested()) {
+        // Window events that arrived before a command are taken first, so
+        // the command's input wins: the pointer entering a window that just
+        // opened, or moving while a map loaded, never undoes a `mouse`.
+        pollEvents();
+        take(console_.runNext());
         // Commands may load a scene; do it now so the next command sees it.
         e.world.flushSceneLoad();
-        if (e.quitRequested()) break;
       }
+      if (e.quitRequested()) break;
       if (headless && !waiting() && !console_.hasQueued()) break;
       float dt = config_.engine.frameTime;
       if (!headless) {

@@ -6,7 +6,10 @@
 #include "engine/app/command_line.h"
 #include "engine/core/math.h"
 #include "engine/console/console.h"
+#include "engine/console/console_overlay.h"
 #include "engine/ui/ui_system.h"
+
+union SDL_Event;
 
 namespace eng {
 
@@ -31,7 +34,8 @@ class Application {
  private:
   void pollEvents();
   void render();
-  void drawConsoleOverlay();
+  /// The console's share of a window event; true when the open console took it.
+  bool consoleHandles(const SDL_Event& event);
   void onResize();
   static float atlasDensity(Vec2 screen);
 
@@ -42,8 +46,7 @@ class Application {
   Console console_;
   UISystem ui_;
   bool sdlStarted_ = false;
-  bool consoleOpen_ = false;
-  std::string consoleLine_;
+  ConsoleOverlay consoleOverlay_;
   int framesToRun_ = 0;
   /// Real-time clock value until which the queued commands wait (windowed `wait`).
   double waitUntil_ = -1;

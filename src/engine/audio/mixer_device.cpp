@@ -55,12 +55,12 @@ MixerDevice::~MixerDevice() {
 bool MixerDevice::open() {
   if (open_) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    logWarning(std::string("audio: no audio output, playing silently (") + SDL_GetError() + ")");
+    logWarning("no sound device found; the game plays without sound");
     return false;
   }
   Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    logWarning(std::string("audio: no audio output, playing silently (") + Mix_GetError() + ")");
+    logWarning("no sound device found; the game plays without sound");
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;

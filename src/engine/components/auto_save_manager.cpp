@@ -48,6 +48,26 @@ class SaveRefCodec : public RefCodec {
 
 bool savable(const Entity& e) { return e.autoSave() && (e.sceneId() != 0 || !e.templateName().empty()); }
 
+// The saved components of an entity, then those of its marked children that
+// cannot be found on their own (parts of a template, such as the player's
+// weapons); those carry their path under the entity.
+void saveComponents(const Entity& e, const std::string& path, const RefCodec& codec, json& comps) {
+  for (auto& c : e.components()) {
+    if (!e.autoSave()) break;
+    const ComponentClass& cls = c->componentClass();
+    if (!cls.autoSaved) continue;
+    json fields = json::array();
+    for (const std::string& name : cls.savedFields)
+      if (const FieldInfo* f = cls.findField(name)) fields.push_back(json::array({name, f->read(*c, &codec)}));
+    json comp{{"type", cls.name}, {"fields", fields}};
+    if (!path.empty()) comp["child"] = path;
+    comps.push_back(std::move(comp));
+  }
+  for (const Entity* child : e.children())
+    if (child->sceneId() == 0 && child->templateName().empty())
+      saveComponents(*child, path.empty() ? child->name() : path + "/" + child->name(), codec, comps);
+}
+
 }  // namespace
 
 void AutoSaveManager::saveAll() {
@@ -65,14 +85,7 @@ void AutoSaveManager::saveAll() {
     if (e->sceneId() != 0) entry["scene"] = e->sceneId();
     else entry["template"] = e->templateName();
     json comps = json::array();
-    for (auto& c : e->components()) {
-      const ComponentClass& cls = c->componentClass();
-      if (!cls.autoSaved) continue;
-      json fields = json::array();
-      for (const std::string& name : cls.savedFields)
-        if (const FieldInfo* f = cls.findField(name)) fields.push_back(json::array({name, f->read(*c, &codec)}));
-      comps.push_back(json{{"type", cls.name}, {"fields", fields}});
-    }
+    saveComponents(*e, "", codec, comps);
     entry["components"] = comps;
     list.push_back(entry);
   }
@@ -180,7 +193,9 @@ bool AutoSaveManager::loadAll() {
     if (saved.components && saved.components->is_array())
       for (const json& c : *saved.components) {
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) continue;
-        if (Component* comp = e->getByClass(c["type"].get<std::string>()))
+        Entity* owner = e;
+        if (c.contains("child") && c["child"].is_string()) owner = e->findByPath(c["child"].get<std::string>());
+        if (Component* comp = owner ? owner->getByClass(c["type"].get<std::string>()) : nullptr)
           restoreFields(*comp, c.value("fields", json::array()), codec);
       }
     e->setActive(saved.active);

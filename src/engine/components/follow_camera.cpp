@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/app/engine.h"
+#include "engine/components/camera.h"
 
 namespace eng {
 
@@ -13,17 +14,30 @@ GRUBBLES_COMPONENT(FollowCamera)
 
 void FollowCamera::onStart() {
   if (Entity* t = followTarget.get()) entity().setPosition(t->position());
+  entity().setPosition(insideScene(entity().position()));
 }
 
 void FollowCamera::onLateFrame() {
-  Entity* t = followTarget.get();
-  if (!t) return;
   Vec2 at = entity().position();
-  Vec2 goal = t->position();
-  float dt = engine().time.unscaledDeltaTime();
-  // Exponential approach: frame-rate independent and never overshoots.
-  float k = damping > 0 ? 1.0f - std::exp(-dt / damping) : 1.0f;
-  entity().setPosition(at + (goal - at) * k);
+  if (Entity* t = followTarget.get()) {
+    Vec2 goal = insideScene(t->position());
+    float dt = engine().time.unscaledDeltaTime();
+    // Exponential approach: frame-rate independent and never overshoots.
+    float k = damping > 0 ? 1.0f - std::exp(-dt / damping) : 1.0f;
+    at = at + (goal - at) * k;
+  }
+  // Also without a target: a camera placed by hand or a resized window
+  // still never shows past the map.
+  entity().setPosition(insideScene(at));
+}
+
+Vec2 FollowCamera::insideScene(Vec2 centre) const {
+  const auto& bounds = engine().world.sceneBounds();
+  auto* cam = entity().get<Camera>();
+  if (!bounds || !cam || !engine().renderer) return centre;
+  Vec2 screen = engine().renderer->screenSize();
+  Rect view = visibleWorldRect(cam->view(screen), screen);
+  return keepViewInside(centre, {view.w, view.h}, *bounds);
 }
 
 }  // namespace eng

@@ -1,7 +1,8 @@
 #pragma once
 // Keeps its entity (the camera) on a follow target. Clearing the target
 // leaves the camera where it is; stairs and teleports place it by hand and
-// set the target again.
+// set the target again. Either way the view stays inside the scene's bounds
+// (World::sceneBounds), and a map smaller than the view sits centred in it.
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 #include "engine/scene/entity_ref.h"
@@ -17,6 +18,10 @@ class FollowCamera : public Component {
   void setFollowTarget(Entity* target) { followTarget = EntityRef(target); }
   void onStart() override;
   void onLateFrame() override;
+
+ private:
+  /// The nearest position whose view (the Camera on this entity) stays inside the scene.
+  Vec2 insideScene(Vec2 centre) const;
 };
 
 }  // namespace eng

@@ -76,6 +76,11 @@ void drawWorld(World& world, Renderer& renderer) {
     view = cam->view(screen);
     // Shakes move only the picture; aiming keeps to the steady camera.
     view.position += CameraImpulseListener::currentOffset();
+    // A shake near the map's edge is damped on that side rather than show the void.
+    if (const auto& bounds = world.sceneBounds()) {
+      Rect shown = visibleWorldRect(view, screen);
+      view.position = keepViewInside(view.position, {shown.w, shown.h}, *bounds);
+    }
     clear = cam->backgroundColor;
   } else {
     view.viewport = cropViewport(screen.x, screen.y, 16.0f / 9.0f);
@@ -111,24 +116,6 @@ void drawWorld(World& world, Renderer& renderer) {
     if (t->text.empty()) continue;
     renderer.drawText(t->text, t->entity().position(), t->height, t->color, textAlignNamed(t->align),
                       t->sortingLayerIndex(), t->order);
-  }
-}
-
-void drawTouchControls(Renderer& renderer) {
-  if (!engine().touchControlsWanted()) return;
-  for (const VirtualJoystick* stick : {&engine().input.moveJoystick(), &engine().input.shootJoystick()}) {
-    float r = stick->radius();
-    if (r <= 0) continue;
-    Vec2 c = stick->centre();
-    const SpriteInfo* base = engine().atlas.find("joystick_base");
-    const SpriteInfo* knob = engine().atlas.find("joystick_knob");
-    Rect baseRect{c.x - r, c.y - r, 2 * r, 2 * r};
-    Vec2 k = stick->knobPosition();
-    Rect knobRect{k.x - r * 0.45f, k.y - r * 0.45f, r * 0.9f, r * 0.9f};
-    if (base) renderer.drawScreenSprite(base, baseRect, {1, 1, 1, 0.55f}, 0);
-    else renderer.drawScreenRect(baseRect, {1, 1, 1, 0.15f});
-    if (knob) renderer.drawScreenSprite(knob, knobRect, {1, 1, 1, 0.8f}, 0);
-    else renderer.drawScreenRect(knobRect, {1, 1, 1, 0.4f});
   }
 }
 

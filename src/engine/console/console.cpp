@@ -83,8 +83,12 @@ CommandResult Console::run(const std::string& rawLine) {
 
 void Console::queue(const std::string& text) {
   std::string cur;
+  bool quoted = false;
   for (char ch : text) {
-    if (ch == ';' || ch == '\n') {
+    if (ch == '"') quoted = !quoted;
+    // A semicolon inside quotes belongs to the argument; a line end never does.
+    if ((ch == ';' && !quoted) || ch == '\n') {
+      quoted = false;
       queue_.push_back(cur);
       cur.clear();
     } else {
@@ -96,12 +100,17 @@ void Console::queue(const std::string& text) {
 
 CommandResult Console::runQueued() {
   while (!queue_.empty()) {
-    std::string line = queue_.front();
-    queue_.pop_front();
-    CommandResult r = run(line);
+    CommandResult r = runNext();
     if (r.framesToAdvance > 0 || r.secondsToAdvance > 0) return r;
   }
   return {};
+}
+
+CommandResult Console::runNext() {
+  if (queue_.empty()) return {};
+  std::string line = std::move(queue_.front());
+  queue_.pop_front();
+  return run(line);
 }
 
 }  // namespace eng

@@ -41,6 +41,8 @@ class Console {
   bool hasQueued() const { return !queue_.empty(); }
   /// Runs queued commands until one asks for time to pass, and returns that request.
   CommandResult runQueued();
+  /// Runs the next queued command only (nothing queued: an empty result).
+  CommandResult runNext();
   /// Errors so far (the headless exit status is 1 after any).
   int errorCount() const { return errors_; }
 

@@ -5,6 +5,7 @@
 #include "engine/app/engine.h"
 #include "engine/components/camera.h"
 #include "engine/console/console.h"
+#include "engine/input/device_names.h"
 #include "engine/scene/component_class.h"
 
 namespace eng {
@@ -68,7 +69,12 @@ void Console::registerBuiltins() {
     for (auto& [name, cmd] : commands_) out += (out.empty() ? "" : "\n") + cmd.usage;
     return CommandResult::print(out);
   });
-  add("echo", "echo TEXT", [](auto&, const std::string& rest) { return CommandResult::print(rest); });
+  add("echo", "echo TEXT", [](const auto& args, auto&) {
+    // The words as the console read them, so quotes group and do not print.
+    std::string text;
+    for (const std::string& a : args) text += (text.empty() ? "" : " ") + a;
+    return CommandResult::print(text);
+  });
   add("frames", "frames N — advance N frames", [](const auto& args, auto&) {
     if (auto r = needArgs(args, 1, "frames N"); !r.ok) return r;
     int n = fieldjson::parseText(args[0], FieldType::Int).template get<int>();
@@ -121,12 +127,54 @@ void Console::registerBuiltins() {
     if (auto r = needArgs(args, 3, "joystick move|shoot X Y"); !r.ok) return r;
     if (args[0] != "move" && args[0] != "shoot") return CommandResult::fail("joystick: say move or shoot");
     engine().setTouchControlsForced(true);
+    engine().input.setLastUsed(InputKind::Touch);
     auto& stick = args[0] == "move" ? engine().input.moveJoystick() : engine().input.shootJoystick();
     Vec2 d = parseVec2(args[1], args[2]);
     if (d.x == 0 && d.y == 0) stick.release();
     else stick.setDeflection(d.x, d.y);
     return CommandResult{};
   });
+  add("gamepad",
+      "gamepad connect|disconnect, gamepad button NAME down|up, gamepad axis NAME VALUE, "
+      "gamepad stick left|right X Y (y up), gamepad trigger left|right VALUE (0..1)",
+      [](const auto& args, auto&) {
+        Input& input = engine().input;
+        const char* usage = "usage: gamepad connect|disconnect | button NAME down|up | axis NAME VALUE | "
+                            "stick left|right X Y | trigger left|right VALUE";
+        if (args.empty()) return CommandResult::fail(usage);
+        const std::string& what = args[0];
+        auto number = [](const std::string& text) {
+          return fieldjson::parseText(text, FieldType::Float).template get<float>();
+        };
+        if ((what == "connect" || what == "disconnect") && args.size() == 1) {
+          input.setGamepadConnected(what == "connect");
+          return CommandResult{};
+        }
+        // Any control of a pad that is not there plugs it in first.
+        if (!input.gamepadConnected()) input.setGamepadConnected(true);
+        if (what == "button" && args.size() == 3) {
+          if (!isGamepadButtonName(args[1])) return CommandResult::fail("gamepad: no button \"" + args[1] + "\"");
+          if (args[2] != "down" && args[2] != "up") return CommandResult::fail("gamepad: say down or up");
+          input.setGamepadButton(args[1], args[2] == "down");
+          return CommandResult{};
+        }
+        if (what == "axis" && args.size() == 3) {
+          if (!isGamepadAxisName(args[1])) return CommandResult::fail("gamepad: no axis \"" + args[1] + "\"");
+          input.setGamepadAxis(args[1], number(args[2]));
+          return CommandResult{};
+        }
+        if (what == "stick" && args.size() == 4 && (args[1] == "left" || args[1] == "right")) {
+          // Sticks read y down like SDL; the command takes y up like the game.
+          input.setGamepadAxis(args[1] + "x", number(args[2]));
+          input.setGamepadAxis(args[1] + "y", -number(args[3]));
+          return CommandResult{};
+        }
+        if (what == "trigger" && args.size() == 3 && (args[1] == "left" || args[1] == "right")) {
+          input.setGamepadAxis(args[1] + "trigger", number(args[2]));
+          return CommandResult{};
+        }
+        return CommandResult::fail(usage);
+      });
   add("get", "get PATH — ENTITY.COMPONENT.FIELD or ENTITY.position|rotation|active", [](const auto& args, auto&) {
     if (auto r = needArgs(args, 1, "get PATH"); !r.ok) return r;
     Target t = resolve(args[0]);

@@ -122,6 +122,9 @@ void buildMapScene(World& world, const TemplateLibrary& templates, std::shared_p
     throw;
   }
   world.endBatch();
+  // The map's grid is its world: the camera keeps inside it.
+  float w = static_cast<float>(map->width) * map->tileWidth, h = static_cast<float>(map->height) * map->tileHeight;
+  if (w > 0 && h > 0) world.setSceneBounds(Rect{0, -h, w, h});
 }
 
 }  // namespace eng

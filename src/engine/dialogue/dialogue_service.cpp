@@ -99,11 +99,12 @@ void DialogueService::update(const Input& input) {
   bool tapped = false;
   Vec2 at;
   for (int i = 0; i < input.touchCount(); ++i)
-    if (input.touch(i).phase == TouchPhase::Began) {
+    if (input.touch(i).beganThisFrame) {
       tapped = true;
       at = input.touch(i).position;
     }
-  bool click = input.buttonDown("Fire1") && input.mouseButton(1);
+  // A mouse click picks what it points at (held or already let go, as a quick tap is).
+  bool click = input.buttonDown("Fire1") && input.mouseButtonDown(1);
   if (click) {
     tapped = true;
     at = input.mousePosition();

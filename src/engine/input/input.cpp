@@ -28,15 +28,20 @@ void Input::setBindings(InputBindings bindings) {
 void Input::beginFrame() {
   for (auto& [name, state] : buttons_) state.pressed = state.released = false;
   keysPressed_.clear();
+  mousePressed_ = mouseReleased_ = 0;
   gamepadPressed_.clear();
   wheel_ = 0;
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
-  for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
+  for (Touch& t : touches_) {
+    t.phase = TouchPhase::Stationary;
+    t.beganThisFrame = false;
+  }
 }
 
 void Input::setKey(std::string_view keyName, bool down) {
   std::string key = foldName(keyName);
   if (down) {
+    lastUsed_ = InputKind::KeyboardMouse;
     if (keysHeld_.insert(key).second) keysPressed_.insert(key);
   } else {
     keysHeld_.erase(key);
@@ -47,17 +52,31 @@ void Input::setKey(std::string_view keyName, bool down) {
 void Input::setMouseButton(int button, bool down) {
   if (button < 1 || button > 5) return;
   unsigned bit = 1u << (button - 1);
+  bool was = (mouseButtons_ & bit) != 0;
+  if (down && !was) mousePressed_ |= bit;
+  if (!down && was) mouseReleased_ |= bit;
   mouseButtons_ = down ? mouseButtons_ | bit : mouseButtons_ & ~bit;
+  if (down) lastUsed_ = InputKind::KeyboardMouse;
   refreshButtons();
 }
 
-void Input::setMousePosition(Vec2 pixels) { mouse_ = pixels; }
+void Input::setMousePosition(Vec2 pixels) {
+  // The first report is where the pointer happened to be when the window
+  // opened under it, not a hand on the mouse.
+  if (mouseKnown_ && pixels != mouse_) lastUsed_ = InputKind::KeyboardMouse;
+  mouseKnown_ = true;
+  mouse_ = pixels;
+}
 
-void Input::scrollWheel(float steps) { wheel_ += steps; }
+void Input::scrollWheel(float steps) {
+  wheel_ += steps;
+  if (steps != 0) lastUsed_ = InputKind::KeyboardMouse;
+}
 
 void Input::setGamepadButton(std::string_view name, bool down) {
   std::string button = foldName(name);
   if (down) {
+    lastUsed_ = InputKind::Gamepad;
     if (gamepadButtons_.insert(button).second) gamepadPressed_.insert(button);
   } else {
     gamepadButtons_.erase(button);
@@ -71,6 +90,8 @@ bool Input::gamepadButtonDown(std::string_view name) const { return gamepadPress
 
 void Input::setGamepadAxis(std::string_view name, float value) {
   gamepadAxes_[foldName(name)] = std::clamp(value, -1.0f, 1.0f);
+  // A resting stick drifts a little; only a deliberate push counts as use.
+  if (std::abs(value) > kAxisDeadZone) lastUsed_ = InputKind::Gamepad;
   refreshButtons();
 }
 
@@ -84,13 +105,14 @@ void Input::setGamepadConnected(bool connected) {
 }
 
 void Input::touchDown(std::int64_t id, Vec2 pixels) {
+  lastUsed_ = InputKind::Touch;
   if (Touch* t = findTouch(id)) {
     // The id came back without its lift being seen: start it afresh.
     moveStick_.touchEnded(id);
     shootStick_.touchEnded(id);
-    *t = {id, pixels, TouchPhase::Began};
+    *t = {id, pixels, TouchPhase::Began, true};
   } else {
-    touches_.push_back({id, pixels, TouchPhase::Began});
+    touches_.push_back({id, pixels, TouchPhase::Began, true});
   }
   if (touchClaimedElsewhere && touchClaimedElsewhere(pixels)) return;
   if (!moveStick_.touchBegan(id, pixels)) shootStick_.touchBegan(id, pixels);
@@ -117,6 +139,7 @@ void Input::touchUp(std::int64_t id, Vec2 pixels) {
 
 void Input::releaseAll() {
   keysHeld_.clear();
+  mouseReleased_ |= mouseButtons_;
   mouseButtons_ = 0;
   gamepadButtons_.clear();
   refreshButtons();
@@ -189,6 +212,19 @@ bool Input::movementKeyHeld() const {
 
 bool Input::mouseButton(int button) const {
   return button >= 1 && button <= 5 && (mouseButtons_ & (1u << (button - 1))) != 0;
+}
+
+bool Input::mouseButtonDown(int button) const {
+  return button >= 1 && button <= 5 && (mousePressed_ & (1u << (button - 1))) != 0;
+}
+
+bool Input::mouseButtonUp(int button) const {
+  return button >= 1 && button <= 5 && (mouseReleased_ & (1u << (button - 1))) != 0;
+}
+
+void Input::setPlatform(Platform platform) {
+  platform_ = platform;
+  if (isPhone()) lastUsed_ = InputKind::Touch;
 }
 
 float Input::gamepadAxis(std::string_view name) const {

@@ -20,11 +20,15 @@ namespace eng {
 enum class Platform { Desktop, Android, IPhone };
 enum class Stick { Left, Right };
 enum class TouchPhase { Began, Moved, Stationary, Ended };
+/// The kind of device the player last used, for texts that name a control.
+enum class InputKind { KeyboardMouse, Gamepad, Touch };
 
 struct Touch {
   std::int64_t id = 0;  ///< Stable for the life of the touch.
   Vec2 position;        ///< Screen pixels, y down.
   TouchPhase phase = TouchPhase::Began;
+  /// Began this frame, even when it has ended again already (a quick tap).
+  bool beganThisFrame = true;
 };
 
 // A stick axis inside this gives 0 on a named axis (0..1).
@@ -89,7 +93,11 @@ class Input {
   bool movementKeyHeld() const;
 
   Vec2 mousePosition() const { return mouse_; }  ///< Screen pixels, y down.
-  bool mouseButton(int button) const;
+  bool mouseButton(int button) const;             ///< Held.
+  /// Went down (or up) at least once this frame, even if it came back before
+  /// the frame saw it: a quick tap on a touchpad is both.
+  bool mouseButtonDown(int button) const;
+  bool mouseButtonUp(int button) const;
   float mouseWheel() const { return wheel_; }  ///< Steps this frame.
 
   bool gamepadConnected() const { return gamepadConnected_; }
@@ -114,8 +122,14 @@ class Input {
   void layoutJoysticks(float width, float height);
 
   Platform platform() const { return platform_; }
-  void setPlatform(Platform platform) { platform_ = platform; }
+  /// Also makes touch the input in use on a phone.
+  void setPlatform(Platform platform);
   bool isPhone() const { return platform_ != Platform::Desktop; }
+
+  /// What the player used last: a key, mouse move, click or wheel; a gamepad
+  /// button or stick past its dead zone; or a touch. Console overrides leave it.
+  InputKind lastUsed() const { return lastUsed_; }
+  void setLastUsed(InputKind kind) { lastUsed_ = kind; }
 
  private:
   struct ButtonState {
@@ -141,7 +155,10 @@ class Input {
   std::set<std::string, std::less<>> keysHeld_;
   std::set<std::string, std::less<>> keysPressed_;
   unsigned mouseButtons_ = 0;  // Bit n-1 for button n.
+  unsigned mousePressed_ = 0;  // Went down this frame, same bits.
+  unsigned mouseReleased_ = 0; // Went up this frame.
   Vec2 mouse_;
+  bool mouseKnown_ = false;  // A position has been reported.
   float wheel_ = 0;
 
   bool gamepadConnected_ = false;
@@ -153,6 +170,7 @@ class Input {
   VirtualJoystick moveStick_;
   VirtualJoystick shootStick_;
   Platform platform_ = Platform::Desktop;
+  InputKind lastUsed_ = InputKind::KeyboardMouse;
 };
 
 }  // namespace eng

@@ -9,6 +9,8 @@ void GlobalLight2D::describe(ClassBuilder& c) {
   c.field("color", &GlobalLight2D::color)
       .field("intensity", &GlobalLight2D::intensity)
       .field("unlitFromLayer", &GlobalLight2D::unlitFromLayer)
+      .field("shadowLayers", &GlobalLight2D::shadowLayers)
+      .field("wallLightDepth", &GlobalLight2D::wallLightDepth)
       .operation("setIntensity", &GlobalLight2D::setIntensity);
 }
 GRUBBLES_COMPONENT(GlobalLight2D)
@@ -23,6 +25,14 @@ int GlobalLight2D::unlitLayerIndex() const {
       logWarning("no sorting layer named \"" + unlitFromLayer + "\" (unlitFromLayer on " + entity().name() + ")");
   }
   return cachedIndex_;
+}
+
+std::uint32_t GlobalLight2D::shadowLayerMask() const {
+  if (shadowLayers != cachedShadowLayers_) {
+    cachedShadowLayers_ = shadowLayers;
+    cachedShadowMask_ = engine().physics.layerMask(shadowLayers);
+  }
+  return cachedShadowMask_;
 }
 
 }  // namespace eng

@@ -9,6 +9,7 @@ void Light2D::describe(ClassBuilder& c) {
       .field("innerAngle", &Light2D::innerAngle)
       .field("outerAngle", &Light2D::outerAngle)
       .field("falloff", &Light2D::falloff)
+      .field("castsShadows", &Light2D::castsShadows)
       .operation("setIntensity", &Light2D::setIntensity)
       .operation("setColor", &Light2D::setColor);
 }

@@ -2,6 +2,7 @@
 // A light at its entity: a point light, or a cone along the entity's facing
 // (a flashlight on a child of the player). It shines while the component is
 // enabled and its entity active, and only in a map with a GlobalLight2D.
+// Walls (the map light's shadow layers) stop it unless castsShadows is off.
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 
@@ -21,6 +22,8 @@ class Light2D : public Component {
   float outerAngle = 360;
   /// Exponent of the fade from centre to radius: 1 linear, higher keeps the light nearer the centre.
   float falloff = 1;
+  /// Off lets the light pass through walls (a glow that should show over them).
+  bool castsShadows = true;
 
   void setIntensity(float value) { intensity = value; }
   void setColor(Color value) { color = value; }

@@ -1,16 +1,27 @@
 #include "engine/lighting/lighting_system.h"
 
+#include <cmath>
+
 #include "engine/app/engine.h"
 #include "engine/lighting/fog_2d.h"
 #include "engine/lighting/global_light_2d.h"
 #include "engine/lighting/light_2d.h"
+#include "engine/lighting/light_reach.h"
 #include "engine/lighting/post_process_volume.h"
 #include "engine/render/renderer.h"
 
 namespace eng {
 namespace {
 
-LightingState lightingOf(World& world) {
+// The boxes of the solid colliders on the shadow layers within a light's square.
+void wallsNear(Vec2 centre, float radius, std::uint32_t mask, std::vector<Bounds>& out) {
+  PhysicsWorld& physics = engine().physics;
+  out.clear();
+  for (ColliderId id : physics.overlapBox(centre, {2 * radius, 2 * radius}, 0, mask, false))
+    out.push_back(physics.bounds(id));
+}
+
+LightingState lightingOf(World& world, Rect view) {
   LightingState state;
   GlobalLight2D* global = world.findComponent<GlobalLight2D>();
   if (!global) return state;
@@ -18,10 +29,17 @@ LightingState lightingOf(World& world) {
   state.ambientColor = global->color;
   state.ambientIntensity = global->intensity;
   state.unlitFromLayer = global->unlitLayerIndex();
+  const std::uint32_t shadowMask = global->shadowLayerMask();
+  LightReachSettings reach;
+  reach.wallDepth = std::isfinite(global->wallLightDepth) ? std::max(global->wallLightDepth, 0.0f) : 0.0f;
+  std::vector<Bounds> walls;
   for (Light2D* l : world.findComponents<Light2D>()) {
     if (l->intensity <= 0 || l->radius <= 0) continue;
+    const Vec2 at = l->entity().position();
+    // A light whose square misses the view lights nothing that shows.
+    if (boxOutside(at, at, l->radius, view)) continue;
     Light2DDraw d;
-    d.position = l->entity().position();
+    d.position = at;
     d.radius = l->radius;
     d.color = l->color;
     d.intensity = l->intensity;
@@ -29,7 +47,11 @@ LightingState lightingOf(World& world) {
     d.outerAngle = l->outerAngle;
     d.direction = l->entity().rotation();
     d.falloff = l->falloff;
-    state.lights.push_back(d);
+    if (l->castsShadows && shadowMask != 0) {
+      wallsNear(at, l->radius, shadowMask, walls);
+      if (!walls.empty()) computeLightReach(at, l->radius, walls, reach, d.reach);
+    }
+    state.lights.push_back(std::move(d));
   }
   return state;
 }
@@ -61,7 +83,7 @@ PostEffects effectsOf(World& world) {
 }  // namespace
 
 void LightingSystem::collect(World& world, Renderer& renderer) {
-  renderer.setLighting(lightingOf(world));
+  renderer.setLighting(lightingOf(world, visibleWorldRect(renderer.camera(), renderer.screenSize())));
   renderer.setPostEffects(effectsOf(world));
 }
 

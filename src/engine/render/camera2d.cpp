@@ -1,5 +1,6 @@
 #include "engine/render/camera2d.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -35,6 +36,14 @@ Rect visibleWorldRect(const Camera2D& camera, Vec2 screen) {
   float halfH = camera.orthographicSize;
   float halfW = halfH * viewAspect(camera, screen);
   return {camera.position.x - halfW, camera.position.y - halfH, 2 * halfW, 2 * halfH};
+}
+
+Vec2 keepViewInside(Vec2 centre, Vec2 viewSize, Rect bounds) {
+  auto axis = [](float c, float view, float low, float size) {
+    if (view >= size) return low + size / 2;
+    return std::clamp(c, low + view / 2, low + size - view / 2);
+  };
+  return {axis(centre.x, viewSize.x, bounds.x, bounds.w), axis(centre.y, viewSize.y, bounds.y, bounds.h)};
 }
 
 Vec2 worldToScreen(const Camera2D& camera, Vec2 world, Vec2 screen) {

@@ -29,6 +29,11 @@ float pixelsPerUnit(const Camera2D& camera, Vec2 screenSizePixels);
 // The world area the camera shows (x, y = bottom-left corner).
 Rect visibleWorldRect(const Camera2D& camera, Vec2 screenSizePixels);
 
+// The camera centre nearest `centre` whose view (`viewSize`, world units)
+// stays inside `bounds` (x, y = bottom-left corner); on an axis where the
+// view is wider than the bounds, the bounds' middle, so a small map sits centred.
+Vec2 keepViewInside(Vec2 centre, Vec2 viewSize, Rect bounds);
+
 Vec2 worldToScreen(const Camera2D& camera, Vec2 world, Vec2 screenSizePixels);
 Vec2 screenToWorld(const Camera2D& camera, Vec2 screen, Vec2 screenSizePixels);
 

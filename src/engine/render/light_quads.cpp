@@ -26,13 +26,30 @@ void appendLightTriangles(const std::vector<Light2DDraw>& lights, std::vector<Li
     v.cosOuter = halfAngleCosine(l.outerAngle);
     v.cosInner = std::max(halfAngleCosine(std::min(l.innerAngle, l.outerAngle)), v.cosOuter);
     v.falloff = std::max(l.falloff, 0.0f);
+    // Local coordinates are linear in the world position, so any triangle
+    // carries them exactly: ±1 at the square's edges, +y along the axis.
+    auto vertexAt = [&](Vec2 world) {
+      LightVertex p = v;
+      Vec2 local = rotate((world - l.position) / l.radius, -l.direction);
+      p.x = world.x;
+      p.y = world.y;
+      p.localX = local.x;
+      p.localY = local.y;
+      return p;
+    };
+    if (!l.reach.empty()) {
+      const LightVertex centre = vertexAt(l.position);
+      for (std::size_t i = 0; i < l.reach.size(); ++i) {
+        out.push_back(centre);
+        out.push_back(vertexAt(l.reach[i]));
+        out.push_back(vertexAt(l.reach[(i + 1) % l.reach.size()]));
+      }
+      continue;
+    }
     const Vec2 corners[4] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};
     LightVertex quad[4];
     for (int i = 0; i < 4; ++i) {
-      Vec2 p = l.position + rotate(corners[i] * l.radius, l.direction);
-      quad[i] = v;
-      quad[i].x = p.x;
-      quad[i].y = p.y;
+      quad[i] = vertexAt(l.position + rotate(corners[i] * l.radius, l.direction));
       quad[i].localX = corners[i].x;
       quad[i].localY = corners[i].y;
     }

@@ -1,7 +1,9 @@
 #pragma once
 // The CPU side of the light map: each light becomes one square of two
-// triangles round its centre, turned so its local +y is the cone's axis. The
-// shader fades it by distance and angle. No GL here, so it can be checked headless.
+// triangles round its centre, or, where walls stop it, a fan of triangles
+// from its centre to its reach outline; local coordinates are turned so +y is
+// the cone's axis. The shader fades it by distance and angle. No GL here, so
+// it can be checked headless.
 #include <vector>
 
 #include "engine/render/lighting_state.h"
@@ -17,7 +19,8 @@ struct LightVertex {
   float falloff = 1;               ///< Exponent of the fade with distance.
 };
 
-// Appends six vertices per light; lights that cannot light anything are skipped.
+// Appends six vertices per light, or three per outline point of a light with a
+// reach; lights that cannot light anything are skipped.
 void appendLightTriangles(const std::vector<Light2DDraw>& lights, std::vector<LightVertex>& out);
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 // the whole world plus point and cone lights added on top. The lit picture is
 // the world's colours multiplied by that light, so white light at intensity 1
 // shows sprites as drawn and light above 1 brightens them (up to twice).
+// A light that walls stop carries the outline of where it still reaches.
 #include <climits>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct Light2DDraw {
   float outerAngle = 360;   ///< Full cone angle where the light has faded out, degrees.
   float direction = 0;      ///< Cone axis, degrees counter-clockwise, 0 = up.
   float falloff = 1;        ///< Exponent of the fade from centre to radius: 1 linear, higher tighter.
+  /// Where the light reaches past the walls: points in world units, counter-clockwise round
+  /// position, inside the square of half-width radius. Empty lights the whole square.
+  std::vector<Vec2> reach;
 };
 
 struct LightingState {

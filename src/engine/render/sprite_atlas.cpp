@@ -1,6 +1,5 @@
 #include "engine/render/sprite_atlas.h"
 
-#include <SDL_image.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/render/atlas_build.h"
 #include "engine/render/image_size.h"
 
 namespace eng {
@@ -28,42 +28,13 @@ std::string readFile(const fs::path& file) {
   return std::move(*bytes);
 }
 
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-// Decodes one image into RGBA bytes. SVGs are drawn at the requested size;
-// PNGs keep their own pixels and are scaled when drawn.
-SurfacePtr rasteriseImage(const SpriteInfo& sprite, int width, int height) {
-  std::string bytes = readFile(sprite.file);
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SurfacePtr decoded(lowerExtension(sprite.file) == ".svg" ? IMG_LoadSizedSVG_RW(rw, width, height)
-                                                           : IMG_Load_RW(rw, 0));
-  SDL_RWclose(rw);
-  if (!decoded) throw ContentError(sprite.file.string(), std::string("cannot be drawn: ") + IMG_GetError());
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!rgba) throw ContentError(sprite.file.string(), std::string("cannot be converted: ") + SDL_GetError());
-  return rgba;
-}
-
-// Premultiplied copy, so linear filtering at sprite edges blends towards
-// transparent instead of towards the padding's black.
-void blitPremultiplied(const SDL_Surface& src, AtlasPage& page, int x0, int y0) {
-  for (int y = 0; y < src.h; ++y) {
-    const auto* in = static_cast<const std::uint8_t*>(src.pixels) + y * src.pitch;
-    std::uint8_t* out = page.rgba.data() + (static_cast<std::size_t>(y0 + y) * page.width + x0) * 4;
-    for (int x = 0; x < src.w; ++x, in += 4, out += 4) {
-      unsigned a = in[3];
-      for (int c = 0; c < 3; ++c) out[c] = static_cast<std::uint8_t>((in[c] * a + 127) / 255);
-      out[3] = static_cast<std::uint8_t>(a);
-    }
-  }
-}
-
 }  // namespace
 
 void SpriteAtlas::load(const fs::path& dir, float pixelsPerUnit, bool rasterise) {
+  // A draw of the old sprites has nothing left to update.
+  if (pending_.valid()) pending_.wait();
+  pending_ = {};
+  queuedDensity_ = 0;
   releaseTextures();
   sprites_.clear();
   pages_.clear();
@@ -84,89 +55,74 @@ void SpriteAtlas::load(const fs::path& dir, float pixelsPerUnit, bool rasterise)
     info.name = name;
     info.file = file;
     info.worldSize = px / kImagePixelsPerUnit;
+    info.contentHash = hashBytes(bytes);
     sprites_.emplace(name, std::move(info));
   }
-  if (rasterise) this->rasterise(pixelsPerUnit);
-}
-
-void SpriteAtlas::rerasterise(float pixelsPerUnit) {
-  releaseTextures();
-  pages_.clear();
-  rasterised_ = false;
-  pixelsPerUnit_ = pixelsPerUnit;
-  rasterise(pixelsPerUnit);
+  if (rasterise) rerasterise(pixelsPerUnit);
 }
 
 namespace {
-// Copies each sprite's outermost pixels into its padding. Linear filtering at
-// a sprite's edge then blends with its own colour instead of the transparent
-// gap, so tiles laid side by side show no seams.
-void extrudeEdges(AtlasPage& page, int x, int y, int w, int h) {
-  auto px = [&](int cx, int cy) { return &page.rgba[(static_cast<std::size_t>(cy) * page.width + cx) * 4]; };
-  for (int row = y; row < y + h; ++row)
-    for (int k = 1; k <= SpriteAtlas::kPadding; ++k) {
-      std::copy_n(px(x, row), 4, px(x - k, row));
-      std::copy_n(px(x + w - 1, row), 4, px(x + w - 1 + k, row));
-    }
-  for (int k = 1; k <= SpriteAtlas::kPadding; ++k) {
-    std::copy_n(px(x - SpriteAtlas::kPadding, y), 4 * (w + 2 * SpriteAtlas::kPadding), px(x - SpriteAtlas::kPadding, y - k));
-    std::copy_n(px(x - SpriteAtlas::kPadding, y + h - 1), 4 * (w + 2 * SpriteAtlas::kPadding),
-                px(x - SpriteAtlas::kPadding, y + h - 1 + k));
-  }
+std::vector<AtlasSource> sourcesOf(const std::map<std::string, SpriteInfo, std::less<>>& sprites) {
+  std::vector<AtlasSource> out;
+  out.reserve(sprites.size());
+  for (const auto& [name, s] : sprites) out.push_back({name, s.file, s.worldSize, s.contentHash});
+  return out;
 }
 }  // namespace
 
-void SpriteAtlas::rasterise(float pixelsPerUnit) {
-  struct Item {
-    SpriteInfo* sprite;
-    SurfacePtr surface;
-  };
-  std::vector<Item> items;
-  const int maxSide = kPageSize - 2 * kPadding;
-  for (auto& [name, sprite] : sprites_) {
-    float w = std::max(1.0f, std::round(sprite.worldSize.x * pixelsPerUnit));
-    float h = std::max(1.0f, std::round(sprite.worldSize.y * pixelsPerUnit));
-    if (w > maxSide || h > maxSide) {
-      float shrink = maxSide / std::max(w, h);
-      w = std::max(1.0f, std::floor(w * shrink));
-      h = std::max(1.0f, std::floor(h * shrink));
-      logWarning(sprite.file.string() + ": too large for an atlas page at this resolution, drawn smaller");
-    }
-    SurfacePtr s = rasteriseImage(sprite, static_cast<int>(w), static_cast<int>(h));
-    if (s->w > maxSide || s->h > maxSide)
-      throw ContentError(sprite.file.string(), "image is larger than an atlas page");
-    items.push_back({&sprite, std::move(s)});
-  }
+SpriteAtlas::~SpriteAtlas() {
+  // A draw still running finishes before the atlas goes.
+  if (pending_.valid()) pending_.wait();
+}
 
-  // Shelf packing, tallest first: rows of similar height waste little space.
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.surface->h > b.surface->h; });
-  int x = 0, y = 0, shelfHeight = 0;
-  for (Item& item : items) {
-    int cellW = item.surface->w + 2 * kPadding;
-    int cellH = item.surface->h + 2 * kPadding;
-    if (x + cellW > kPageSize) {
-      y += shelfHeight;
-      x = 0;
-      shelfHeight = 0;
-    }
-    if (pages_.empty() || y + cellH > kPageSize) {
-      AtlasPage page;
-      page.width = page.height = kPageSize;
-      page.rgba.assign(static_cast<std::size_t>(kPageSize) * kPageSize * 4, 0);
-      pages_.push_back(std::move(page));
-      x = y = shelfHeight = 0;
-    }
-    AtlasPage& page = pages_.back();
-    blitPremultiplied(*item.surface, page, x + kPadding, y + kPadding);
-    extrudeEdges(page, x + kPadding, y + kPadding, item.surface->w, item.surface->h);
-    SpriteInfo& s = *item.sprite;
-    s.page = static_cast<int>(pages_.size()) - 1;
-    s.pixelWidth = item.surface->w;
-    s.pixelHeight = item.surface->h;
-    s.uv = {float(x + kPadding) / page.width, float(y + kPadding) / page.height, float(s.pixelWidth) / page.width,
-            float(s.pixelHeight) / page.height};
-    x += cellW;
-    shelfHeight = std::max(shelfHeight, cellH);
+void SpriteAtlas::rerasterise(float pixelsPerUnit) {
+  install(buildAtlas(sourcesOf(sprites_), pixelsPerUnit, cacheDir_));
+}
+
+void SpriteAtlas::rerasteriseInBackground(float pixelsPerUnit) {
+  if (pending_.valid()) {
+    queuedDensity_ = pixelsPerUnit;
+    return;
+  }
+  pendingDensity_ = pixelsPerUnit;
+  queuedDensity_ = 0;
+  pending_ = std::async(std::launch::async, [sources = sourcesOf(sprites_), pixelsPerUnit, dir = cacheDir_] {
+    return buildAtlas(sources, pixelsPerUnit, dir);
+  });
+}
+
+bool SpriteAtlas::finishBackgroundDraw(bool wait) {
+  if (!pending_.valid()) return false;
+  if (wait) {
+    install(pending_.get());
+    return true;
+  }
+  if (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  bool installed = false;
+  try {
+    install(pending_.get());
+    installed = true;
+  } catch (const std::exception& e) {
+    logWarning(std::string("sprites not redrawn: ") + e.what());
+  }
+  if (queuedDensity_ > 0 && queuedDensity_ != pixelsPerUnit_) rerasteriseInBackground(queuedDensity_);
+  queuedDensity_ = 0;
+  return installed;
+}
+
+void SpriteAtlas::install(BuiltAtlas&& built) {
+  if (built.placements.size() != sprites_.size()) throw std::logic_error("drawn atlas does not match its sprites");
+  releaseTextures();
+  pages_ = std::move(built.pages);
+  pixelsPerUnit_ = built.pixelsPerUnit;
+  std::size_t i = 0;
+  for (auto& [name, s] : sprites_) {
+    const AtlasPlacement& p = built.placements[i++];
+    const AtlasPage& page = pages_[static_cast<std::size_t>(p.page)];
+    s.page = p.page;
+    s.pixelWidth = p.w;
+    s.pixelHeight = p.h;
+    s.uv = {float(p.x) / page.width, float(p.y) / page.height, float(p.w) / page.width, float(p.h) / page.height};
   }
   rasterised_ = true;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // Every sprite image of the game, found by file stem. Headless runs only read
 // the sizes; the windowed game rasterises the SVGs at the screen's density and
-// packs them into a few large textures so whole layers draw in one batch.
+// packs them into a few large textures so whole layers draw in one batch. A
+// drawn atlas is kept in a cache folder, and a new density can be drawn on a
+// worker thread while the current pages stay on screen.
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,6 +24,7 @@ struct SpriteInfo {
   Rect uv;                         ///< Region in the page, 0..1, x and y of the top-left corner.
   int pixelWidth = 0;              ///< Rasterised width, px.
   int pixelHeight = 0;             ///< Rasterised height, px.
+  std::uint64_t contentHash = 0;   ///< Of the file's bytes as loaded; keys the drawn-atlas cache.
 };
 
 struct AtlasPage {
@@ -30,6 +34,19 @@ struct AtlasPage {
   unsigned texture = 0;            ///< GL texture name after upload(), else 0.
 };
 
+// Where one sprite landed, in page pixels (x, y = top-left of the image, inside its padding).
+struct AtlasPlacement {
+  int page = 0;
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Pages drawn at one density, before they are installed in an atlas.
+struct BuiltAtlas {
+  float pixelsPerUnit = 0;                 ///< Screen pixels per world unit drawn at.
+  std::vector<AtlasPage> pages;
+  std::vector<AtlasPlacement> placements;  ///< One per sprite, in name order.
+};
+
 class SpriteAtlas {
  public:
   static constexpr int kPageSize = 2048;          ///< Page width and height, px.
@@ -37,6 +54,7 @@ class SpriteAtlas {
   static constexpr float kImagePixelsPerUnit = 100;
 
   SpriteAtlas() = default;
+  ~SpriteAtlas();
   SpriteAtlas(const SpriteAtlas&) = delete;
   SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
@@ -51,6 +69,20 @@ class SpriteAtlas {
   // updated in place, so pointers from find() stay valid. Throws ContentError
   // like load() if an image can no longer be drawn.
   void rerasterise(float pixelsPerUnit);
+  // Starts drawing the sprites at a new density on a worker thread; the
+  // current pages stay in use until finishBackgroundDraw() installs the new
+  // ones. A request while one is running replaces what it will install.
+  void rerasteriseInBackground(float pixelsPerUnit);
+  // Call once a frame: true when new pages were installed (SpriteInfo updated
+  // in place; call upload() next). A sprite that could not be drawn keeps the
+  // current pages, with a warning. With wait, blocks until the draw is done
+  // and throws ContentError for a sprite that could not be drawn (a launch
+  // that drew its first pages in the background).
+  bool finishBackgroundDraw(bool wait = false);
+  // The density being drawn in the background, or 0 when none is.
+  float pendingPixelsPerUnit() const { return pending_.valid() ? pendingDensity_ : 0; }
+  // Folder that keeps drawn atlases between runs (the user's cache); empty keeps none.
+  void setCacheDirectory(std::filesystem::path dir) { cacheDir_ = std::move(dir); }
 
   // Null if no image has that stem.
   const SpriteInfo* find(std::string_view name) const;
@@ -68,12 +100,16 @@ class SpriteAtlas {
   void releaseTextures();
 
  private:
-  void rasterise(float pixelsPerUnit);
+  void install(BuiltAtlas&& built);
 
   std::map<std::string, SpriteInfo, std::less<>> sprites_;
   std::vector<AtlasPage> pages_;
   bool rasterised_ = false;
   float pixelsPerUnit_ = 0;
+  std::filesystem::path cacheDir_;
+  std::future<BuiltAtlas> pending_;
+  float pendingDensity_ = 0;
+  float queuedDensity_ = 0;  // asked for while another draw was running
 };
 
 }  // namespace eng

@@ -17,6 +17,7 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/field.h"
@@ -51,6 +52,14 @@ class ClassBuilder {
 
   template <class C, class F>
   ClassBuilder& field(const char* name, F C::*member);
+  /// A field inside a member struct, declared under its own flat name
+  /// (a weapon slot's magazine count as "currentBulletsInMagazine").
+  template <class C, class S, class F>
+  ClassBuilder& field(const char* name, S C::*part, F S::*member);
+  /// A field reached through `access(C&)`, which returns a reference to it
+  /// (deeper inside member structs).
+  template <class C, class Access>
+  ClassBuilder& fieldAt(const char* name, Access access);
 
   /// Lists the fields the auto-save writes for this class, in order.
   ClassBuilder& saved(std::vector<std::string> names) {
@@ -80,6 +89,7 @@ class ClassBuilder {
  private:
   template <class C, class R, class... Args, class Fn>
   ClassBuilder& addOperation(const char* name, Fn fn);
+  ClassBuilder& addField(FieldInfo info);
 
   ComponentClass& cls_;
 };
@@ -165,6 +175,40 @@ ClassBuilder& ClassBuilder::field(const char* name, F C::*member) {
   info.write = [member](Component& c, const nlohmann::json& j, const RefCodec* codec) {
     detail::valueFromJson(j, static_cast<C&>(c).*member, codec);
   };
+  return addField(std::move(info));
+}
+
+template <class C, class S, class F>
+ClassBuilder& ClassBuilder::field(const char* name, S C::*part, F S::*member) {
+  FieldInfo info;
+  info.name = name;
+  info.type = FieldTraits<F>::type;
+  info.read = [part, member](const Component& c, const RefCodec* codec) {
+    return detail::valueToJson(static_cast<const C&>(c).*part.*member, codec);
+  };
+  info.write = [part, member](Component& c, const nlohmann::json& j, const RefCodec* codec) {
+    detail::valueFromJson(j, static_cast<C&>(c).*part.*member, codec);
+  };
+  return addField(std::move(info));
+}
+
+template <class C, class Access>
+ClassBuilder& ClassBuilder::fieldAt(const char* name, Access access) {
+  using F = std::decay_t<decltype(access(std::declval<C&>()))>;
+  FieldInfo info;
+  info.name = name;
+  info.type = FieldTraits<F>::type;
+  info.read = [access](const Component& c, const RefCodec* codec) {
+    // The accessor only reads here.
+    return detail::valueToJson(access(const_cast<C&>(static_cast<const C&>(c))), codec);
+  };
+  info.write = [access](Component& c, const nlohmann::json& j, const RefCodec* codec) {
+    detail::valueFromJson(j, access(static_cast<C&>(c)), codec);
+  };
+  return addField(std::move(info));
+}
+
+inline ClassBuilder& ClassBuilder::addField(FieldInfo info) {
   // A subclass may re-declare a base field; the last declaration wins.
   for (auto& f : cls_.fields)
     if (f.name == info.name) {

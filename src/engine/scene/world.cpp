@@ -163,6 +163,7 @@ void World::flushSceneLoad() {
     if (Entity* e = entities_[i].get(); !e->parent_ && !e->persistent_) destroy(e);
   endFrame();
   sceneName_ = name;
+  sceneBounds_.reset();
   if (sceneBuilder_) sceneBuilder_(*this, name);
 }
 
@@ -246,6 +247,7 @@ void World::clear() {
       destroy(e);
     }
   pendingScene_.clear();
+  sceneBounds_.reset();
   endFrame();
 }
 

@@ -4,6 +4,7 @@
 // class, and swaps scenes at the end of a frame.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -59,6 +60,11 @@ class World {
   bool sceneLoadPending() const { return !pendingScene_.empty(); }
   /// Keeps an entity (a root) alive across scene loads.
   void keepAcrossLoads(Entity* entity);
+  /// The world area the loaded scene covers (a map's full extent, world units;
+  /// x, y = bottom-left corner), or none for a scene built by hand. Cameras
+  /// never show past it. A scene load clears it before the builder runs.
+  const std::optional<Rect>& sceneBounds() const { return sceneBounds_; }
+  void setSceneBounds(std::optional<Rect> bounds) { sceneBounds_ = bounds; }
 
   // Frame phases, driven by the application loop in this order.
   void runStarts();
@@ -101,6 +107,7 @@ class World {
   SceneBuilder sceneBuilder_;
   std::string pendingScene_;
   std::string sceneName_;
+  std::optional<Rect> sceneBounds_;
 };
 
 template <class T>

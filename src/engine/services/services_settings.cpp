@@ -53,7 +53,10 @@ ServicesSettings ServicesSettings::load(const std::filesystem::path& path) {
   }
   auto j = readJsonFile(path);
   if (!j.is_object()) throw ContentError(file, "not a valid JSON object");
-  for (const auto& [key, value] : j.items()) {
+  for (const auto& item : j.items()) {
+    // Named copies rather than structured bindings: clang before 16 cannot capture those in a lambda.
+    const std::string& key = item.key();
+    const auto& value = item.value();
     auto it = std::find_if(std::begin(kSettings), std::end(kSettings), [&](const auto& k) { return k.first == key; });
     if (it == std::end(kSettings)) throw ContentError(file, "unknown setting \"" + key + "\"");
     std::visit([&](auto field) { read(value, key, s.*field, file); }, it->second);

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/core/log.h"
 
 namespace eng {
@@ -16,6 +18,14 @@ std::filesystem::path userDataDirectory(const std::string& overrideDir) {
   }
   logWarning(std::string("no per-user data folder (") + SDL_GetError() + "); using ./userdata");
   return std::filesystem::path(".") / "userdata";
+}
+
+std::filesystem::path userCacheDirectory() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  if (xdg && *xdg == '/') return std::filesystem::path(xdg) / "Grubbles";
+  const char* home = std::getenv("HOME");
+  if (home && *home) return std::filesystem::path(home) / ".cache" / "Grubbles";
+  return {};
 }
 
 }  // namespace eng

@@ -10,4 +10,9 @@ namespace eng {
 // needed. Falls back to "./userdata" with a warning when there is none.
 std::filesystem::path userDataDirectory(const std::string& overrideDir);
 
+// The per-user folder for files the game can make again (drawn sprites):
+// $XDG_CACHE_HOME/Grubbles, else ~/.cache/Grubbles. Empty when there is no
+// home to put it in; nothing is cached then.
+std::filesystem::path userCacheDirectory();
+
 }  // namespace eng

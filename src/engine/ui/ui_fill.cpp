@@ -50,7 +50,10 @@ void radialPieces(Rect area, float start, bool clockwise, float amount, std::vec
     for (float edge : {start, end})
       if (float x; rayCrossing(edge, v, x)) cuts[n++] = x;
     cuts[n++] = 1;
-    std::sort(cuts, cuts + n);
+    // At most four values: an insertion sort (std::sort's inlined version
+    // makes GCC 12 warn about reading past the array).
+    for (int a = 1; a < n; ++a)
+      for (int b = a; b > 0 && cuts[b] < cuts[b - 1]; --b) std::swap(cuts[b], cuts[b - 1]);
     float spanStart = 0;
     bool open = false;
     for (int k = 0; k + 1 < n; ++k) {

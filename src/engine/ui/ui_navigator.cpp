@@ -6,6 +6,7 @@
 #include "engine/scene/entity.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_selectable.h"
+#include "engine/ui/ui_widgets.h"
 
 namespace eng {
 
@@ -86,9 +87,20 @@ void UINavigator::update(const std::vector<UIElement>& elements, const Input& in
   std::vector<Candidate> all = candidates(elements);
   auto current = std::find_if(all.begin(), all.end(), [&](const Candidate& c) { return c.control == focus(); });
   if (current == all.end()) {
-    // Nothing (or something no longer reachable) had the focus: the first press only shows where it is.
+    // Nothing (or something no longer reachable) had the focus: a direction
+    // only shows where it is, while Enter, Space or A press the first button,
+    // so a menu of one button needs no step to find it.
     focus_.reset();
-    if (dir != Vec2{} && !all.empty()) setFocus(all.front().control);
+    if (submit) {
+      auto button = std::find_if(all.begin(), all.end(),
+                                 [](const Candidate& c) { return dynamic_cast<UIButton*>(c.control) != nullptr; });
+      if (button != all.end()) {
+        setFocus(button->control);
+        button->control->submit();
+      }
+    } else if (!all.empty()) {
+      setFocus(all.front().control);
+    }
     return;
   }
   if (submit) {

@@ -1,8 +1,8 @@
 #pragma once
 // Keyboard and gamepad focus: the arrows, W A S D and the left stick move it
 // to the nearest control in that direction on the topmost canvas that allows
-// navigation; Enter or Space presses the focused control, and left and right
-// step a focused slider.
+// navigation; Enter, Space or the gamepad's A press the focused control (with
+// nothing focused, the first button), and left and right step a focused slider.
 #include <vector>
 
 #include "engine/scene/entity_ref.h"

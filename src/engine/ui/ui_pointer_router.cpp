@@ -70,11 +70,13 @@ bool uiControlAt(World& world, Vec2 p) {
 void UIPointerRouter::update(World& world, const std::vector<UIElement>& elements, const Input& input) {
   pressedThisFrame_ = false;
   std::vector<Sample> samples;
-  if (!input.isPhone()) samples.push_back({kMousePointer, input.mousePosition(), input.mouseButton(1), false});
+  if (!input.isPhone())
+    samples.push_back({kMousePointer, input.mousePosition(), input.mouseButton(1), input.mouseButtonDown(1),
+                       input.mouseButtonUp(1), false});
   for (int i = 0; i < input.touchCount(); ++i) {
     const Touch& t = input.touch(i);
     bool ended = t.phase == TouchPhase::Ended;
-    samples.push_back({t.id, t.position, !ended, ended});
+    samples.push_back({t.id, t.position, !ended, t.beganThisFrame, ended, ended});
   }
   // Pointers that are gone (a touch lifted last frame) leave without a click.
   for (auto it = pointers_.begin(); it != pointers_.end();) {
@@ -100,7 +102,6 @@ void UIPointerRouter::update(World& world, const std::vector<UIElement>& element
 }
 
 void UIPointerRouter::route(const std::vector<UIElement>& elements, const Sample& s) {
-  bool fresh = !pointers_.contains(s.id);
   Pointer& p = pointers_[s.id];
   PointerEvent ev{s.id, s.position, p.pressPosition};
   Entity* hit = topmostAt(elements, s.position);
@@ -112,29 +113,55 @@ void UIPointerRouter::route(const std::vector<UIElement>& elements, const Sample
     if (!contains(p.hovered, e)) send(e, false, [&](UIPointerHandler& h) { h.onPointerEnter(ev); });
   p.hovered = std::move(chain);
 
-  // A touch that began and lifted within one frame still presses before it releases.
-  bool goesDown = (s.down || (s.lifted && fresh)) && !p.down;
-  if (goesDown) {
-    pressedThisFrame_ = true;
-    p.pressPosition = ev.pressPosition = s.position;
-    p.pressed = EntityRef(firstHandler(p.hovered));
-    send(p.pressed, false, [&](UIPointerHandler& h) { h.onPointerDown(ev); });
-  } else if (s.down && p.down && s.position != p.position) {
+  // Replay the frame's edges in order from the state last frame ended in, so
+  // a press and release that both fell between two frames still click, and a
+  // release and press again still end one click before the next press.
+  bool releasePending = s.released;
+  bool wasHeld = p.down, pressedNow = false;
+  if (p.down && releasePending) {
+    release(p, ev);
+    releasePending = false;
+  }
+  if (!p.down && s.pressed) {
+    press(p, ev);
+    pressedNow = true;
+  }
+  if (p.down && (releasePending || !s.down)) release(p, ev);
+  if (!p.down && s.down) {
+    press(p, ev);
+    pressedNow = true;
+  }
+  if (wasHeld && p.down && !pressedNow && s.position != p.position) {
+    ev.pressPosition = p.pressPosition;
     send(p.pressed, false, [&](UIPointerHandler& h) { h.onPointerDrag(ev); });
   }
   p.position = s.position;
-  p.down = s.down;
-  if (!s.down && p.pressed) {
-    EntityRef pressed = p.pressed;
-    p.pressed.reset();
-    send(pressed, true, [&](UIPointerHandler& h) { h.onPointerUp(ev); });
-    if (contains(p.hovered, pressed)) send(pressed, false, [&](UIPointerHandler& h) { h.onPointerClick(ev); });
-  }
   // A lifted finger hovers nothing any more.
   if (s.lifted) {
     leave(p, s.id);
     p.overUI = false;
   }
+}
+
+void UIPointerRouter::press(Pointer& p, const PointerEvent& ev) {
+  pressedThisFrame_ = true;
+  p.down = true;
+  p.pressPosition = ev.position;
+  p.pressed = EntityRef(firstHandler(p.hovered));
+  PointerEvent down = ev;
+  down.pressPosition = ev.position;
+  send(p.pressed, false, [&](UIPointerHandler& h) { h.onPointerDown(down); });
+}
+
+void UIPointerRouter::release(Pointer& p, const PointerEvent& ev) {
+  p.down = false;
+  EntityRef pressed = p.pressed;
+  p.pressed.reset();
+  if (!pressed) return;
+  PointerEvent up = ev;
+  up.pressPosition = p.pressPosition;
+  send(pressed, true, [&](UIPointerHandler& h) { h.onPointerUp(up); });
+  if (contains(p.hovered, pressed)) send(pressed, false, [&](UIPointerHandler& h) { h.onPointerClick(up); });
 }
 
 void UIPointerRouter::leave(Pointer& p, std::int64_t id) {

@@ -41,11 +41,15 @@ class UIPointerRouter {
   struct Sample {
     std::int64_t id;
     Vec2 position;
-    bool down;
-    bool lifted;  ///< A touch that ended this frame.
+    bool down;      ///< Held at the end of the frame.
+    bool pressed;   ///< Went down during the frame (it may be up again already).
+    bool released;  ///< Went up during the frame (it may be down again already).
+    bool lifted;    ///< A touch that ended this frame: it is gone after it.
   };
 
   void route(const std::vector<UIElement>& elements, const Sample& s);
+  void press(Pointer& p, const PointerEvent& ev);
+  void release(Pointer& p, const PointerEvent& ev);
   void leave(Pointer& p, std::int64_t id);
 
   std::map<std::int64_t, Pointer> pointers_;

@@ -9,6 +9,7 @@
 #include "engine/dialogue/dialogue_service.h"
 #include "game/flow/game_manager.h"
 #include "game/player/player_script.h"
+#include "game/weapons/weapon_controller.h"
 
 namespace game {
 
@@ -100,7 +101,9 @@ void PlayerScript::getInput() {
   eng::Entity* shootStick = shootJoystick.get();
   bool shootStickActive = shootStick && shootStick->activeInHierarchy();
   auto& shoot = input.shootJoystick();
-  tryingToShoot = (input.button("Fire1") && !shootStickActive) || (shoot.horizontal() != 0 && shoot.vertical() != 0);
+  // A click that went down and up between two frames still counts for its frame.
+  bool fire = input.button("Fire1") || input.buttonDown("Fire1");
+  tryingToShoot = (fire && !shootStickActive) || (shoot.horizontal() != 0 && shoot.vertical() != 0);
   // Fire1 also moves a conversation on; it must not shoot at the same time.
   if (eng::DialogueService::instance().isActive()) tryingToShoot = false;
   // A gamepad's right stick aims and fires, like the on-screen shoot stick.
@@ -126,9 +129,8 @@ void PlayerScript::lookAtMouseCursor() {
   // Small guns aim from the body; bigger ones from the hand that holds them.
   Vec2 origin = entity().position();
   eng::Entity* controller = weaponController_.get();
-  eng::Component* weapons = controller ? controller->getByClass("WeaponController") : nullptr;
-  const eng::FieldInfo* hand = weapons ? weapons->componentClass().findField("renderWeaponHand") : nullptr;
-  bool smallGun = hand && hand->read(*weapons, nullptr) == "SmallGun";
+  auto* weapons = controller ? controller->get<WeaponController>() : nullptr;
+  bool smallGun = weapons && weapons->getRenderWeaponHand() == kSmallGun;
   if (!smallGun && rightHand) origin = rightHand->position();
   Vec2 originScreen = cam->worldToScreen(origin);
   // Screen y points down; the facing works with y up.

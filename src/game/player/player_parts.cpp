@@ -6,6 +6,7 @@
 #include "game/flow/game_manager.h"
 #include "game/player/player_script.h"
 #include "game/presentation/sound_manager.h"
+#include "game/weapons/weapon_controller.h"
 
 namespace game {
 
@@ -167,6 +168,28 @@ void PlayerBodyScript::onLateFrame() {
   std::string state = animatorState(entity());
   if (!state.empty() && state != "Idle") return;
   if (auto* sprite = entity().get<eng::SpriteRenderer>()) sprite->sprite = chooseSprite();
+}
+
+// --- IdleOrMovingAnimScript ---------------------------------------------------
+
+void IdleOrMovingAnimScript::describe(eng::ClassBuilder& c) {
+  c.field("weaponController", &IdleOrMovingAnimScript::weaponController);
+}
+GRUBBLES_COMPONENT(IdleOrMovingAnimScript)
+
+void IdleOrMovingAnimScript::onStart() {
+  if (eng::Entity* p = world().findWithTag("Player")) player_ = p->get<PlayerScript>();
+  if (!weaponController) weaponController = eng::EntityRef(world().findWithTag("WeaponController"));
+}
+
+void IdleOrMovingAnimScript::onFixedStep() {
+  if (!player_) return;
+  if (eng::Entity* parent = entity().parent())
+    if (auto* anim = parent->get<eng::SpriteAnimator>()) anim->setFloat("Speed", player_->speed);
+  eng::Entity* holder = weaponController.get();
+  auto* weapons = holder ? holder->get<WeaponController>() : nullptr;
+  bool reloading = weapons && weapons->isReloading();
+  if (auto* sprite = entity().get<eng::SpriteRenderer>()) sprite->setEnabled(!player_->tryingToShoot && !reloading);
 }
 
 }  // namespace game

@@ -99,4 +99,20 @@ class PlayerBodyScript : public eng::Component {
   void onLateFrame() override;
 };
 
+/// On a sprite of the player that is hidden while the player shoots or
+/// reloads: every fixed step it hands the player's speed to its parent's
+/// animator ("Speed") and shows its renderer only while the player neither
+/// tries to shoot nor reloads.
+class IdleOrMovingAnimScript : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(IdleOrMovingAnimScript)
+  /// The player's weapon entity (tagged "WeaponController").
+  eng::EntityRef weaponController;
+
+  void onStart() override;
+  void onFixedStep() override;
+
+ private:
+  PlayerScript* player_ = nullptr;
+};
+
 }  // namespace game

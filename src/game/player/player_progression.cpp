@@ -56,6 +56,8 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .field("critChance", &PlayerScript::critChance)
       .field("points", &PlayerScript::points)
       .field("doublePointsActive", &PlayerScript::doublePointsActive)
+      .field("speedBoostActive", &PlayerScript::speedBoostActive)
+      .field("speedBoostMultiplier", &PlayerScript::speedBoostMultiplier)
       .field("upAGradeMenu", &PlayerScript::upAGradeMenu)
       .field("moveLimiter", &PlayerScript::moveLimiter)
       .field("autoAim", &PlayerScript::autoAim)

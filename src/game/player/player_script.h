@@ -97,6 +97,12 @@ class PlayerScript : public eng::Component {
   /// Double damage power-up running.
   bool doubleDamageActive = false;
 
+  // --- Power-ups the weapons read (the power-ups themselves set them) --------
+  /// The speed power-up runs: reloads, melee swings and charging go faster.
+  bool speedBoostActive = false;
+  /// Speed factor of the speed power-up while it runs (1 = none).
+  float speedBoostMultiplier = 1;
+
   // --- Points (player_points.cpp) -----------------------------------------
   /// Points to spend.
   int points = 500;
@@ -110,10 +116,13 @@ class PlayerScript : public eng::Component {
   int xpRequirementToNextLevel = 0;
   int skillPoints = 0;
   int xpLevelIncrease = 500;
-  /// Allocated skill points.
+  /// Skill points spent on damage: +0.1 weapon damage each.
   int damagePoints = 0;
+  /// Skill points spent on point gain: every ten multiply the points once more.
   int pointGainPoints = 0;
+  /// Skill points spent on speed: reloads and draws 1.5 % shorter each.
   int speedPoints = 0;
+  /// Skill points spent on luck: +1 % critical chance and +0.5 % drop chance each.
   int luckPoints = 0;
   /// Chance of a critical hit, percent (5 plus the luck points).
   float critChance = 5;

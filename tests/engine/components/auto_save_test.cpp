@@ -143,3 +143,36 @@ TEST_F(AutoSaveTest, NothingSavedLoadsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The player's weapons sit on a marked child of the player's map object: it
+// has no map id of its own, so its fields travel under the parent's entry.
+TEST_F(AutoSaveTest, AMarkedChildOfASceneEntityIsSavedUnderItsParent) {
+  eng::World& w = app->engine().world;
+  auto build = [&] {
+    auto* manager = buildScene();
+    eng::Entity* hands = w.create("Hands");
+    hands->setParent(w.find("placed"));
+    eng::Entity* grip = w.create("Grip");
+    grip->setParent(hands);
+    grip->setAutoSave(true);
+    grip->add<Crate>();
+    eng::Entity* unmarked = w.create("Unmarked");
+    unmarked->setParent(w.find("placed"));
+    unmarked->add<Crate>();
+    return manager;
+  };
+  auto* manager = build();
+  w.find("placed")->findByPath("Hands/Grip")->get<Crate>()->scrap = 12;
+  w.find("placed")->findChild("Unmarked")->get<Crate>()->scrap = 5;
+  manager->saveAll();
+  resetWorld();
+  manager = build();
+  ASSERT_TRUE(manager->loadAll());
+  EXPECT_EQ(w.find("placed")->findByPath("Hands/Grip")->get<Crate>()->scrap, 12);
+  EXPECT_EQ(w.find("placed")->findChild("Unmarked")->get<Crate>()->scrap, 0) << "only marked children are saved";
+  EXPECT_EQ(w.find("placed")->get<Crate>()->scrap, 0) << "the parent's own component keeps its own fields";
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 
 #include "support/headless_app.h"
 #include "engine/components/camera.h"
+#include "engine/components/follow_camera.h"
 #include "engine/components/physics_body.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_widgets.h"
@@ -217,6 +218,45 @@ TEST_F(ScenarioTest, CameraCropsEveryScreenTo16By9) {
   eng::Vec2 centre = cam->screenToWorld({640, 360});
   EXPECT_NEAR(centre.x, 3, 1e-4);
   EXPECT_NEAR(centre.y, 4, 1e-4);
+}
+
+TEST_F(ScenarioTest, TheFollowCameraNeverShowsPastTheScenesBounds) {
+  eng::Entity* camera = world().create("Main Camera");
+  auto* cam = camera->add<eng::Camera>();
+  cam->orthographicSize = 2;  // A view 7.1 by 4 units on the 16:9 headless screen.
+  auto* follow = camera->add<eng::FollowCamera>();
+  follow->damping = 0;
+  eng::Entity* player = world().create("player");
+  follow->setFollowTarget(player);
+  auto shown = [&] { return eng::visibleWorldRect(cam->view({1280, 720}), {1280, 720}); };
+
+  player->setPosition({0.5f, -0.5f});
+  frames(2);
+  EXPECT_EQ(camera->position(), (eng::Vec2{0.5f, -0.5f})) << "a scene without bounds is followed anywhere";
+
+  world().setSceneBounds(eng::Rect{0, -8, 20, 8});
+  for (eng::Vec2 at : {eng::Vec2{0.5f, -0.5f}, eng::Vec2{19.8f, -7.9f}, eng::Vec2{-5, 3}, eng::Vec2{10, -4}}) {
+    player->setPosition(at);
+    frames(2);
+    eng::Rect r = shown();
+    EXPECT_GE(r.x, -1e-4f) << "following " << at.x << ", " << at.y;
+    EXPECT_GE(r.y, -8 - 1e-4f);
+    EXPECT_LE(r.x + r.w, 20 + 1e-4f);
+    EXPECT_LE(r.y + r.h, 1e-4f);
+  }
+  EXPECT_EQ(camera->position(), (eng::Vec2{10, -4})) << "well inside, the camera is on its target";
+
+  follow->setFollowTarget(nullptr);
+  camera->setPosition({-30, 30});
+  frames(1);
+  EXPECT_GE(shown().x, -1e-4f) << "a camera placed by hand is brought back inside too";
+
+  world().setSceneBounds(eng::Rect{0, -2, 3, 2});  // Smaller than the view both ways.
+  follow->setFollowTarget(player);
+  player->setPosition({0.2f, -0.2f});
+  frames(1);
+  EXPECT_NEAR(camera->position().x, 1.5f, 1e-5) << "a small map sits in the middle";
+  EXPECT_NEAR(camera->position().y, -1, 1e-5);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,46 @@ TEST_F(InputTest, MouseAndWheel) {
   EXPECT_FALSE(in.button("Fire1"));  // The right button is not bound.
   in.beginFrame();
   EXPECT_EQ(in.mouseWheel(), 0);
+}
+
+TEST_F(InputTest, AMouseClickBetweenTwoFramesLeavesBothEdges) {
+  in.setMouseButton(1, true);
+  in.setMouseButton(1, false);
+  EXPECT_TRUE(in.mouseButtonDown(1));
+  EXPECT_TRUE(in.mouseButtonUp(1));
+  EXPECT_FALSE(in.mouseButton(1));
+  EXPECT_FALSE(in.mouseButtonDown(2));
+  in.beginFrame();
+  EXPECT_FALSE(in.mouseButtonDown(1));
+  EXPECT_FALSE(in.mouseButtonUp(1));
+}
+
+TEST_F(InputTest, TheLastInputInUseFollowsWhatThePlayerTouched) {
+  EXPECT_EQ(in.lastUsed(), InputKind::KeyboardMouse);
+  in.setLastUsed(InputKind::Touch);
+  in.setMousePosition({300, 200});
+  EXPECT_EQ(in.lastUsed(), InputKind::Touch) << "the first pointer report is where a new window found it";
+  struct Case {
+    const char* what;
+    std::function<void()> use;
+    InputKind kind;
+  };
+  for (const Case& k : std::vector<Case>{
+           {"a gamepad button", [&] { in.setGamepadButton("a", true); }, InputKind::Gamepad},
+           {"a key", [&] { in.setKey("W", true); }, InputKind::KeyboardMouse},
+           {"a stick pushed", [&] { in.setGamepadAxis("leftx", 0.8f); }, InputKind::Gamepad},
+           {"a finger", [&] { in.touchDown(3, {10, 10}); }, InputKind::Touch},
+           {"the mouse moved", [&] { in.setMousePosition({5, 5}); }, InputKind::KeyboardMouse},
+           {"a click", [&] { in.setGamepadButton("b", true), in.setMouseButton(1, true); }, InputKind::KeyboardMouse}}) {
+    k.use();
+    EXPECT_EQ(in.lastUsed(), k.kind) << k.what;
+  }
+  in.setGamepadAxis("leftx", 0.1f);
+  in.setKey("W", false);
+  in.setMousePosition({5, 5});
+  EXPECT_EQ(in.lastUsed(), InputKind::KeyboardMouse) << "drift, a release and a still mouse change nothing";
+  in.setPlatform(Platform::Android);
+  EXPECT_EQ(in.lastUsed(), InputKind::Touch) << "a phone starts in touch";
 }
 
 TEST_F(InputTest, Platform) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "support/headless_app.h"
+#include "engine/components/physics_body.h"
 #include "engine/lighting/fog_2d.h"
 #include "engine/lighting/global_light_2d.h"
 #include "engine/lighting/light_2d.h"
@@ -110,6 +111,55 @@ TEST_F(LightingSystemTest, SwitchedOffLightsDropOut) {
   // A bulb switched back on shines again.
   inactive->entity().setActive(true);
   EXPECT_EQ(collect().lighting().lights.size(), 2u);
+}
+
+TEST_F(LightingSystemTest, WallsOnTheShadowLayersStopTheLights) {
+  world().create("ambient")->add<GlobalLight2D>();
+  // Built in one batch, as a map is, so each collider starts on its own layer.
+  world().beginBatch();
+  auto boxAt = [this](const char* name, Vec2 at, const char* layer, bool trigger = false) {
+    Entity* e = world().create(name);
+    e->setPosition(at);
+    auto* box = e->add<BoxCollider2D>();
+    box->size = {0.3f, 2};
+    box->layer = layer;
+    box->isTrigger = trigger;
+    return e;
+  };
+  Entity* wall = boxAt("wall", {1, 0}, "Walls");
+  boxAt("sofa", {-1, 0}, "Furniture");
+  boxAt("trigger", {0, 2}, "Walls", true);
+  world().endBatch();
+  lightAt("lamp", {0, 0});
+  lightAt("glow", {0.2f, 0.2f})->castsShadows = false;
+  lightAt("far away", {40, 0});  // misses the view: not drawn at all
+
+  const LightingState& s = collect().lighting();
+  ASSERT_EQ(s.lights.size(), 2u);
+  const std::vector<Vec2>& lamp = s.lights[0].reach;
+  ASSERT_FALSE(lamp.empty());
+  // Even-odd test against the outline.
+  auto lit = [&lamp](Vec2 p) {
+    bool in = false;
+    for (std::size_t i = 0, j = lamp.size() - 1; i < lamp.size(); j = i++) {
+      Vec2 a = lamp[i], b = lamp[j];
+      if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+  };
+  EXPECT_TRUE(lit({0.8f, 0}));
+  EXPECT_TRUE(lit({0.9f, 0})) << "the wall's face is lit a little way in";
+  EXPECT_FALSE(lit({1.1f, 0}));
+  EXPECT_FALSE(lit({2.5f, 0}));
+  // Furniture and trigger areas cast no shadow.
+  EXPECT_TRUE(lit({-2.9f, 0}));
+  EXPECT_TRUE(lit({0, 2.9f}));
+  EXPECT_TRUE(s.lights[1].reach.empty());
+
+  // An open door (an inactive wall) lets the light through.
+  wall->setActive(false);
+  frames(1);
+  EXPECT_TRUE(collect().lighting().lights[0].reach.empty());
 }
 
 TEST_F(LightingSystemTest, UnlitLayerNamesASortingLayer) {

@@ -56,6 +56,9 @@ struct Maze {
   float longest;  ///< A little above the length of the good path, so that detours show.
 };
 
+// Failure messages name the maze rather than dump its bytes.
+void PrintTo(const Maze& maze, std::ostream* out) { *out << maze.name; }
+
 class ReachableTargets : public ::testing::TestWithParam<Maze> {};
 
 TEST_P(ReachableTargets, PathRunsFromStartToTargetWithEveryLegInSightAndIsRepeatable) {

@@ -62,6 +62,29 @@ TEST(LightTriangles, ConeAxisFollowsTheDirection) {
   EXPECT_NEAR(v[0].cosOuter, std::cos(30 * kDegToRad), 1e-6f);
 }
 
+TEST(LightTriangles, AReachOutlineBecomesAFanFromTheCentreWithTheConeAxisKept) {
+  Light2DDraw torch = pointLight({1, 1}, 2);
+  torch.direction = 90;  // facing left
+  torch.reach = {{-1, 1}, {1, -1}, {3, 1}, {1, 3}};
+  std::vector<LightVertex> v;
+  appendLightTriangles({torch}, v);
+  ASSERT_EQ(v.size(), 12u);  // a triangle per outline point, the last closing the loop
+  for (std::size_t i = 0; i < v.size(); i += 3) {
+    EXPECT_EQ(v[i].x, 1);  // every triangle starts at the centre
+    EXPECT_EQ(v[i].y, 1);
+    EXPECT_NEAR(v[i].localX, 0, 1e-6f);
+    EXPECT_NEAR(v[i].localY, 0, 1e-6f);
+  }
+  EXPECT_EQ(v[10].x, torch.reach[3].x);
+  EXPECT_EQ(v[11].x, torch.reach[0].x);
+  // The outline point two units to the left is straight ahead, at the light's edge.
+  EXPECT_NEAR(v[1].localX, 0, 1e-5f);
+  EXPECT_NEAR(v[1].localY, 1, 1e-5f);
+  // The one above is to the light's right.
+  EXPECT_NEAR(v[10].localX, 1, 1e-5f);
+  EXPECT_NEAR(v[10].localY, 0, 1e-5f);
+}
+
 TEST(LightTriangles, DarkLightsAreSkippedAndConesKeepInnerInsideOuter) {
   Light2DDraw off = pointLight({0, 0}, 1);
   off.intensity = 0;

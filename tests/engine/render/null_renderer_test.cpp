@@ -69,7 +69,7 @@ TEST(NullRenderer, KeepsLightingAndEffectsUntilTheyAreSetAgain) {
   LightingState night;
   night.enabled = true;
   night.ambientIntensity = 0.3f;
-  night.lights.push_back({{1, 2}, 4, {1, 0.5f, 0, 1}, 1.5f, 30, 50, 90, 2});
+  night.lights.push_back({{1, 2}, 4, {1, 0.5f, 0, 1}, 1.5f, 30, 50, 90, 2, {}});
   PostEffects grey;
   grey.saturation = -100;
   grey.fog.enabled = true;

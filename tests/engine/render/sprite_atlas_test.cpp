@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/content_error.h"
+#include "engine/core/files.h"
 
 namespace eng {
 namespace {
@@ -202,6 +203,87 @@ TEST_F(AtlasFixture, RerasterisingRedrawsAtTheNewDensityInPlace) {
   const std::uint8_t* p = page.rgba.data() + (static_cast<std::size_t>(y) * page.width + x) * 4;
   EXPECT_EQ(p[0], 255);  // red and opaque: the pixels were drawn again, not only the sizes
   EXPECT_EQ(p[3], 255);
+}
+
+// The drawn pages of an atlas, for comparing two draws byte for byte.
+std::vector<std::vector<std::uint8_t>> pixelsOf(const SpriteAtlas& atlas) {
+  std::vector<std::vector<std::uint8_t>> out;
+  for (const AtlasPage& p : atlas.pages()) out.push_back(p.rgba);
+  return out;
+}
+
+std::vector<fs::path> cachedFiles(const fs::path& dir) {
+  std::vector<fs::path> out;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dir, ec)) out.push_back(e.path());
+  return out;
+}
+
+TEST_F(AtlasFixture, ADrawnAtlasIsStoredAndReadBackUntilASpriteOrTheDensityChanges) {
+  writeRect("sprites/wide.svg", 20, 10);
+  writeRect("sprites/half.svg", 10, 10, "fill=\"#0000ff\" fill-opacity=\"0.5\"");
+  const fs::path cache = dir_ / "cache";
+  SpriteAtlas first;
+  first.setCacheDirectory(cache);
+  first.load(dir_ / "sprites", 150, true);
+  ASSERT_EQ(cachedFiles(cache).size(), 1u);
+  const fs::path stored = cachedFiles(cache)[0];
+
+  // Another run reads the same pages back: equal pixels and places.
+  SpriteAtlas second;
+  second.setCacheDirectory(cache);
+  second.load(dir_ / "sprites", 150, true);
+  EXPECT_EQ(pixelsOf(second), pixelsOf(first));
+  EXPECT_EQ(second.find("wide")->uv.x, first.find("wide")->uv.x);
+  EXPECT_EQ(second.find("wide")->pixelWidth, 30);
+  EXPECT_EQ(cachedFiles(cache).size(), 1u);
+
+  // A damaged file is drawn again and replaced, never trusted.
+  std::string bytes = *readWholeFile(stored);
+  for (std::size_t cut : {bytes.size() - 1, std::size_t{40}, std::size_t{3}}) {
+    std::ofstream(stored, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(cut));
+    SpriteAtlas again;
+    again.setCacheDirectory(cache);
+    again.load(dir_ / "sprites", 150, true);
+    EXPECT_EQ(pixelsOf(again), pixelsOf(first)) << "cut at " << cut;
+    EXPECT_EQ(fs::file_size(stored), bytes.size());
+  }
+
+  // A changed sprite or another density is another atlas.
+  writeRect("sprites/wide.svg", 20, 10, "fill=\"#00ff00\"");
+  SpriteAtlas edited;
+  edited.setCacheDirectory(cache);
+  edited.load(dir_ / "sprites", 150, true);
+  EXPECT_NE(pixelsOf(edited), pixelsOf(first));
+  edited.rerasterise(300);
+  EXPECT_EQ(edited.find("wide")->pixelWidth, 60);
+  EXPECT_EQ(cachedFiles(cache).size(), 3u);
+}
+
+TEST_F(AtlasFixture, BackgroundDrawsInstallOnlyWhenFinishedAndKeepThePagesOnFailure) {
+  writeRect("wide.svg", 20, 10);
+  write("dot.png", std::string_view(reinterpret_cast<const char*>(kRedPng), sizeof kRedPng));
+  SpriteAtlas atlas;
+  atlas.load(dir_, 100, true);
+  const SpriteInfo* wide = atlas.find("wide");
+
+  atlas.rerasteriseInBackground(200);
+  EXPECT_FLOAT_EQ(atlas.pendingPixelsPerUnit(), 200);
+  EXPECT_FLOAT_EQ(atlas.pixelsPerUnit(), 100);  // the current pages stay until the new ones are in
+  ASSERT_TRUE(atlas.finishBackgroundDraw(true));
+  EXPECT_FLOAT_EQ(atlas.pixelsPerUnit(), 200);
+  EXPECT_EQ(atlas.find("wide"), wide);
+  EXPECT_EQ(wide->pixelWidth, 40);
+  EXPECT_FALSE(atlas.finishBackgroundDraw());  // nothing more to install
+
+  // A sprite broken since the load: the draw fails, the old pages stay.
+  write("dot.png", "no longer a png");
+  atlas.rerasteriseInBackground(300);
+  while (atlas.pendingPixelsPerUnit() > 0)
+    if (atlas.finishBackgroundDraw()) FAIL() << "a failed draw was installed";
+  EXPECT_FLOAT_EQ(atlas.pixelsPerUnit(), 200);
+  EXPECT_EQ(wide->pixelWidth, 40);
+  ASSERT_EQ(atlas.pages().size(), 1u);
 }
 
 }  // namespace

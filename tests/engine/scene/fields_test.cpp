@@ -116,6 +116,39 @@ TEST(FieldsTest, SubclassInheritsFieldsAndAnswersForItsBase) {
   EXPECT_TRUE(eng::ComponentRegistry::instance().validate().empty());
 }
 
+// Grouped state under flat field names: one level down by member pointers,
+// deeper through an accessor.
+struct Inner {
+  bool on = false;
+};
+struct Slot {
+  int rounds = 0;
+  Inner inner;
+};
+class Holder : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(Holder)
+  Slot first, second;
+};
+void Holder::describe(eng::ClassBuilder& c) {
+  c.field("rounds", &Holder::first, &Slot::rounds)
+      .field("secondRounds", &Holder::second, &Slot::rounds)
+      .fieldAt<Holder>("secondOn", [](Holder& h) -> bool& { return h.second.inner.on; });
+}
+GRUBBLES_COMPONENT(Holder)
+
+TEST(FieldsTest, FieldsInsideMemberStructsReadAndWriteTheirOwnSlot) {
+  Holder h;
+  const eng::ComponentClass& cls = h.componentClass();
+  cls.findField("secondRounds")->write(h, 7, nullptr);
+  cls.findField("secondOn")->write(h, true, nullptr);
+  EXPECT_EQ(h.second.rounds, 7);
+  EXPECT_EQ(h.first.rounds, 0) << "each name reaches its own slot";
+  EXPECT_TRUE(h.second.inner.on);
+  EXPECT_EQ(cls.findField("secondOn")->type, eng::FieldType::Bool);
+  EXPECT_EQ(cls.findField("secondRounds")->read(h, nullptr), 7);
+  EXPECT_THROW(cls.findField("rounds")->write(h, "many", nullptr), std::exception);
+}
+
 TEST(FieldsTest, ConsoleFormatting) {
   using eng::fieldjson::formatValue;
   using eng::fieldjson::parseText;

@@ -63,8 +63,6 @@ TEST_F(UINavigationTest, TheFirstPressShowsTheFocusAndAFocusedButtonLooksHovered
   eng::UIButton* first = button(c, "first", {0, 100});
   button(c, "second", {0, -100});
   frames();
-  key("Return");
-  EXPECT_TRUE(probe->calls.empty()) << "nothing has the focus yet";
   key("Down");
   EXPECT_EQ(focusName(), "first") << "the first press only shows where the focus is";
   EXPECT_EQ(first->tint(true), first->hoverColor);
@@ -77,6 +75,35 @@ TEST_F(UINavigationTest, TheFirstPressShowsTheFocusAndAFocusedButtonLooksHovered
   input().setMouseButton(1, false);
   frames();
   EXPECT_EQ(focusName(), "") << "using the mouse drops the keyboard focus";
+}
+
+TEST_F(UINavigationTest, WithNothingFocusedEnterSpaceOrTheGamepadsAPressTheFirstButton) {
+  eng::Entity* c = canvas();
+  // A toggle above the buttons is not a button: the first press skips it.
+  eng::Entity* t = box("sound", c, {0, 300}, {160, 80});
+  t->add<eng::UIImage>();
+  auto* toggle = t->add<eng::UIToggle>();
+  eng::UIButton* play = button(c, "play", {0, 100});
+  button(c, "quit", {0, -100});
+  frames();
+  for (const char* how : {"Return", "Space", "pad a"}) {
+    eng::UISystem::current()->setFocus(nullptr);
+    probe->calls.clear();
+    if (std::string(how) == "pad a") {
+      uiStep([&] { input().setGamepadButton("a", true); });
+      uiStep([&] { input().setGamepadButton("a", false); });
+    } else {
+      key(how);
+    }
+    EXPECT_EQ(probe->calls, (std::vector<std::string>{"play"})) << how;
+    EXPECT_EQ(focusName(), "play") << how;
+  }
+  EXPECT_FALSE(toggle->isOn);
+  play->interactable = false;
+  eng::UISystem::current()->setFocus(nullptr);
+  probe->calls.clear();
+  key("Return");
+  EXPECT_EQ(probe->calls, (std::vector<std::string>{"quit"})) << "a locked button is passed over";
 }
 
 TEST_F(UINavigationTest, OnlyTheTopmostNavigableCanvasAndUsableControlsTakeTheFocus) {
@@ -97,7 +124,7 @@ TEST_F(UINavigationTest, OnlyTheTopmostNavigableCanvasAndUsableControlsTakeTheFo
   pause->setActive(false);
   frames();
   key("Return");
-  EXPECT_TRUE(probe->calls.empty()) << "the focus left with its canvas";
+  EXPECT_EQ(probe->calls, (std::vector<std::string>{"menu"})) << "the focus left with its canvas; Enter presses the menu's first button";
   key("Up");
   EXPECT_EQ(focusName(), "menu");
 }

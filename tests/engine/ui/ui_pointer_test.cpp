@@ -131,6 +131,34 @@ TEST_F(UIPointerTest, ATapWithinOneFramePressesAndClicks) {
   EXPECT_EQ(probe->clicks, 1);
 }
 
+TEST_F(UIPointerTest, MousePressesAndReleasesBetweenTwoFramesAreNotLost) {
+  eng::Entity* c = canvas();
+  auto* probe = world().create("probe")->add<Probe>();
+  eng::UIButton* b = button(c, {}, probe);
+  input().setMousePosition(screen({}));
+  frames();
+  struct Case {
+    const char* name;
+    bool heldBefore;
+    std::vector<bool> changes;  ///< Button states fed within one frame, in order.
+    int clicks;
+    bool heldAfter;
+  };
+  for (const Case& k : {Case{"a tap", false, {true, false}, 1, false},
+                        Case{"a tap that stays down", false, {true, false, true}, 1, true},
+                        Case{"let go and pressed again", true, {false, true}, 1, true},
+                        Case{"let go, pressed and let go", true, {false, true, false}, 2, false}}) {
+    if (k.heldBefore) uiStep([&] { input().setMouseButton(1, true); });
+    probe->clicks = 0;
+    uiStep([&] {
+      for (bool down : k.changes) input().setMouseButton(1, down);
+    });
+    EXPECT_EQ(probe->clicks, k.clicks) << k.name;
+    EXPECT_EQ(b->pressed(), k.heldAfter) << k.name;
+    uiStep([&] { input().setMouseButton(1, false); });
+  }
+}
+
 TEST_F(UIPointerTest, ClickingAToggleFlipsItShowsItsCheckmarkAndCallsItsTarget) {
   eng::Entity* c = canvas();
   auto* probe = world().create("settings")->add<Probe>();

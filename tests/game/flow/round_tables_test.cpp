@@ -34,7 +34,7 @@ TEST(RoundTables, RoundSizesByDifficulty) {
 }
 
 TEST(RoundTables, AnUnknownDifficultyGivesNoNumbers) {
-  for (const std::string& d : {"", "normal", "Insane"}) {
+  for (const std::string d : {"", "normal", "Insane"}) {
     EXPECT_FALSE(spawnMultiplier(d, 1)) << d;
     EXPECT_FALSE(roundSize(d, kZombieNumber, 0.5f)) << d;
     EXPECT_FALSE(spawnWindow(d, 1)) << d;

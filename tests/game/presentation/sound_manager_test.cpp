@@ -18,6 +18,10 @@ class SoundManagerTest : public GameFixture {
     run("map House Normal; frames 1");
     sounds = SoundManager::Instance();
     ASSERT_NE(sounds, nullptr);
+    // The map's start sounds (the weapon being drawn) end first, so each test
+    // begins with an idle pool.
+    for (int i = 0; i < 600 && sounds->playingCount() > 0; ++i) run("frames 1");
+    ASSERT_EQ(sounds->playingCount(), 0);
   }
   /// Frames enough for the clip to end and its players to hand themselves back.
   void outlast(const std::string& clip) {
