@@ -7,7 +7,6 @@
 #include "engine/components/physics_body.h"
 #include "engine/components/sprite_animator.h"
 #include "engine/components/sprite_renderer.h"
-#include "engine/core/content_error.h"
 #include "engine/navigation/path_follower.h"
 #include "game/common/game_events.h"
 #include "game/common/names.h"
@@ -154,9 +153,6 @@ void Grubble::onStart() {
   rb_ = entity().get<eng::Rigidbody2D>();
   box_ = entity().get<eng::BoxCollider2D>();
   renderer_ = entity().get<eng::SpriteRenderer>();
-  if (!pathfinder_) throw eng::ContentError(entity().name(), "a Grubble needs a PathFollower on its entity");
-  if (groan && sndGroansList.empty())
-    throw eng::ContentError(entity().name(), "a groaning Grubble needs at least one clip in sndGroansList");
   // The stairs ends, read once; a map without stairs leaves the lists empty.
   if (eng::Entity* stairs = w.findWithTag(kStairsManager))
     for (eng::Entity* end : stairs->children()) {

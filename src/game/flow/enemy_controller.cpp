@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "game/common/game_events.h"
 #include "game/enemies/grubble.h"
+#include "game/enemies/grubble_template.h"
 
 namespace game {
 
@@ -41,9 +42,7 @@ EnemyController* EnemyController::Instance() { return current; }
 void EnemyController::onCreate() {
   // Every kind's template must exist before the first round needs it.
   for (int kind = 0; kind < kKinds; ++kind)
-    if (!engine().templates.contains(templateOf(kind)))
-      throw eng::ContentError(entity().name(), "EnemyController: kind " + std::to_string(kind) + " names no template (\"" +
-                                                   templateOf(kind) + "\")");
+    checkGrubbleTemplate(templateOf(kind), entity().name() + ": EnemyController kind " + std::to_string(kind));
   current = this;
   killed_ = engine().events.subscribe<EnemyKilled>([this](const EnemyKilled& e) { removeEnemy(e.enemy); });
   removed_ = engine().events.subscribe<EnemyRemoved>([this](const EnemyRemoved& e) { removeEnemy(e.enemy); });

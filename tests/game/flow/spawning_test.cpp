@@ -203,7 +203,7 @@ TEST_F(SpawningTest, BadSpawnDataIsALoadErrorNamingTheObject) {
   const std::vector<Case> cases{
       {"SpawnPoint", {{"SpawnPoint.spawnPointID", -1}}, "spawnPointID"},
       {"SpawnPoint", {{"SpawnPoint.floor", 7}}, "floor"},
-      {"EnemyController", {{"EnemyController.Grub_Stone", "Grub_Pebble"}}, "kind 4"},
+      {"EnemyController", {{"EnemyController.Grub_Stone", "Grub_Pebble"}}, "Grub_Pebble"},
       {"RoundManager",
        {{"RoundManager.spawnerObject", {{"find", "Spawner"}}},
         {"RoundManager.enemyController", {{"find", "Enemy Controller"}}},
@@ -225,6 +225,40 @@ TEST_F(SpawningTest, BadSpawnDataIsALoadErrorNamingTheObject) {
           << "names the object: " << what;
     }
   }
+}
+
+// An enemy template that cannot make a working Grubble stops the load too.
+TEST_F(SpawningTest, ABrokenGrubbleTemplateIsALoadErrorNamingKindAndTemplate) {
+  const nlohmann::json follower = {{"type", "PathFollower"}};
+  const nlohmann::json groans = nlohmann::json::array({"groan1"});
+  struct Case {
+    nlohmann::json components;
+    std::string mentions;
+  };
+  const std::vector<Case> cases{
+      {nlohmann::json::array({follower}), "carries no Grubble"},
+      {nlohmann::json::array({{{"type", "Grubble"}, {"sndGroansList", groans}}}), "PathFollower"},
+      {nlohmann::json::array({follower, {{"type", "Grubble"}}}), "sndGroansList"},
+      {nlohmann::json::array({follower, {{"type", "Grubble"}, {"sndGroansList", groans}, {"maxHp", 0}}}), "maxHp"},
+      {nlohmann::json::array({follower, {{"type", "Grubble"}, {"sndGroansList", {"groan9"}}}}), "groan9"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string name = "Grub_Broken" + std::to_string(n++);
+    engine().templates.add(name, {{"name", name}, {"components", c.components}});
+    eng::SpawnOptions options;
+    options.overrides = {{"EnemyController.Grub_Gold", name}};
+    try {
+      engine().templates.spawn(world(), "EnemyController", options);
+      ADD_FAILURE() << c.mentions << ": loaded";
+    } catch (const eng::ContentError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find(c.mentions), std::string::npos) << what;
+      EXPECT_NE(what.find("kind 5"), std::string::npos) << what;
+      EXPECT_NE(what.find(name), std::string::npos) << what;
+    }
+  }
+  EXPECT_EQ(EnemyController::Instance(), &registry()) << "the map's registry stays the one in use";
 }
 
 TEST_F(SpawningTest, TheRemainingCountNeverGoesBelowZero) {
