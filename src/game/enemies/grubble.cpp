@@ -111,7 +111,7 @@ void Grubble::describe(eng::ClassBuilder& c) {
       .field("useRoundSpeed", &Grubble::useRoundSpeed)
       .field("attackStairsTimer", &Grubble::attackStairsTimer)
       .field("mineFloor", &Grubble::mineFloor)
-      .saved({"maxHp", "maxSpeed", "floor", "hp", "round", "onFire", "onFireDamage", "iced", "iceTimer", "removable"})
+      .saved({"maxHp", "maxSpeed", "floor", "hp", "speed", "onFire", "iced", "iceTimer", "removable"})
       .operation("takeDamage", &Grubble::takeDamage)
       .operation("die", &Grubble::die)
       .operation("dieForwarder", &Grubble::dieForwarder)

@@ -54,8 +54,8 @@ void RoundManager::describe(eng::ClassBuilder& c) {
       .field("midRoundAd", &RoundManager::midRoundAd)
       .field("midRoundTimer", &RoundManager::midRoundTimer)
       .field("setLastGrubFast", &RoundManager::setLastGrubFast)
-      .saved({"loadingSave", "round", "grubToSpawn", "grubIncrease", "grubLeftToSpawn", "bossMode", "spawnMultiplier",
-              "zombieNumber", "midRoundTimer", "difficulty"})
+      .saved({"difficulty", "loadingSave", "round", "grubToSpawn", "grubIncrease", "grubLeftToSpawn", "bossMode",
+              "spawnMultiplier", "zombieNumber", "midRoundTimer"})
       .operation("nextRound", &RoundManager::nextRound)
       .operation("setBossMode", &RoundManager::setBossMode)
       .operation("getRound", &RoundManager::getRound)

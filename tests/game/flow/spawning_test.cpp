@@ -261,6 +261,31 @@ TEST_F(SpawningTest, ABrokenGrubbleTemplateIsALoadErrorNamingKindAndTemplate) {
   EXPECT_EQ(EnemyController::Instance(), &registry()) << "the map's registry stays the one in use";
 }
 
+TEST_F(SpawningTest, AContinuedRunResumesTheRoundWithItsGrubbles) {
+  rounds().round = 3;
+  rounds().nextRound();  // round 4: 17 Grubbles on "Normal"
+  run("wait 12");
+  const int left = rounds().grubLeftToSpawn;
+  const int alive = registry().count();
+  ASSERT_GT(alive, 0);
+  Grubble* hurt = registry().enemyList.front()->get<Grubble>();
+  hurt->hp = 1.25f;
+  const float addHp = spawner().addHp;
+  engine().notifyAppPause(true);
+
+  run("menu; frames 2");
+  engine().saves->put("loadSave", true);
+  run("map House Normal; frames 2");
+  EXPECT_EQ(rounds().round, 4);
+  EXPECT_EQ(rounds().grubToSpawn, 17);
+  EXPECT_EQ(rounds().grubLeftToSpawn, left);
+  EXPECT_FLOAT_EQ(spawner().addHp, addHp) << "the health growth is not stepped again";
+  EXPECT_EQ(registry().count(), alive) << "the restored Grubbles list themselves";
+  bool found = false;
+  for (const auto& ref : registry().enemyList) found = found || ref->get<Grubble>()->hp == 1.25f;
+  EXPECT_TRUE(found) << "a restored Grubble keeps its health";
+}
+
 TEST_F(SpawningTest, TheRemainingCountNeverGoesBelowZero) {
   rounds().grubLeftToSpawn = 2;
   rounds().reduceGrubLeftToSpawn(5);
