@@ -9,6 +9,7 @@
 #include "engine/lighting/lighting_system.h"
 #include "engine/render/light_quads.h"
 #include "engine/render/null_renderer.h"
+#include "engine/scene/component_class.h"
 #include "game/game_commands.h"
 
 namespace {
@@ -33,6 +34,41 @@ void BM_HouseFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HouseFrame)->Unit(benchmark::kMicrosecond);
 
+// An entity that only holds data: nothing to tick, draw or find.
+class IdleProp : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(IdleProp)
+  int value = 0;
+};
+void IdleProp::describe(eng::ClassBuilder& c) { c.field("value", &IdleProp::value); }
+GRUBBLES_COMPONENT(IdleProp)
+
+// The House frame again with many idle entities in the world: the engine's
+// per-frame work must not grow with entities that do nothing.
+void BM_HouseFrameIdleEntities(benchmark::State& state) {
+  auto data = std::filesystem::temp_directory_path() / "grubbles_bench_idle";
+  eng::AppConfig config;
+  config.engine.headless = true;
+  config.engine.dataDir = data.string();
+  config.engine.assetsDir = GRUBBLES_ASSETS;
+  eng::Application app(config);
+  game::addGameCommands(app.console());
+  if (!app.init()) {
+    state.SkipWithError("the game did not start");
+    return;
+  }
+  app.console().run("map House Normal");
+  app.engine().world.flushSceneLoad();
+  eng::World& world = app.engine().world;
+  world.beginBatch();
+  for (int i = 0; i < state.range(0); ++i) world.create("Prop")->add<IdleProp>()->value = i;
+  world.endBatch();
+  // The player stands still: a walk would change what the lights cost from frame to frame.
+  for (int i = 0; i < 5; ++i) app.frame(1.0f / 60);
+  for (auto _ : state) app.frame(1.0f / 60);
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_HouseFrameIdleEntities)->ArgName("idle")->Arg(0)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
 // The lights of one House frame handed to the renderer, with walls stopping
 // them (1) or not (0), at the spawn with the flashlight on: the CPU cost of
 // the shadows, and the light-map vertices they add.
@@ -53,7 +89,7 @@ void BM_HouseLighting(benchmark::State& state) {
   app.console().run("call Player.PlayerScript.setFlashlight true");
   app.frame(1.0f / 60);
   if (state.range(0) == 0)
-    if (auto* global = app.engine().world.findComponent<eng::GlobalLight2D>()) global->shadowLayers.clear();
+    if (auto* global = app.engine().world.first<eng::GlobalLight2D>()) global->shadowLayers.clear();
   eng::Renderer& renderer = *app.engine().renderer;
   for (auto _ : state) eng::LightingSystem::collect(app.engine().world, renderer);
   const auto& lights = static_cast<eng::NullRenderer&>(renderer).lighting().lights;

@@ -81,7 +81,7 @@ void BM_HouseFrameInAWindow(benchmark::State& state) {
     app.console().run("call Player.PlayerScript.setFlashlight true");
     app.frame(1.0f / 60);
     if (state.range(0) == 0)
-      if (auto* global = app.engine().world.findComponent<eng::GlobalLight2D>()) global->shadowLayers.clear();
+      if (auto* global = app.engine().world.first<eng::GlobalLight2D>()) global->shadowLayers.clear();
     for (auto _ : state) app.frame(1.0f / 60);
   }
   std::filesystem::remove_all(root);

@@ -4,6 +4,8 @@
 #include "engine/content/scene_builder.h"
 #include "engine/content/tiled_map.h"
 #include "engine/core/content_error.h"
+#include "engine/navigation/path_follower.h"
+#include "game/player/player_script.h"
 #include "game_fixture.h"
 
 namespace game::testing {
@@ -57,6 +59,32 @@ TEST_F(ContentLoadingTest, BadMapsNameTheFileAndTheProblem) {
   auto truncated = write("cut.tmj", std::string(kMapHead).substr(0, 40));
   expectError([&] { eng::loadTiledMap(truncated); }, "cut.tmj", "not valid JSON");
   expectError([&] { eng::loadTiledMap(dataDir_ / "missing.tmj"); }, "missing.tmj", "not found");
+}
+
+// Both the player and a path follower declare maxSpeed: a bare key cannot say which it means.
+TEST_F(ContentLoadingTest, AKeyTwoComponentsDeclareMustNameItsComponent) {
+  auto& t = engine().templates;
+  t.add("Chaser", nlohmann::json::parse(R"({"components":[{"type":"PlayerScript"},{"type":"PathFollower"}]})"),
+        "chaser.json");
+  auto property = [](const char* key) {
+    return std::string(R"({"type":"objectgroup","name":"o","objects":[{"id":6,"name":"Grub","type":"Chaser","x":0,"y":0,)") +
+           R"("properties":[{"name":")" + key + R"(","type":"float","value":0.5}]}]}]})";
+  };
+  auto file = write("ambiguous.tmj", kMapHead + property("maxSpeed"));
+  expectError([&] {
+    eng::buildMapScene(engine().world, t, std::make_shared<const eng::MapData>(eng::loadTiledMap(file)));
+  }, "ambiguous.tmj", "object 6 \"Grub\": \"maxSpeed\" is declared by both PlayerScript and PathFollower");
+  // A template's own overrides and a spawn's follow the same rule.
+  t.add("ChaserGroup", nlohmann::json::parse(R"({"template":"Chaser","overrides":{"maxSpeed":2}})"), "group.json");
+  expectError([&] { engine().spawn("ChaserGroup", {0, 0}); }, "group.json", "declared by both");
+
+  engine().world.endFrame();
+  file = write("explicit.tmj", kMapHead + property("PathFollower.maxSpeed"));
+  eng::buildMapScene(engine().world, t, std::make_shared<const eng::MapData>(eng::loadTiledMap(file)));
+  eng::Entity* grub = engine().world.find("Grub");
+  ASSERT_NE(grub, nullptr);
+  EXPECT_FLOAT_EQ(grub->get<eng::PathFollower>()->maxSpeed, 0.5f);
+  EXPECT_FLOAT_EQ(grub->get<PlayerScript>()->maxSpeed, 1.75f) << "the player's speed is left alone";
 }
 
 TEST_F(ContentLoadingTest, BadTemplatesNameTheTemplateFile) {

@@ -35,7 +35,7 @@ TEST_F(GameManagerTest, TheLastingManagerSurvivesTheMapsOwnManager) {
   ASSERT_NE(first, nullptr);
   run("map House Hard; wait 0.5");
   EXPECT_EQ(GameManager::gameManager, first) << "the House scene's own manager destroyed itself";
-  EXPECT_EQ(engine().world.findComponents<GameManager>().size(), 1u);
+  EXPECT_EQ(engine().world.each<GameManager>().toVector().size(), 1u);
   EXPECT_EQ(get("GameManager.GameManager.difficulty"), "Hard");
   EXPECT_EQ(get("GameManager.GameManager.mapName"), "House");
   EXPECT_NEAR(number("GameManager.GameManager.gameTimer"), 0.5f, 0.02f);
@@ -78,7 +78,7 @@ TEST_F(GameManagerTest, ContinuingRestoresThePlayTimerAndThePlayer) {
   EXPECT_NEAR(position("Player").x, where.x, 1e-3);
   EXPECT_FALSE(engine().saves->getBool("loadSave", true)) << "the load script clears the flag at its start";
   run("frames 1");
-  auto* load = engine().world.findComponent<LoadScript>();
+  auto* load = engine().world.first<LoadScript>();
   ASSERT_NE(load, nullptr);
   EXPECT_FALSE(load->graphRescanPending()) << "the restored map's paths were rebuilt";
 }

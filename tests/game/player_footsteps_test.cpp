@@ -14,7 +14,7 @@ using FootstepsTest = GameFixture;
 
 TEST_F(FootstepsTest, AWalkVariesItsFootstepsAndLeavesTheGameplayStreamAlone) {
   run("map House Normal; frames 1");
-  auto* feet = engine().world.findComponent<PlayerFootsteps>();
+  auto* feet = engine().world.first<PlayerFootsteps>();
   ASSERT_NE(feet, nullptr);
   eng::Random gameplayBefore = engine().random;
   std::vector<std::string> steps;

@@ -15,7 +15,7 @@ Camera* Camera::main() {
   World& w = engine().world;
   if (Entity* e = w.findWithTag("MainCamera"))
     if (auto* c = e->get<Camera>(); c && c->isActiveAndEnabled()) return c;
-  return w.findComponent<Camera>();
+  return w.first<Camera>();
 }
 
 Camera2D Camera::view(Vec2 screenSize) const {

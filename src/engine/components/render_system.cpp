@@ -92,8 +92,8 @@ void drawWorld(World& world, Renderer& renderer) {
   if (!cam) return;
   Rect visible = visibleWorldRect(view, screen);
 
-  for (TileLayer* t : world.findComponents<TileLayer>()) drawTiles(*t, renderer, visible);
-  for (SpriteRenderer* s : world.findComponents<SpriteRenderer>()) {
+  for (TileLayer* t : world.each<TileLayer>()) drawTiles(*t, renderer, visible);
+  for (SpriteRenderer* s : world.each<SpriteRenderer>()) {
     const SpriteInfo* info = s->info();
     if (!info) continue;
     SpriteDraw d;
@@ -111,8 +111,8 @@ void drawWorld(World& world, Renderer& renderer) {
     d.flipX = s->flipX;
     renderer.drawSprite(d);
   }
-  for (Drawable* d : world.findComponents<Drawable>()) d->draw(renderer, visible);
-  for (TextLabel* t : world.findComponents<TextLabel>()) {
+  for (Drawable* d : world.each<Drawable>()) d->draw(renderer, visible);
+  for (TextLabel* t : world.each<TextLabel>()) {
     if (t->text.empty()) continue;
     renderer.drawText(t->text, t->entity().position(), t->height, t->color, textAlignNamed(t->align),
                       t->sortingLayerIndex(), t->order);

@@ -92,7 +92,7 @@ void SpriteAnimator::advance(float dt) {
 }
 
 void SpriteAnimator::updateAll(World& world, float scaledDt, float unscaledDt) {
-  for (SpriteAnimator* a : world.findComponents<SpriteAnimator>())
+  for (SpriteAnimator* a : world.each<SpriteAnimator>())
     if (a->isActiveAndEnabled()) a->advance(a->useUnscaledTime ? unscaledDt : scaledDt);
 }
 

@@ -21,7 +21,7 @@ void drawTouchSticks(World& world, Renderer& renderer) {
   if (!engine().touchControlsWanted()) return;
   const SpriteInfo* base = engine().atlas.find("joystick_base");
   const SpriteInfo* knob = engine().atlas.find("joystick_knob");
-  for (const TouchStick* shown : world.findComponents<TouchStick>()) {
+  for (const TouchStick* shown : world.each<TouchStick>()) {
     if (!shown->isActiveAndEnabled()) continue;
     const VirtualJoystick& stick = shown->joystick();
     float r = stick.radius();

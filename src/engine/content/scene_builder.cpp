@@ -97,7 +97,7 @@ void buildMapScene(World& world, const TemplateLibrary& templates, std::shared_p
       // A rectangle drawn in the editor sizes the template's box.
       if (!obj.isPoint && obj.tile < 0 && obj.size.x > 0 && obj.size.y > 0 && !obj.properties.contains("size") &&
           !obj.properties.contains("BoxCollider2D.size") && e->get<BoxCollider2D>())
-        queueOverride(*e, "BoxCollider2D.size", fieldjson::toJson(obj.size), pending, codec, file);
+        queueOverride(*e, "BoxCollider2D.size", fieldjson::toJson(obj.size), pending, codec, file, where);
       for (auto& [key, value] : obj.properties.items()) {
         if (key == "parent") {
           if (!value.is_number_integer()) throw ContentError(file, where + ": \"parent\" must be an object reference");
@@ -105,7 +105,7 @@ void buildMapScene(World& world, const TemplateLibrary& templates, std::shared_p
           continue;
         }
         if (applyEntityProperty(*e, key, value, where, file)) continue;
-        if (!queueOverride(*e, key, value, pending, codec, file))
+        if (!queueOverride(*e, key, value, pending, codec, file, where))
           throw ContentError(file, where + ": nothing in \"" + (obj.type.empty() ? "the object" : obj.type) +
                                        "\" declares \"" + key + "\"");
       }

@@ -49,7 +49,8 @@ void applyPending(PendingFields& pending) {
 }
 
 bool queueOverride(Entity& root, const std::string& key, const json& value, PendingFields& pending,
-                   const std::shared_ptr<const RefCodec>& codec, const std::string& sourceFile) {
+                   const std::shared_ptr<const RefCodec>& codec, const std::string& sourceFile,
+                   const std::string& where) {
   Entity* target = &root;
   std::string rest = key;
   if (auto slash = key.rfind('/'); slash != std::string::npos) {
@@ -62,14 +63,26 @@ bool queueOverride(Entity& root, const std::string& key, const json& value, Pend
     className = rest.substr(0, dot);
     fieldName = rest.substr(dot + 1);
   }
+  Component* chosen = nullptr;
+  const FieldInfo* field = nullptr;
   for (auto& c : target->components()) {
     if (!className.empty() && !c->componentClass().isA(className)) continue;
-    if (const FieldInfo* f = c->componentClass().findField(fieldName)) {
-      pending.push_back({c.get(), f, value, codec, sourceFile});
-      return true;
+    const FieldInfo* f = c->componentClass().findField(fieldName);
+    if (!f) continue;
+    if (!className.empty()) {
+      chosen = c.get(), field = f;
+      break;
     }
+    // A bare name two components share would silently set only the first.
+    if (chosen)
+      throw ContentError(sourceFile, where + ": \"" + key + "\" is declared by both " + chosen->className() +
+                                         " and " + c->className() + "; write \"" + chosen->className() + "." +
+                                         fieldName + "\" or \"" + c->className() + "." + fieldName + "\"");
+    chosen = c.get(), field = f;
   }
-  return false;
+  if (!chosen) return false;
+  pending.push_back({chosen, field, value, codec, sourceFile});
+  return true;
 }
 
 void TemplateLibrary::loadDirectory(const std::filesystem::path& directory) {
@@ -170,7 +183,7 @@ Entity* TemplateLibrary::buildNode(World& world, const json& def, Entity* parent
   if (def.contains("overrides")) {
     if (!def["overrides"].is_object()) throw ContentError(file, name + ": \"overrides\" is an object");
     for (auto& [key, value] : def["overrides"].items())
-      if (!queueOverride(*e, key, value, pending, codec, file))
+      if (!queueOverride(*e, key, value, pending, codec, file, name))
         throw ContentError(file, name + ": nothing declares \"" + key + "\"");
   }
   return e;
@@ -195,7 +208,7 @@ Entity* TemplateLibrary::spawn(World& world, const std::string& name, const Spaw
     if (options.parent) e->setPosition(options.position);
     auto codec = std::make_shared<LoadRefCodec>(world, e);
     for (auto& [key, value] : options.overrides.items())
-      if (!queueOverride(*e, key, value, pending, codec, sourceOf(name)))
+      if (!queueOverride(*e, key, value, pending, codec, sourceOf(name), name))
         throw ContentError(sourceOf(name), "nothing in \"" + name + "\" declares \"" + key + "\"");
     applyPending(pending);
     if (!options.active) e->setActive(false);

@@ -44,8 +44,8 @@ struct SpawnOptions {
   /// created or activated until it is first switched on (pools fill this way).
   bool active = true;
   /// Overrides applied to the new tree before anything is created:
-  /// {"Component.field": value}, {"field": value} (first component that has
-  /// it) or {"Child/Path/Component.field": value}.
+  /// {"Component.field": value}, {"field": value} (the one component that
+  /// has it) or {"Child/Path/Component.field": value}.
   nlohmann::json overrides = nlohmann::json::object();
 };
 
@@ -78,9 +78,13 @@ using PendingFields = std::vector<PendingField>;
 void applyPending(PendingFields& pending);
 
 /// Queues one override ("Component.field", "field" or "Child/Path/Component.field")
-/// on an entity tree. Returns false when nothing there declares the field.
+/// on an entity tree. Returns false when nothing there declares the field. A
+/// bare "field" that more than one component of the entity declares is a
+/// ContentError naming `sourceFile` and `where` (the object): the key must
+/// say which component it means.
 bool queueOverride(Entity& root, const std::string& key, const nlohmann::json& value, PendingFields& pending,
-                   const std::shared_ptr<const RefCodec>& codec, const std::string& sourceFile);
+                   const std::shared_ptr<const RefCodec>& codec, const std::string& sourceFile,
+                   const std::string& where);
 
 class TemplateLibrary {
  public:

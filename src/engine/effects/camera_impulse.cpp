@@ -30,7 +30,7 @@ void CameraImpulseSource::generateImpulse(float strength) {
   impulse.duration = duration;
   impulse.frequency = frequency;
   impulse.phase = {random.range(0.0f, kTurn), random.range(0.0f, kTurn)};
-  for (CameraImpulseListener* listener : engine().world.findComponents<CameraImpulseListener>()) listener->add(impulse);
+  for (CameraImpulseListener* listener : engine().world.each<CameraImpulseListener>()) listener->add(impulse);
 }
 
 void CameraImpulseListener::describe(ClassBuilder& c) { c.field("gain", &CameraImpulseListener::gain); }

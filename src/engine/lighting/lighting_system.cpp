@@ -23,7 +23,7 @@ void wallsNear(Vec2 centre, float radius, std::uint32_t mask, std::vector<Bounds
 
 LightingState lightingOf(World& world, Rect view) {
   LightingState state;
-  GlobalLight2D* global = world.findComponent<GlobalLight2D>();
+  GlobalLight2D* global = world.first<GlobalLight2D>();
   if (!global) return state;
   state.enabled = true;
   state.ambientColor = global->color;
@@ -33,7 +33,7 @@ LightingState lightingOf(World& world, Rect view) {
   LightReachSettings reach;
   reach.wallDepth = std::isfinite(global->wallLightDepth) ? std::max(global->wallLightDepth, 0.0f) : 0.0f;
   std::vector<Bounds> walls;
-  for (Light2D* l : world.findComponents<Light2D>()) {
+  for (Light2D* l : world.each<Light2D>()) {
     if (l->intensity <= 0 || l->radius <= 0) continue;
     const Vec2 at = l->entity().position();
     // A light whose square misses the view lights nothing that shows.
@@ -58,7 +58,7 @@ LightingState lightingOf(World& world, Rect view) {
 
 PostEffects effectsOf(World& world) {
   PostEffects effects;
-  if (PostProcessVolume* v = world.findComponent<PostProcessVolume>()) {
+  if (PostProcessVolume* v = world.first<PostProcessVolume>()) {
     effects.bloom = v->bloom;
     effects.bloomThreshold = v->bloomThreshold;
     effects.bloomIntensity = v->bloomIntensity;
@@ -67,7 +67,7 @@ PostEffects effectsOf(World& world) {
     effects.contrast = v->contrast;
     effects.chromaticAberration = v->chromaticAberration;
   }
-  if (Fog2D* f = world.findComponent<Fog2D>()) {
+  if (Fog2D* f = world.first<Fog2D>()) {
     FogSettings& fog = effects.fog;
     fog.enabled = true;
     fog.color = f->color;

@@ -17,6 +17,8 @@ NavGrid::NavGrid(Rect area, float cellSize) {
   std::size_t n = static_cast<std::size_t>(width_) * height_;
   blocked_.assign(n, 0);
   walkable_.assign(n, 1);
+  moves_.assign(n, 0);
+  refreshWalkable(0, 0, width_ - 1, height_ - 1);
 }
 
 NavCell NavGrid::cellAt(Vec2 p) const {
@@ -74,6 +76,20 @@ void NavGrid::refreshWalkable(int x0, int y0, int x1, int y1) {
       for (std::size_t k = 0; open && k < clearanceOffsets_.size(); ++k)
         open = !blocked({x + clearanceOffsets_[k].x, y + clearanceOffsets_[k].y});
       walkable_[index({x, y})] = open;
+    }
+  // A cell's moves depend on its neighbours' walkability.
+  x0 = std::max(x0 - 1, 0), y0 = std::max(y0 - 1, 0);
+  x1 = std::min(x1 + 1, width_ - 1), y1 = std::min(y1 + 1, height_ - 1);
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      std::uint8_t bits = 0;
+      for (int k = 0; k < 8; ++k) {
+        const NavStep& s = kNavSteps[k];
+        bool ok = walkable({x + s.dx, y + s.dy}) &&
+                  (s.dx == 0 || s.dy == 0 || (walkable({x + s.dx, y}) && walkable({x, y + s.dy})));
+        bits |= static_cast<std::uint8_t>(ok) << k;
+      }
+      moves_[index({x, y})] = bits;
     }
 }
 

@@ -19,6 +19,16 @@ struct NavCell {
   constexpr bool operator==(const NavCell&) const = default;
 };
 
+/// One of the eight moves between neighbouring cells and its length in cells.
+struct NavStep {
+  int dx, dy;
+  float cost;
+};
+inline constexpr float kNavDiagonal = 1.41421356f;
+inline constexpr NavStep kNavSteps[8] = {{1, 0, 1},  {-1, 0, 1}, {0, 1, 1},
+                                         {0, -1, 1}, {1, 1, kNavDiagonal}, {-1, 1, kNavDiagonal},
+                                         {1, -1, kNavDiagonal}, {-1, -1, kNavDiagonal}};
+
 class NavGrid {
  public:
   /// Whether a box of the world (centre, full size) holds an obstacle.
@@ -64,18 +74,28 @@ class NavGrid {
   /// a corner needs both cells beside it walkable (no cutting corners).
   bool lineOfSight(Vec2 a, Vec2 b) const;
 
- private:
+  // Shared with the distance fields, which walk the same cells by the same rules.
+  int cellCount() const { return width_ * height_; }
   int index(NavCell c) const { return c.y * width_ + c.x; }
   NavCell cellOf(int i) const { return {i % width_, i / width_}; }
-  /// Recomputes walkability of the cells in [x0, x1] x [y0, y1] (clamped).
-  void refreshWalkable(int x0, int y0, int x1, int y1);
+  /// The moves a walker may make from a cell, bit k for kNavSteps[k]: the
+  /// cell it lands on is walkable and a diagonal does not cut a corner (both
+  /// cells beside it open). Kept up to date with walkability.
+  std::uint8_t moves(int cell) const { return moves_[cell]; }
+  /// What kNavSteps[k] adds to a cell index.
+  int stepOffset(int k) const { return kNavSteps[k].dx + kNavSteps[k].dy * width_; }
   /// The walkable cell whose centre is nearest to `p` within a few cells of
   /// it (walkers pressed against a wall stand in closed cells); -1 for none.
   int nearestWalkable(Vec2 p) const;
+  /// Greedy string pulling: keeps a point only where the one after it is out of sight.
+  std::vector<Vec2> smooth(const std::vector<Vec2>& points) const;
+
+ private:
+  /// Recomputes walkability of the cells in [x0, x1] x [y0, y1] (clamped).
+  void refreshWalkable(int x0, int y0, int x1, int y1);
   /// A* from `start` towards `goal`; returns the cell it ends at (goal, or the
   /// explored cell nearest to `toward` when the goal cannot be reached).
   int search(int start, int goal, Vec2 toward) const;
-  std::vector<Vec2> smooth(const std::vector<Vec2>& points) const;
 
   Vec2 origin_;
   int width_ = 0;
@@ -87,6 +107,7 @@ class NavGrid {
   int clearanceReach_ = 0;
   std::vector<std::uint8_t> blocked_;
   std::vector<std::uint8_t> walkable_;
+  std::vector<std::uint8_t> moves_;
 
   // Search scratch, reused between queries; a stamp tells this query's entries from old ones.
   mutable std::vector<float> cost_;

@@ -11,11 +11,9 @@ namespace eng {
 
 namespace {
 
-constexpr float kDiagonal = 1.41421356f;
-
 float octile(NavCell a, NavCell b) {
   float dx = static_cast<float>(std::abs(a.x - b.x)), dy = static_cast<float>(std::abs(a.y - b.y));
-  return std::max(dx, dy) + (kDiagonal - 1) * std::min(dx, dy);
+  return std::max(dx, dy) + (kNavDiagonal - 1) * std::min(dx, dy);
 }
 
 struct Open {
@@ -33,13 +31,6 @@ struct LaterFirst {
     return a.cell > b.cell;
   }
 };
-
-struct Step {
-  int dx, dy;
-  float cost;
-};
-constexpr Step kSteps[8] = {{1, 0, 1},         {-1, 0, 1},         {0, 1, 1},          {0, -1, 1},
-                            {1, 1, kDiagonal}, {-1, 1, kDiagonal}, {1, -1, kDiagonal}, {-1, -1, kDiagonal}};
 
 }  // namespace
 
@@ -110,12 +101,12 @@ int NavGrid::search(int start, int goal, Vec2 toward) const {
     NavCell c = cellOf(top.cell);
     float d = (centreOf(c) - toward).lengthSquared();
     if (d < bestDist) bestDist = d, best = top.cell;
-    for (const Step& s : kSteps) {
+    std::uint8_t allowed = moves_[top.cell];
+    for (int k = 0; k < 8; ++k) {
+      if (!(allowed >> k & 1)) continue;
+      const NavStep& s = kNavSteps[k];
       NavCell next{c.x + s.dx, c.y + s.dy};
-      if (!walkable(next)) continue;
-      // No cutting corners: a diagonal step needs both cells beside it open.
-      if (s.dx != 0 && s.dy != 0 && (!walkable({c.x + s.dx, c.y}) || !walkable({c.x, c.y + s.dy}))) continue;
-      int i = index(next);
+      int i = top.cell + stepOffset(k);
       if (closed_[i] == stamp_) continue;
       float g = cost_[top.cell] + s.cost;
       if (seen_[i] == stamp_ && g >= cost_[i]) continue;

@@ -37,9 +37,23 @@ void PathFollower::setDestination(Vec2 point) {
   searched_ = false;
 }
 
+namespace {
+
+// A share of the re-plan rate that differs from follower to follower: the
+// golden ratio spreads consecutive ids evenly over [0, 1).
+float phaseOf(EntityId id) {
+  double x = static_cast<double>(id.value) * 0.6180339887498949;
+  return static_cast<float>(x - std::floor(x));
+}
+
+}  // namespace
+
 void PathFollower::searchPath() {
-  searched_ = true;
+  float rate = std::isfinite(repathRate) ? std::max(repathRate, 0.0f) : 0.0f;
+  // Followers made in one frame would otherwise re-plan in one step, again and again.
   lastSearch_ = engine().time.gameClock();
+  nextSearch_ = lastSearch_ + rate * (searched_ ? 1 : 1 + phaseOf(entity().id()));
+  searched_ = true;
   if (Entity* t = target.get()) {
     destination_ = t->position();
     hasDestination_ = true;
@@ -52,8 +66,42 @@ void PathFollower::searchPath() {
     return;
   }
   path_ = service->findPath(from, destination_);
+  graphVersion_ = service->graphVersion();
+  complete_ = hasPath() && path_.back() == destination_;
   next_ = path_.size() > 1 ? 1 : 0;  // point 0 is where we stand
   reached_ = hasPath() && remainingDistance() <= endReachedDistance;
+}
+
+bool PathFollower::graphChangeMatters(const PathfindingService& service) {
+  if (service.graphVersion() == graphVersion_) return false;
+  graphVersion_ = service.graphVersion();
+  // A way may have opened (a door): a path that stopped short, or none, tries again.
+  if (!complete_) return true;
+  // Or closed: a path still walkable waits for its turn.
+  Vec2 at = entity().position();
+  for (std::size_t i = next_; i < path_.size(); ++i) {
+    if (!service.grid().lineOfSight(i == next_ ? at : path_[i - 1], path_[i])) return true;
+  }
+  return false;
+}
+
+bool PathFollower::lostTheWay(const PathfindingService& service, double now) const {
+  // Not more often than a few times per rate: walkers pressed against a wall never see anything.
+  if (now - lastSearch_ < repathRate / 4) return false;
+  // Arrived where the target was, and it has moved on.
+  Entity* t = target.get();
+  if (t && reached_ && distance(t->position(), path_.back()) > endReachedDistance) return true;
+  // Pushed round a corner (by the crowd, a blast): the next point is out of sight.
+  return !service.grid().lineOfSight(entity().position(), path_[next_]);
+}
+
+void PathFollower::followTargetInSight(const PathfindingService& service) {
+  Entity* t = target.get();
+  if (!t || !complete_ || next_ + 1 != path_.size()) return;
+  Vec2 now = t->position();
+  if (now == path_.back() || !isFinite(now) || !service.grid().lineOfSight(entity().position(), now)) return;
+  path_.back() = now;
+  destination_ = now;
 }
 
 void PathFollower::teleport(Vec2 point) {
@@ -76,15 +124,23 @@ void PathFollower::clearPath() {
   path_.clear();
   next_ = 0;
   reached_ = false;
+  complete_ = false;
   desired_ = {};
 }
 
 void PathFollower::onFixedStep() {
-  if (canSearch && (!searched_ || engine().time.gameClock() - lastSearch_ >= repathRate)) searchPath();
+  PathfindingService* service = PathfindingService::active();
+  if (canSearch) {
+    double now = engine().time.gameClock();
+    bool due = !searched_ || now >= nextSearch_;
+    if (!due && service) due = graphChangeMatters(*service) || (hasPath() && lostTheWay(*service, now));
+    if (due) searchPath();
+  }
   if (!canMove || path_.empty()) {
     desired_ = {};
     return;
   }
+  if (canSearch && service) followTargetInSight(*service);
   walk(engine().time.fixedDeltaTime());
 }
 

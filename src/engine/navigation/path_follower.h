@@ -1,9 +1,16 @@
 #pragma once
 // Walks its entity along a path from the map's path-finding service towards
-// a target entity (or a fixed point), re-planning on the game clock. Moves go
+// a target entity (or a fixed point), re-planning on the game clock. Followers
+// made together spread their re-plans over the rate, so a crowd never plans in
+// one step. On the last leg, with the target in sight, it heads for where the
+// target is now. When the map's grid changes (a door opens) a follower whose
+// path fell short of its goal, or crosses the change, re-plans at once; so does
+// one pushed out of sight of its next point, or arrived where its target was
+// after the target moved on (a few times per rate at most). Moves go
 // through the entity's Rigidbody2D when it has one, so walls and other bodies
 // still stop it; otherwise the position is set directly. Switching the
 // component off, or canMove, stops the walk where it is.
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -11,6 +18,8 @@
 #include "engine/scene/entity_ref.h"
 
 namespace eng {
+
+class PathfindingService;
 
 class PathFollower : public Component {
   GRUBBLES_COMPONENT_BODY(PathFollower)
@@ -20,7 +29,7 @@ class PathFollower : public Component {
   float maxSpeed = 1;
   /// Whether it walks along its path.
   bool canMove = true;
-  /// Whether it re-plans by itself every `repathRate`.
+  /// Whether it re-plans by itself every `repathRate` (and follows a target in sight on its last leg).
   bool canSearch = true;
   /// Seconds of game clock between re-plans.
   float repathRate = 0.5f;
@@ -35,7 +44,8 @@ class PathFollower : public Component {
 
   /// Walks to a fixed point; clears the target.
   void setDestination(Vec2 point);
-  /// Where the current plan leads: the target's position at the last re-plan, or the set point.
+  /// Where the current plan leads: the target's position at the last re-plan
+  /// (or later, once in sight on the last leg), or the set point.
   Vec2 destination() const { return destination_; }
   /// Plans now, whatever the timer says.
   void searchPath();
@@ -56,6 +66,10 @@ class PathFollower : public Component {
 
  private:
   void clearPath();
+  /// Whether the grid changed since the plan in a way this path cares about.
+  bool graphChangeMatters(const PathfindingService& service);
+  bool lostTheWay(const PathfindingService& service, double now) const;
+  void followTargetInSight(const PathfindingService& service);
   void walk(float dt);
   void turnTowards(Vec2 direction, float dt);
 
@@ -64,9 +78,12 @@ class PathFollower : public Component {
   Vec2 destination_;
   bool hasDestination_ = false;
   bool reached_ = false;
+  bool complete_ = false;  ///< The path ends at the destination, not short of it.
   Vec2 desired_;
-  double lastSearch_ = 0;
+  double lastSearch_ = 0;  ///< Game clock of the last plan.
+  double nextSearch_ = 0;  ///< Game clock of the next re-plan.
   bool searched_ = false;
+  std::uint64_t graphVersion_ = 0;  ///< The service's graph version at the last plan.
 };
 
 }  // namespace eng

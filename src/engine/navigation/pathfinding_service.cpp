@@ -1,6 +1,8 @@
 #include "engine/navigation/pathfinding_service.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <limits>
 
@@ -15,6 +17,18 @@ namespace {
 // Beyond this the map or the cell size is wrong; refuse rather than eat memory.
 constexpr long long kMaxCells = 4'000'000;
 
+// Seconds of processor time this thread has used: the profile figures leave
+// out the time other programs on the machine take from us.
+double threadSeconds() {
+#ifdef CLOCK_THREAD_CPUTIME_ID
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
+#else
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+#endif
+}
+
 }  // namespace
 
 void PathfindingService::describe(ClassBuilder& c) {
@@ -23,6 +37,7 @@ void PathfindingService::describe(ClassBuilder& c) {
       .field("cellSize", &PathfindingService::cellSize)
       .field("agentRadius", &PathfindingService::agentRadius)
       .field("blockingLayers", &PathfindingService::blockingLayers)
+      .field("sharedFields", &PathfindingService::sharedFields)
       .operation("scan", &PathfindingService::scan)
       .operation("rescanAll", &PathfindingService::scan)
       .operation("updateGraph", &PathfindingService::updateGraph);
@@ -30,7 +45,7 @@ void PathfindingService::describe(ClassBuilder& c) {
 GRUBBLES_COMPONENT(PathfindingService)
 
 PathfindingService* PathfindingService::active() {
-  return Engine::exists() ? engine().world.findComponent<PathfindingService>() : nullptr;
+  return Engine::exists() ? engine().world.first<PathfindingService>() : nullptr;
 }
 
 void PathfindingService::onStart() {
@@ -45,7 +60,7 @@ Rect PathfindingService::area() const {
   // Tile layers hang down from their entity: row 0 is at the top, y up.
   float inf = std::numeric_limits<float>::infinity();
   Vec2 lo{inf, inf}, hi{-inf, -inf};
-  for (TileLayer* layer : engine().world.findComponents<TileLayer>()) {
+  for (TileLayer* layer : engine().world.each<TileLayer>()) {
     const MapData* map = layer->map();
     if (!map || map->width <= 0 || map->height <= 0) continue;
     Vec2 at = layer->entity().position();
@@ -61,8 +76,14 @@ bool PathfindingService::blockedAt(Vec2 centre, Vec2 size) const {
   return !engine().physics.overlapBox(centre, size * 0.98f, 0, mask_, false).empty();
 }
 
+void PathfindingService::graphChanged() {
+  fields_.clear();
+  ++graphVersion_;
+}
+
 void PathfindingService::scan() {
   scanned_ = true;
+  graphChanged();
   grid_ = NavGrid();
   float cell = cellSize;
   if (!(cell > 0) || !std::isfinite(cell)) {
@@ -92,14 +113,22 @@ void PathfindingService::updateGraph(Vec2 centre, Vec2 size) {
     scan();
     return;
   }
-  Vec2 half{std::abs(size.x) / 2, std::abs(size.y) / 2};
+  // Shapes block cells they only touch (the physics keeps a thin skin round
+  // them): a box exactly on cell edges must re-test the cells beyond them too.
+  float margin = grid_.cellSize() / 4;
+  Vec2 half{std::abs(size.x) / 2 + margin, std::abs(size.y) / 2 + margin};
   grid_.sample([this](Vec2 c, Vec2 s) { return blockedAt(c, s); },
                {centre.x - half.x, centre.y - half.y, half.x * 2, half.y * 2});
+  graphChanged();
 }
 
 std::vector<Vec2> PathfindingService::findPath(Vec2 from, Vec2 to) {
   if (!scanned_) scan();
-  return grid_.findPath(from, to);
+  double began = threadSeconds();
+  std::vector<Vec2> path = sharedFields ? fields_.findPath(grid_, from, to) : grid_.findPath(from, to);
+  ++stats_.paths;
+  stats_.seconds += threadSeconds() - began;
+  return path;
 }
 
 }  // namespace eng

@@ -1,12 +1,17 @@
 #pragma once
 // The map's path-finding service: a walkability grid built from the solid
 // colliders on the blocking physics layers, and paths across it for the path
-// followers. One per map. Opening a door or breaking a wall re-tests just that
-// area (updateGraph); restoring a saved run rebuilds all of it (scan).
+// followers. One per map. Paths come off distance fields shared by every
+// follower heading to the same cell (a crowd chasing the player costs one
+// field each time the player steps into another cell), or, as the baseline to
+// measure against, from an A* search per request. Opening a door or breaking a
+// wall re-tests just that area (updateGraph); restoring a saved run rebuilds
+// all of it (scan); either drops the fields.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/navigation/nav_fields.h"
 #include "engine/navigation/nav_grid.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
@@ -29,6 +34,15 @@ class PathfindingService : public Component {
   float agentRadius = 0.08f;
   /// Physics layers whose solid (non-trigger) colliders block walking.
   std::vector<std::string> blockingLayers{"Walls", "Furniture"};
+  /// Whether paths come off the shared distance fields (true) or from one A*
+  /// search per request (false: the baseline the benchmark compares with).
+  bool sharedFields = true;
+
+  /// Profiling figures for the benchmark, never read by the game.
+  struct PlanStats {
+    std::uint64_t paths = 0;  ///< Paths asked for.
+    double seconds = 0;       ///< Processor seconds of this thread spent finding them.
+  };
 
   /// The live service of the loaded map, or null.
   static PathfindingService* active();
@@ -42,6 +56,10 @@ class PathfindingService : public Component {
   void scan();
   bool scanned() const { return scanned_; }
   const NavGrid& grid() const { return grid_; }
+  const NavFields& fields() const { return fields_; }
+  /// Goes up by one with every change of the grid (an update or a rescan).
+  std::uint64_t graphVersion() const { return graphVersion_; }
+  const PlanStats& planStats() const { return stats_; }
 
   void onStart() override;
 
@@ -50,9 +68,15 @@ class PathfindingService : public Component {
   Rect area() const;
   bool blockedAt(Vec2 centre, Vec2 size) const;
 
+  /// After any change of the grid: the fields describe the old one.
+  void graphChanged();
+
   NavGrid grid_;
+  NavFields fields_;
   std::uint32_t mask_ = 0;
   bool scanned_ = false;
+  std::uint64_t graphVersion_ = 0;
+  PlanStats stats_;
 };
 
 }  // namespace eng

@@ -39,6 +39,10 @@ class ComponentClass {
   std::vector<OperationInfo> operations;
   /// Name of the base class whose fields this class inherited ("" for none).
   std::string baseName;
+  /// The ticks the class (or a base) overrides, as Hook bits: the world runs
+  /// only those, so a component without ticks costs nothing per frame.
+  enum Hook : unsigned { kFixedStep = 1, kFrame = 2, kLateFrame = 4 };
+  unsigned hooks = 0;
 
   /// True for this class and any class it inherits from.
   bool isA(const std::string& className) const;
@@ -239,10 +243,24 @@ ClassBuilder& ClassBuilder::addOperation(const char* name, Fn fn) {
   return *this;
 }
 
+namespace detail {
+// A hook the class never overrides still names Component's own function.
+template <class T>
+unsigned hooksOf() {
+  using Tick = void (Component::*)();
+  unsigned hooks = 0;
+  if (!std::is_same_v<decltype(&T::onFixedStep), Tick>) hooks |= ComponentClass::kFixedStep;
+  if (!std::is_same_v<decltype(&T::onFrame), Tick>) hooks |= ComponentClass::kFrame;
+  if (!std::is_same_v<decltype(&T::onLateFrame), Tick>) hooks |= ComponentClass::kLateFrame;
+  return hooks;
+}
+}  // namespace detail
+
 template <class T>
 bool registerComponentClass(const char* name) {
   ComponentClass& cls = ComponentRegistry::instance().add(name);
   cls.create = [] { return std::unique_ptr<Component>(new T()); };
+  cls.hooks = detail::hooksOf<T>();
   ClassBuilder builder(cls);
   T::describe(builder);
   return true;

@@ -40,6 +40,12 @@ Entity* World::resolve(EntityId id) const {
 
 void World::registerComponent(Component* c) {
   components_.push_back(c);
+  unsigned hooks = c->componentClass().hooks;
+  if (hooks & ComponentClass::kFixedStep) fixedSteppers_.push_back(c);
+  if (hooks & ComponentClass::kFrame) framers_.push_back(c);
+  if (hooks & ComponentClass::kLateFrame) lateFramers_.push_back(c);
+  for (auto& [type, b] : buckets_)
+    if (void* as = b->cast(c)) b->members.emplace_back(c, as);
   if (batchDepth_ > 0) batchPending_.push_back(c);
   else refreshComponent(c);
 }
@@ -57,6 +63,7 @@ void World::refreshComponent(Component* c) {
   const bool shouldLive = c->enabled_ && c->entity_->activeInHierarchy_ && !c->entity_->destroyed_ && !c->destroyed_;
   if (shouldLive && !c->live_) {
     c->live_ = true;
+    if (!c->started_) toStart_.push_back(c);
     c->onActivate();
   } else if (!shouldLive && c->live_) {
     c->live_ = false;
@@ -135,6 +142,23 @@ std::vector<Entity*> World::findAllWithTag(const std::string& tag) const {
 
 std::size_t World::countWithTag(const std::string& tag) const { return findAllWithTag(tag).size(); }
 
+World::ClassBucket& World::bucket(std::type_index type, void* (*cast)(Component*)) const {
+  auto& slot = buckets_[type];
+  if (!slot) {
+    slot = std::make_unique<ClassBucket>();
+    slot->cast = cast;
+    for (Component* c : components_)
+      if (!c->destroyed_)
+        if (void* as = cast(c)) slot->members.emplace_back(c, as);
+  }
+  return *slot;
+}
+
+void World::dropDestroyedFromBuckets() {
+  for (auto& [type, b] : buckets_)
+    std::erase_if(b->members, [](const std::pair<Component*, void*>& m) { return m.first->destroyed_; });
+}
+
 Entity* World::findWithComponent(const std::string& className) const {
   for (auto& e : entities_)
     if (e->activeInHierarchy_ && e->getByClass(className)) return e.get();
@@ -168,47 +192,50 @@ void World::flushSceneLoad() {
 }
 
 template <class F>
-void World::forLive(F&& fn, bool startedOnly) {
+void World::forLive(const std::vector<Component*>& list, F&& fn, bool startedOnly) {
   // New components join the next pass; the index loop tolerates growth.
-  std::size_t n = components_.size();
+  std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (c->live_ && !c->destroyed_ && (c->started_ || !startedOnly)) fn(c);
   }
 }
 
 void World::runStarts() {
-  // A start may create components that also start before their first tick.
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    Component* c = components_[i];
+  if (toStart_.empty()) return;
+  // In the order they went live. A start may create components that also
+  // start before their first tick; one switched off again waits until it is back.
+  for (std::size_t i = 0; i < toStart_.size(); ++i) {
+    Component* c = toStart_[i];
     if (c->live_ && !c->destroyed_ && !c->started_) {
       c->started_ = true;
       c->onStart();
     }
   }
+  toStart_.clear();
 }
 
 void World::runFixedStep() {
   runStarts();
-  forLive([](Component* c) { c->onFixedStep(); });
+  forLive(fixedSteppers_, [](Component* c) { c->onFixedStep(); });
 }
 
 void World::runFrame() {
   runStarts();
-  forLive([](Component* c) { c->onFrame(); });
+  forLive(framers_, [](Component* c) { c->onFrame(); });
 }
 
 void World::runLateFrame() {
-  forLive([](Component* c) { c->onLateFrame(); });
+  forLive(lateFramers_, [](Component* c) { c->onLateFrame(); });
 }
 
 // App notifications reach every live component, started or not yet.
 void World::broadcastAppPause(bool paused) {
-  forLive([paused](Component* c) { c->onAppPause(paused); }, false);
+  forLive(components_, [paused](Component* c) { c->onAppPause(paused); }, false);
 }
 
 void World::broadcastAppQuit() {
-  forLive([](Component* c) { c->onAppQuit(); }, false);
+  forLive(components_, [](Component* c) { c->onAppQuit(); }, false);
 }
 
 void World::destroyNow(Entity* e) {
@@ -227,7 +254,9 @@ void World::endFrame() {
     for (Entity* e : batch) destroyNow(e);
     for (Entity* e : batch)
       if (e->parent_ && !e->parent_->destroyed_) std::erase(e->parent_->children_, e);
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    auto gone = [](Component* c) { return c->destroyed_; };
+    for (auto* list : {&components_, &fixedSteppers_, &framers_, &lateFramers_, &toStart_}) std::erase_if(*list, gone);
+    dropDestroyedFromBuckets();
     for (Entity* e : batch) {
       if (scheduler_) scheduler_->cancelOwner(e->id_.value);
       byId_.erase(e->id_.value);

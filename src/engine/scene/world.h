@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
@@ -15,7 +16,14 @@
 namespace eng {
 
 class World {
+  struct ClassBucket;
+
  public:
+  /// The live components of one class (or of any subclass), in the order they
+  /// were attached. Components attached while it runs join the next pass;
+  /// ones destroyed or switched off are skipped from then on.
+  template <class T> class ClassRange;
+
   using SceneBuilder = std::function<void(World&, const std::string& sceneName)>;
 
   World();
@@ -44,8 +52,11 @@ class World {
   std::vector<Entity*> findAllWithTag(const std::string& tag) const;
   /// First active entity carrying a component of the named class.
   Entity* findWithComponent(const std::string& className) const;
-  template <class T> T* findComponent() const;
-  template <class T> std::vector<T*> findComponents() const;
+  /// Every live component of class T (or deriving from it), from the class
+  /// index: no scan of the world. T may be any base, a mixin interface too.
+  template <class T> ClassRange<T> each() const;
+  /// The first live component of class T, or null.
+  template <class T> T* first() const;
   /// Every entity, active or not, in creation order.
   std::vector<Entity*> allEntities() const;
   std::size_t countWithTag(const std::string& tag) const;
@@ -93,14 +104,33 @@ class World {
   void createIfDue(Component* c);
   void destroyNow(Entity* entity);
   void collectSubtree(Entity* e, std::vector<Entity*>& out);
-  /// Calls fn on each live component (and only started ones unless told otherwise).
-  template <class F> void forLive(F&& fn, bool startedOnly = true);
+  /// Calls fn on each live component of the list (and only started ones unless told otherwise).
+  template <class F> void forLive(const std::vector<Component*>& list, F&& fn, bool startedOnly = true);
+  static bool isLive(const Component* c) { return c->live_ && !c->destroyed_; }
+  template <class T> static void* castTo(Component* c) { return dynamic_cast<T*>(c); }
+  /// The index of one class, made on first use from the components attached so far.
+  ClassBucket& bucket(std::type_index type, void* (*cast)(Component*)) const;
+  void dropDestroyedFromBuckets();
+
+  // Every attached, not yet freed component of a class, with its pointer as
+  // that class (a mixin's pointer differs from the component's).
+  struct ClassBucket {
+    void* (*cast)(Component*) = nullptr;
+    std::vector<std::pair<Component*, void*>> members;
+  };
 
   std::vector<std::unique_ptr<Entity>> entities_;
   std::unordered_map<std::uint64_t, Entity*> byId_;
   std::vector<Component*> components_;
+  // The components whose class overrides each tick, in attach order.
+  std::vector<Component*> fixedSteppers_;
+  std::vector<Component*> framers_;
+  std::vector<Component*> lateFramers_;
+  /// Gone live but not started yet.
+  std::vector<Component*> toStart_;
   std::vector<Component*> batchPending_;
   std::vector<Entity*> toDestroy_;
+  mutable std::unordered_map<std::type_index, std::unique_ptr<ClassBucket>> buckets_;
   int batchDepth_ = 0;
   std::uint64_t nextId_ = 1;
   Scheduler* scheduler_ = nullptr;
@@ -111,20 +141,52 @@ class World {
 };
 
 template <class T>
-T* World::findComponent() const {
-  for (Component* c : components_)
-    if (c->live_ && !c->destroyed_)
-      if (auto* t = dynamic_cast<T*>(c)) return t;
-  return nullptr;
+class World::ClassRange {
+ public:
+  class iterator {
+   public:
+    T* operator*() const { return static_cast<T*>(bucket_->members[i_].second); }
+    iterator& operator++() {
+      ++i_;
+      skip();
+      return *this;
+    }
+    bool operator!=(const iterator& o) const { return i_ != o.i_; }
+
+   private:
+    friend class ClassRange;
+    iterator(const ClassBucket* b, std::size_t i, std::size_t end) : bucket_(b), i_(i), end_(end) { skip(); }
+    void skip() {
+      while (i_ < end_ && !World::isLive(bucket_->members[i_].first)) ++i_;
+    }
+    const ClassBucket* bucket_;
+    std::size_t i_, end_;
+  };
+
+  explicit ClassRange(const ClassBucket& b) : bucket_(&b), end_(b.members.size()) {}
+  iterator begin() const { return iterator(bucket_, 0, end_); }
+  iterator end() const { return iterator(bucket_, end_, end_); }
+  bool empty() const { return !(begin() != end()); }
+  std::vector<T*> toVector() const {
+    std::vector<T*> out;
+    for (T* t : *this) out.push_back(t);
+    return out;
+  }
+
+ private:
+  const ClassBucket* bucket_;
+  std::size_t end_;  ///< Members attached later wait for the next pass.
+};
+
+template <class T>
+World::ClassRange<T> World::each() const {
+  return ClassRange<T>(bucket(std::type_index(typeid(T)), &World::castTo<T>));
 }
 
 template <class T>
-std::vector<T*> World::findComponents() const {
-  std::vector<T*> out;
-  for (Component* c : components_)
-    if (c->live_ && !c->destroyed_)
-      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
-  return out;
+T* World::first() const {
+  for (T* t : each<T>()) return t;
+  return nullptr;
 }
 
 }  // namespace eng

@@ -90,7 +90,7 @@ void UIPointerRouter::update(World& world, const std::vector<UIElement>& element
   }
   for (const Sample& s : samples) route(elements, s);
 
-  for (UISelectable* c : world.findComponents<UISelectable>()) {
+  for (UISelectable* c : world.each<UISelectable>()) {
     EntityRef self(&c->entity());
     c->hovered_ = c->pressed_ = false;
     for (auto& [id, p] : pointers_) {

@@ -28,7 +28,7 @@ void visit(Entity& e, UIElement state, std::vector<UIElement>& out) {
 }  // namespace
 
 std::vector<UIElement> collectUI(World& world) {
-  auto canvases = world.findComponents<Canvas>();
+  auto canvases = world.each<Canvas>().toVector();
   std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
   std::vector<UIElement> out;
   for (Canvas* c : canvases) {

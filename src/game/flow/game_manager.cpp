@@ -33,7 +33,7 @@ void GameManager::describe(eng::ClassBuilder& c) {
 GRUBBLES_COMPONENT(GameManager)
 
 GameManager* GameManager::Instance() {
-  if (!gameManager) gameManager = engine().world.findComponent<GameManager>();
+  if (!gameManager) gameManager = engine().world.first<GameManager>();
   return gameManager;
 }
 

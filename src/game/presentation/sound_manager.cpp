@@ -18,7 +18,7 @@ void SoundManager::describe(eng::ClassBuilder& c) {
 GRUBBLES_COMPONENT(SoundManager)
 
 SoundManager* SoundManager::Instance() {
-  if (!soundManager) soundManager = eng::engine().world.findComponent<SoundManager>();
+  if (!soundManager) soundManager = eng::engine().world.first<SoundManager>();
   return soundManager;
 }
 

@@ -67,7 +67,7 @@ TEST_F(AutoSaveTest, RunTimeEntitiesComeBackWithTheirFieldsAndLinks) {
   manager = buildScene();
   ASSERT_TRUE(manager->loadAll());
   app->frame(1.0f / 60);
-  std::vector<Crate*> crates = w.findComponents<Crate>();
+  std::vector<Crate*> crates = w.each<Crate>().toVector();
   Crate* back = nullptr;
   for (Crate* c : crates)
     if (c->entity().templateName() == "TestCrate") back = c;
@@ -128,7 +128,7 @@ TEST_F(AutoSaveTest, ABadSaveIsIgnoredOrSkippedPieceByPiece) {
   ASSERT_TRUE(manager->loadAll());
   w.endFrame();
   std::vector<Crate*> spawned;
-  for (Crate* c : w.findComponents<Crate>())
+  for (Crate* c : w.each<Crate>())
     if (c->entity().templateName() == "TestCrate") spawned.push_back(c);
   ASSERT_EQ(spawned.size(), 1u) << "the entry with a bad position is skipped, the good one made";
   EXPECT_EQ(spawned[0]->entity().position(), (eng::Vec2{3, 4}));

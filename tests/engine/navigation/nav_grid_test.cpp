@@ -1,5 +1,4 @@
-// The walkability grid and its paths on small hand-drawn grids: '#' is an
-// obstacle, 'S' the start and 'T' the target; the top line is the top row.
+// The walkability grid and its paths on small hand-drawn grids.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "engine/navigation/nav_grid.h"
+#include "nav_picture.h"
 
 namespace {
 
@@ -15,40 +15,10 @@ using eng::NavCell;
 using eng::NavGrid;
 using eng::Vec2;
 
-struct Picture {
-  NavGrid grid;
-  Vec2 start;
-  Vec2 target;
-};
-
-// Cells of `cell` world units with the bottom-left corner at the origin.
-Picture draw(const std::vector<std::string>& rows, float clearance = 0, float cell = 1) {
-  int h = static_cast<int>(rows.size()), w = static_cast<int>(rows[0].size());
-  Picture p{NavGrid({0, 0, w * cell, h * cell}, cell), {}, {}};
-  p.grid.setClearance(clearance);
-  for (int r = 0; r < h; ++r)
-    for (int x = 0; x < w; ++x) {
-      NavCell c{x, h - 1 - r};
-      char ch = rows[r][x];
-      if (ch == '#') p.grid.setBlocked(c, true);
-      if (ch == 'S') p.start = p.grid.centreOf(c);
-      if (ch == 'T') p.target = p.grid.centreOf(c);
-    }
-  return p;
-}
-
-float length(const std::vector<Vec2>& path) {
-  float sum = 0;
-  for (std::size_t i = 1; i < path.size(); ++i) sum += eng::distance(path[i - 1], path[i]);
-  return sum;
-}
-
-void expectEveryLegInSight(const NavGrid& grid, const std::vector<Vec2>& path) {
-  for (std::size_t i = 1; i < path.size(); ++i)
-    EXPECT_TRUE(grid.lineOfSight(path[i - 1], path[i]))
-        << "leg " << i << " (" << path[i - 1].x << ", " << path[i - 1].y << ") -> (" << path[i].x << ", "
-        << path[i].y << ")";
-}
+using eng::testing::draw;
+using eng::testing::expectEveryLegInSight;
+using eng::testing::length;
+using eng::testing::Picture;
 
 struct Maze {
   const char* name;

@@ -227,6 +227,7 @@ TEST_F(NavigationScene, PlansOnTheGameClockOnlyWhileCanSearch) {
 
   f->canSearch = true;
   f->repathRate = 0.5f;
+  f->canMove = false;  // standing still, it cannot follow the goal by sight on its last leg
   frames(1);
   EXPECT_EQ(f->path().back(), Vec2(1, 0.5f)) << "the overdue plan comes at once";
   goal->setPosition({1, -0.8f});
@@ -236,6 +237,7 @@ TEST_F(NavigationScene, PlansOnTheGameClockOnlyWhileCanSearch) {
   EXPECT_EQ(f->path().back(), Vec2(1, -0.8f)) << "0.52 s later: re-planned";
 
   // A destroyed target leaves the walk going on to where it last was.
+  f->canMove = true;
   world().destroy(goal);
   frames(100);
   EXPECT_TRUE(f->reachedEndOfPath());
@@ -261,6 +263,93 @@ TEST_F(NavigationScene, TeleportDropsThePathAndPlansAfreshFromThere) {
   t->to = {-1.5f, 0.8f};
   frames(1);
   EXPECT_LT(eng::distance(f->entity().position(), {-1.5f, 0.8f}), 0.05f);
+}
+
+// Two rooms split at x = 0 by a wall with a doorway low down; in the right
+// room a ledge runs out from the wall above the doorway, and the target sits
+// above it, so the way in goes through the doorway and round the ledge's end.
+class DoorwayScene : public NavigationScene {
+ protected:
+  static constexpr Vec2 kDoorCentre{0, -0.4f};
+  static constexpr Vec2 kDoorSize{0.16f, 0.6f};
+  static constexpr Vec2 kGoal{0.5f, 0.7f};
+  struct Box {
+    Vec2 centre, size;
+  };
+  static constexpr Box kWalls[] = {
+      {{0, -0.85f}, {0.16f, 0.3f}}, {{0, 0.45f}, {0.16f, 1.1f}}, {{0.65f, 0.3f}, {1.3f, 0.16f}}};
+
+  void build(bool shared, bool doorClosed) {
+    for (const Box& b : kWalls) box(b.centre, b.size, "Walls");
+    if (doorClosed) door = box(kDoorCentre, kDoorSize, "Walls");
+    pathfinder = service();
+    pathfinder->sharedFields = shared;
+    goal = marker(kGoal);
+    for (Vec2 at : {Vec2{-1.5f, -0.6f}, Vec2{-1.2f, 0.5f}, Vec2{-0.6f, 0}}) crowd.push_back(walker(at, goal));
+  }
+  static bool insideAWall(Vec2 p) {
+    for (const Box& b : kWalls)
+      if (std::abs(p.x - b.centre.x) < b.size.x / 2 && std::abs(p.y - b.centre.y) < b.size.y / 2) return true;
+    return false;
+  }
+
+  eng::PathfindingService* pathfinder = nullptr;
+  eng::Entity* door = nullptr;
+  eng::Entity* goal = nullptr;
+  std::vector<eng::PathFollower*> crowd;
+};
+
+class BothPlanners : public DoorwayScene, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BothPlanners, ACrowdReachesATargetThroughADoorwayAroundACorner) {
+  build(GetParam(), false);
+  std::vector<int> arrival(crowd.size(), -1);
+  for (int frame = 0; frame < 300; ++frame) {
+    frames(1);
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+      Vec2 at = crowd[i]->entity().position();
+      ASSERT_FALSE(insideAWall(at)) << "walker " << i << " at frame " << frame;
+      if (arrival[i] < 0 && eng::distance(at, kGoal) < 0.35f) arrival[i] = frame;
+    }
+  }
+  for (std::size_t i = 0; i < crowd.size(); ++i) {
+    EXPECT_GE(arrival[i], 0) << "walker " << i << " never got there";
+    EXPECT_GT(arrival[i], 60) << "walker " << i << ": the way round is far longer than the distance";
+  }
+}
+INSTANTIATE_TEST_SUITE_P(Planners, BothPlanners, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "SharedFields" : "AStarEach"; });
+
+TEST_F(DoorwayScene, TheFieldIsBuiltAgainOnlyForANewTargetCellOrAChangedGraph) {
+  build(true, true);
+  frames(150);
+  // Shut out, the crowd waits as near to the target as its room allows: at the wall beside it.
+  for (eng::PathFollower* f : crowd) {
+    EXPECT_LT(f->entity().position().x, 0) << "no way through a closed door";
+    EXPECT_LT(eng::distance(f->entity().position(), kGoal), 1.2f) << "pressed together by the crowd";
+  }
+  const std::uint64_t shutOut = pathfinder->fields().builds();
+
+  // The door opens: a path that fell short is planned again in the very next step.
+  world().destroy(door);
+  pathfinder->updateGraph(kDoorCentre, kDoorSize);
+  frames(1);
+  EXPECT_EQ(pathfinder->fields().builds(), shutOut + 1) << "one field for the whole crowd";
+  for (eng::PathFollower* f : crowd) {
+    ASSERT_TRUE(f->hasPath());
+    EXPECT_EQ(f->path().back(), kGoal) << "through the doorway at once";
+  }
+  frames(150);
+  for (eng::PathFollower* f : crowd) EXPECT_GT(f->entity().position().x, 0.1f) << "and through it";
+
+  // The target moves: within its cell nothing is built, to another cell one field.
+  std::uint64_t there = pathfinder->fields().builds();
+  goal->setPosition(pathfinder->grid().centreOf(pathfinder->grid().cellAt(kGoal)) + Vec2{0.05f, 0.05f});
+  frames(40);
+  EXPECT_EQ(pathfinder->fields().builds(), there) << "every walker re-planned, off the kept field";
+  goal->setPosition({1.6f, 0.7f});
+  frames(40);
+  EXPECT_EQ(pathfinder->fields().builds(), there + 1);
 }
 
 TEST_F(NavigationScene, WalkerWithoutAServiceOrGoalStandsStill) {

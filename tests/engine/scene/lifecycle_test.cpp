@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,27 @@ TEST_F(LifecycleTest, EntitySpawnedDuringStartStartsBeforeItsFirstFrame) {
   auto frame = std::find(g_log.begin(), g_log.end(), "spawned:frame");
   ASSERT_NE(it, g_log.end());
   EXPECT_LT(it, frame);
+}
+
+TEST_F(LifecycleTest, StartWaitsForAComponentSwitchedOffBeforeItAndComesOnce) {
+  auto* r = world.create("late")->add<Recorder>();
+  r->setEnabled(false);
+  r->setEnabled(true);
+  r->setEnabled(false);
+  eng::Entity* doomed = world.create("doomed");
+  doomed->add<Recorder>()->label = "doomed";
+  world.destroy(doomed);
+  world.endFrame();  // freed before any start: must not be started later
+  runFrame(world);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "r:start"), 0);
+  r->setEnabled(true);
+  r->setEnabled(false);
+  r->setEnabled(true);
+  runFrame(world);
+  runFrame(world);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "r:start"), 1);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "doomed:start"), 0);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "r:frame"), 2);
 }
 
 TEST_F(LifecycleTest, SceneLoadKeepsPersistentEntities) {

@@ -17,7 +17,7 @@ class MusicTest : public GameFixture {
   void SetUp() override {
     GameFixture::SetUp();
     run("map House Normal; frames 1");
-    music = engine().world.findComponent<Music>();
+    music = engine().world.first<Music>();
     ASSERT_NE(music, nullptr);
     source = music->entity().get<eng::AudioSource>();
   }
@@ -105,7 +105,7 @@ TEST_F(MusicTest, ALinkedLabelShowsTheTrackAndTheVolumeFollowsThePreference) {
 
   engine().preferences->setFloat("musicVolume", 0.3f);
   run("map House Normal; frames 1");
-  music = engine().world.findComponent<Music>();
+  music = engine().world.first<Music>();
   EXPECT_FLOAT_EQ(music->entity().get<eng::AudioSource>()->volume, 0.3f);
 }
 

@@ -263,7 +263,7 @@ TEST_F(WeaponTest, ProjectilesLeaveTheFirePointWithTheChargeInThem) {
   engine().templates.add("ProbeShot", nlohmann::json::parse(R"({"components": [{"type": "ProjectileProbe"}]})"));
   weapons->arrow = "ProbeShot";
   weapons->rocket = "ProbeShot";
-  auto probes = [&] { return engine().world.findComponents<ProjectileProbe>(); };
+  auto probes = [&] { return engine().world.each<ProjectileProbe>().toVector(); };
 
   ready("Bow");
   weapons->setDoubleDamageModifier(2);

@@ -269,7 +269,7 @@ TEST_F(WeaponTest, TheReplacedWeaponIsDroppedWithItsRoundsAndAttachments) {
   weapons->setDamageBoost(true, 3);
   weapons->setBullets(12, 99);
   ready("Rifle");
-  std::vector<DropProbe*> drops = engine().world.findComponents<DropProbe>();
+  std::vector<DropProbe*> drops = engine().world.each<DropProbe>().toVector();
   ASSERT_EQ(drops.size(), 1u);
   const DropProbe& d = *drops[0];
   EXPECT_EQ(d.weaponName, "Uzi");
