@@ -15,10 +15,13 @@
 namespace game::testing {
 namespace {
 
-class ChaseScenario : public GameFixture {};
+/// Parameter: whether paths come off the shared distance fields or one search per Grubble.
+class ChaseScenario : public GameFixture, public ::testing::WithParamInterface<bool> {};
 
-TEST_F(ChaseScenario, AGrubbleFromTheHallFindsThePlayerThroughTheDoorwayAndBites) {
-  run("map House Normal; frames 1");
+TEST_P(ChaseScenario, AGrubbleFromTheHallFindsThePlayerThroughTheDoorwayAndBites) {
+  run("map House Normal");
+  run("set with:PathfindingService.PathfindingService.sharedFields " + std::string(GetParam() ? "true" : "false"));
+  run("frames 1");
   eng::World& w = engine().world;
   // Only the hall's west point is open; the player stands in the living
   // room's corner, behind the wall the hall shares with it.
@@ -52,6 +55,9 @@ TEST_F(ChaseScenario, AGrubbleFromTheHallFindsThePlayerThroughTheDoorwayAndBites
   EXPECT_TRUE(bitten) << "it reached the player and bit";
   EXPECT_LT(eng::distance(grub->position(), player.entity().position()), 0.5f);
 }
+
+INSTANTIATE_TEST_SUITE_P(PathModes, ChaseScenario, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "SharedFields" : "SearchPerGrubble"; });
 
 }  // namespace
 }  // namespace game::testing
