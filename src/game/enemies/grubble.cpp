@@ -199,8 +199,9 @@ void Grubble::setPathTarget(eng::Entity* target) {
 void Grubble::chooseTarget() {
   PlayerScript* p = player();
   eng::Entity* mine = activeMine.get();
+  if (mine && !mine->activeInHierarchy()) mine = nullptr;
   if (!mine) {
-    // A mine that went without telling anyone no longer lures.
+    // A mine that went (or was switched off) without telling anyone no longer lures.
     activeMine.reset();
     if (!p) return;
     if (floor == p->floor)

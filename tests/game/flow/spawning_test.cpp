@@ -9,6 +9,7 @@
 #include "engine/app/engine.h"
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
+#include "engine/navigation/path_follower.h"
 #include "engine/scene/entity.h"
 #include "engine/ui/ui_widgets.h"
 #include "game/enemies/grubble.h"
@@ -187,10 +188,18 @@ TEST_F(SpawningTest, ALureMinePlacedBeforeASpawnDrawsTheNewGrubbleToo) {
   registry().setActiveMine(mine);
   rounds().grubLeftToSpawn = 1;
   spawner().spawn();
-  EXPECT_EQ(registry().spawnedGrub->get<Grubble>()->activeMine.get(), mine);
+  eng::Entity* grub = registry().spawnedGrub.get();
+  EXPECT_EQ(grub->get<Grubble>()->activeMine.get(), mine);
+  frame();
+  auto* follower = grub->get<eng::PathFollower>();
+  EXPECT_EQ(follower->target.get(), mine) << "it walks to the mine";
+  mine->setActive(false);
+  frame();
+  EXPECT_EQ(follower->target.get(), world().find("Player")) << "a switched-off mine lures no one";
+  mine->setActive(true);
   world().destroy(mine);
   frame();
-  EXPECT_EQ(registry().getActiveMine(), nullptr) << "a destroyed mine lures no one";
+  EXPECT_EQ(registry().getActiveMine(), nullptr) << "nor does a destroyed one";
 }
 
 // Spawn data that cannot work stops the load with the object named.
