@@ -183,5 +183,25 @@ TEST_F(GrubbleTest, TheDropRollComparesChancePlusHalfTheLuck) {
   }
 }
 
+TEST_F(GrubbleTest, ABiteCostsAHeartOnContactButNotJustOffTheStairs) {
+  Grubble* g = grub(10);
+  eng::Entity* p = engine().world.find("Player");
+  run("wait 1.1");  // past the player's own grace at the start of play
+  const int hearts = player().hp;
+  // Off the stairs next to the player: the first 0.8 s of play bring no bite.
+  g->moveByStairs(p->position() + eng::Vec2{0, 0.3f}, 0);
+  g->entity().get<eng::PathFollower>()->canMove = true;  // it walks on into the player
+  run("wait 0.5");
+  EXPECT_FALSE(g->canGrubAttack());
+  EXPECT_EQ(player().hp, hearts) << "touching, but too soon after the stairs";
+  g->entity().get<eng::PathFollower>()->canMove = false;
+  g->entity().get<eng::PathFollower>()->teleport(p->position() + eng::Vec2{0, 0.8f});
+  run("wait 0.5");
+  EXPECT_TRUE(g->canGrubAttack());
+  g->entity().get<eng::PathFollower>()->canMove = true;
+  for (int i = 0; i < 300 && player().hp == hearts; ++i) frame();
+  EXPECT_EQ(player().hp, hearts - 1) << "a new contact bites";
+}
+
 }  // namespace
 }  // namespace game::testing
