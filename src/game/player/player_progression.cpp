@@ -71,7 +71,8 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .field("stairsTimer", &PlayerScript::stairsTimer)
       .field("stairsCamFix", &PlayerScript::stairsCamFix)
       .field("interactTouchButtonPressed", &PlayerScript::interactTouchButtonPressed)
-      .saved({"points", "doublePointsActive", "maxHp", "hp", "armoredHealth", "hitTimer", "floor", "level", "xp", "protectionTime"})
+      .saved({"points", "maxHp", "hp", "armoredHealth", "hitTimer", "floor", "doublePointsActive", "level", "xp",
+              "protectionTime"})
       .operation("addPoints", &PlayerScript::addPoints)
       .operation("addXp", &PlayerScript::addXp)
       .operation("setPushPlayer", &PlayerScript::setPushPlayer)
