@@ -11,12 +11,14 @@
 #include "engine/render/null_renderer.h"
 #include "engine/scene/component_class.h"
 #include "game/game_commands.h"
+#include "game/game_settings.h"
 
 namespace {
 
 void BM_HouseFrame(benchmark::State& state) {
   auto data = std::filesystem::temp_directory_path() / "grubbles_bench";
   eng::AppConfig config;
+  config.game = game::gameSettings();
   config.engine.headless = true;
   config.engine.dataDir = data.string();
   config.engine.assetsDir = GRUBBLES_ASSETS;
@@ -75,6 +77,7 @@ BENCHMARK(BM_HouseFrameIdleEntities)->ArgName("idle")->Arg(0)->Arg(5000)->Unit(b
 void BM_HouseLighting(benchmark::State& state) {
   auto data = std::filesystem::temp_directory_path() / "grubbles_bench_lighting";
   eng::AppConfig config;
+  config.game = game::gameSettings();
   config.engine.headless = true;
   config.engine.dataDir = data.string();
   config.engine.assetsDir = GRUBBLES_ASSETS;

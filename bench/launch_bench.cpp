@@ -20,6 +20,7 @@
 #include "engine/app/application.h"
 #include "engine/lighting/global_light_2d.h"
 #include "game/game_commands.h"
+#include "game/game_settings.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void launchToMenuFrame(benchmark::State& state, bool warm) {
     const auto cache = root / (warm ? std::string("cache") : "cache" + std::to_string(run++));
     ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
     eng::AppConfig config;
+    config.game = game::gameSettings();
     config.engine.dataDir = (root / "data").string();
     config.engine.assetsDir = GRUBBLES_ASSETS;
     config.startScene = "MainMenu";
@@ -67,6 +69,7 @@ void BM_HouseFrameInAWindow(benchmark::State& state) {
   }
   const auto root = std::filesystem::temp_directory_path() / "grubbles_bench_window_frame";
   eng::AppConfig config;
+  config.game = game::gameSettings();
   config.engine.dataDir = (root / "data").string();
   config.engine.assetsDir = GRUBBLES_ASSETS;
   {
@@ -111,6 +114,7 @@ void resizeHitch(benchmark::State& state, bool warm) {
     ++run;
     ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
     eng::AppConfig config;
+    config.game = game::gameSettings();
     config.engine.dataDir = (root / "data").string();
     config.engine.assetsDir = GRUBBLES_ASSETS;
     config.engine.windowWidth = 1280;

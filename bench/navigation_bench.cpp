@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/app/application.h"
+#include "game/game_settings.h"
 #include "engine/components/physics_body.h"
 #include "engine/navigation/nav_field.h"
 #include "engine/navigation/path_follower.h"
@@ -52,6 +53,7 @@ struct House {
 
   explicit House(const char* name) : data(std::filesystem::temp_directory_path() / name) {
     eng::AppConfig config;
+    config.game = game::gameSettings();
     config.engine.headless = true;
     config.engine.dataDir = data.string();
     config.engine.assetsDir = GRUBBLES_ASSETS;

@@ -3,38 +3,20 @@
 // the busiest moment (the goal is none).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 
+#include "allocation_count.h"
 #include "engine/app/application.h"
 #include "game/game_commands.h"
+#include "game/game_settings.h"
 #include "game/presentation/sound_manager.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// Counts every allocation of this program; the benchmark reads the count
-// around playSound only. The replacements hand out and take back malloc's
-// memory, which the compiler cannot see matches.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
 void BM_PlaySoundSteadyState(benchmark::State& state) {
   auto data = std::filesystem::temp_directory_path() / "grubbles_bench_sound";
   eng::AppConfig config;
+  config.game = game::gameSettings();
   config.engine.headless = true;
   config.engine.dataDir = data.string();
   config.engine.assetsDir = GRUBBLES_ASSETS;
@@ -58,9 +40,9 @@ void BM_PlaySoundSteadyState(benchmark::State& state) {
   // explosions last four seconds, so about a hundred players are busy.
   auto fightFrame = [&](long* allocations) {
     for (int k = 0; k < 2; ++k) {
-      long before = g_allocations.load(std::memory_order_relaxed);
+      long before = bench::allocationCount();
       sounds->playSound(clips[played % 4], 0.5f, {float(played % 7), 1});
-      if (allocations) *allocations += g_allocations.load(std::memory_order_relaxed) - before;
+      if (allocations) *allocations += bench::allocationCount() - before;
       ++played;
     }
   };

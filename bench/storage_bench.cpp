@@ -9,7 +9,7 @@ namespace {
 
 void BM_SaveBatch(benchmark::State& state) {
   auto dir = std::filesystem::temp_directory_path() / "grubbles_bench_store";
-  eng::SaveStore store(dir);
+  eng::SaveStore store(dir, "SaveData.es3");
   const int keys = static_cast<int>(state.range(0));
   for (auto _ : state) {
     auto batch = store.batch();

@@ -1,7 +1,13 @@
 #include "game/game_commands.h"
 
-#include "engine/app/engine.h"
+#include <cmath>
+#include <stdexcept>
+
 #include "engine/console/console.h"
+#include "engine/content/templates_service.h"
+#include "engine/scene/field.h"
+#include "engine/scene/world_service.h"
+#include "game/common/entity_pool.h"
 #include "game/common/names.h"
 #include "game/flow/game_manager.h"
 #include "game/weapons/weapon_catalogue.h"
@@ -22,7 +28,7 @@ void addGameCommands(eng::Console& console) {
     if (args.size() == 2) gm->difficulty = args[1];
     gm->startMap();
     // The next command already sees the map.
-    eng::engine().world.flushSceneLoad();
+    eng::world().flushSceneLoad();
     return eng::CommandResult{};
   });
   console.add("menu", "menu — back to the main menu", [](const auto& args, auto&) {
@@ -30,15 +36,32 @@ void addGameCommands(eng::Console& console) {
     GameManager* gm = GameManager::Instance();
     if (!gm) return eng::CommandResult::fail("menu: there is no game manager");
     gm->loadMainMenu();
-    eng::engine().world.flushSceneLoad();
+    eng::world().flushSceneLoad();
     return eng::CommandResult{};
   });
+  console.add("spawn", "spawn TEMPLATE X Y [DEGREES] — launch a template at a world point, from its pool",
+              [](const auto& args, auto&) {
+                if (args.size() < 3 || args.size() > 4) return eng::CommandResult::fail("usage: spawn TEMPLATE X Y [DEGREES]");
+                if (!eng::templates().contains(args[0]))
+                  return eng::CommandResult::fail("spawn: no template \"" + args[0] + "\"");
+                auto number = [](const std::string& text) {
+                  float v = eng::fieldjson::parseText(text, eng::FieldType::Float).template get<float>();
+                  if (!std::isfinite(v)) throw std::runtime_error("spawn: '" + text + "' is not a finite number");
+                  return v;
+                };
+                const eng::Vec2 at{number(args[1]), number(args[2])};
+                const float degrees = args.size() == 4 ? number(args[3]) : 0.0f;
+                eng::Entity* e = takeFromPool(args[0], at, degrees);
+                if (!e) return eng::CommandResult::fail("spawn: the pool of \"" + args[0] + "\" is spent");
+                e->setActive(true);
+                return eng::CommandResult{};
+              });
   console.add("give", "give WEAPON — into the player's hands as buying it would (give \"Machine Gun\")",
               [](const auto& args, auto&) {
                 if (args.size() != 1) return eng::CommandResult::fail("usage: give WEAPON (quote names with spaces)");
                 if (std::string problem = weaponNameProblem(args[0]); !problem.empty())
                   return eng::CommandResult::fail("give: " + problem);
-                auto& world = eng::engine().world;
+                auto& world = eng::world();
                 // A map loaded by the previous command has not started yet; the
                 // weapons must have before they take a weapon.
                 world.runStarts();

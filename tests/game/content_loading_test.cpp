@@ -1,11 +1,12 @@
 #include <fstream>
 
 #include "engine/app/engine.h"
-#include "engine/content/scene_builder.h"
+#include "engine/app/scene_builder.h"
 #include "engine/content/tiled_map.h"
 #include "engine/core/content_error.h"
 #include "engine/navigation/path_follower.h"
 #include "game/player/player_script.h"
+#include "game/game_settings.h"
 #include "game_fixture.h"
 
 namespace game::testing {
@@ -53,7 +54,7 @@ TEST_F(ContentLoadingTest, BadMapsNameTheFileAndTheProblem) {
     auto file = write("bad.tmj", std::string(kMapHead) + c.body);
     expectError([&] {
       auto map = std::make_shared<const eng::MapData>(eng::loadTiledMap(file));
-      eng::buildMapScene(engine().world, engine().templates, map);
+      eng::buildMapScene(engine().world, engine().templates, map, game::gameSettings().tileObjectLayer);
     }, "bad.tmj", c.what);
   }
   auto truncated = write("cut.tmj", std::string(kMapHead).substr(0, 40));
@@ -72,7 +73,8 @@ TEST_F(ContentLoadingTest, AKeyTwoComponentsDeclareMustNameItsComponent) {
   };
   auto file = write("ambiguous.tmj", kMapHead + property("maxSpeed"));
   expectError([&] {
-    eng::buildMapScene(engine().world, t, std::make_shared<const eng::MapData>(eng::loadTiledMap(file)));
+    eng::buildMapScene(engine().world, t, std::make_shared<const eng::MapData>(eng::loadTiledMap(file)),
+                       game::gameSettings().tileObjectLayer);
   }, "ambiguous.tmj", "object 6 \"Grub\": \"maxSpeed\" is declared by both PlayerScript and PathFollower");
   // A template's own overrides and a spawn's follow the same rule.
   t.add("ChaserGroup", nlohmann::json::parse(R"({"template":"Chaser","overrides":{"maxSpeed":2}})"), "group.json");
@@ -80,7 +82,8 @@ TEST_F(ContentLoadingTest, AKeyTwoComponentsDeclareMustNameItsComponent) {
 
   engine().world.endFrame();
   file = write("explicit.tmj", kMapHead + property("PathFollower.maxSpeed"));
-  eng::buildMapScene(engine().world, t, std::make_shared<const eng::MapData>(eng::loadTiledMap(file)));
+  eng::buildMapScene(engine().world, t, std::make_shared<const eng::MapData>(eng::loadTiledMap(file)),
+                       game::gameSettings().tileObjectLayer);
   eng::Entity* grub = engine().world.find("Grub");
   ASSERT_NE(grub, nullptr);
   EXPECT_FLOAT_EQ(grub->get<eng::PathFollower>()->maxSpeed, 0.5f);

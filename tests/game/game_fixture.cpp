@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "game/game_commands.h"
+#include "game/game_settings.h"
 
 namespace game::testing {
 
@@ -13,6 +14,7 @@ void GameFixture::SetUp() {
              ("grubbles_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
   std::filesystem::remove_all(dataDir_);
   eng::AppConfig config;
+  config.game = game::gameSettings();
   config.engine.headless = true;
   config.engine.dataDir = dataDir_.string();
   config.engine.assetsDir = GRUBBLES_ASSETS;

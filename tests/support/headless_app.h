@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/app/application.h"
+#include "support/test_settings.h"
 
 namespace eng::testing {
 
@@ -30,6 +31,7 @@ class HeadlessAppTest : public ::testing::Test {
            ("grubbles_test_" + std::to_string(::getpid()) + "_" + std::to_string(runs++));
     std::filesystem::remove_all(data);
     AppConfig config;
+    config.game = testGameSettings();
     config.engine.headless = true;
     config.engine.dataDir = data.string();
     config.engine.assetsDir = GRUBBLES_ASSETS;

@@ -10,12 +10,12 @@
 
 #include "engine/app/install_layout.h"
 #include "engine/app/platform_checks.h"
+#include "engine/app/scene_builder.h"
+#include "engine/app/world_drawing.h"
 #include "engine/components/camera.h"
 #include "engine/components/physics_body.h"
-#include "engine/components/render_system.h"
 #include "engine/components/sprite_animator.h"
 #include "engine/components/touch_stick.h"
-#include "engine/content/scene_builder.h"
 #include "engine/content/tiled_map.h"
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
@@ -69,6 +69,11 @@ bool Application::init() {
   }
   if (o.assetsDir.empty()) o.assetsDir = GRUBBLES_ASSETS_DIR;
   if (o.generatedAssetsDir.empty()) o.generatedAssetsDir = GRUBBLES_GENERATED_ASSETS_DIR;
+  const GameSettings& game = config_.game;
+  if (std::string missing = game.missingField(); !missing.empty()) {
+    logError("the game settings (AppConfig::game) leave " + missing + " empty: the game must name it");
+    return false;
+  }
   try {
     EnvReader env = [](const char* name) { return static_cast<const char*>(std::getenv(name)); };
     if (!o.headless) {
@@ -92,9 +97,9 @@ bool Application::init() {
     engine_ = std::make_unique<Engine>(o);
     Engine& e = *engine_;
 
-    std::filesystem::path data = userDataDirectory(o.dataDir);
-    e.saves = std::make_unique<SaveStore>(data, "SaveData.es3");
-    e.preferences = std::make_unique<Preferences>(data / "Preferences.json");
+    std::filesystem::path data = userDataDirectory(o.dataDir, game.dataOrganisation, game.dataFolder);
+    e.saves = std::make_unique<SaveStore>(data, game.defaultSaveFile);
+    e.preferences = std::make_unique<Preferences>(data / game.preferencesFile);
 
     e.project = ProjectSettings::load(e.asset("project.json"));
     for (int i = 0; i < static_cast<int>(e.project.physicsLayers.size()); ++i)
@@ -103,6 +108,8 @@ bool Application::init() {
       e.physics.setLayersCollide(e.project.physicsLayerIndex(a), e.project.physicsLayerIndex(b), false);
     e.input.setBindings(InputBindings::load(e.asset("input/bindings.json")));
     e.input.setPlatform(sdlPlatform());
+    e.input.setMovementAxes(game.horizontalAxis, game.verticalAxis);
+    DialogueService::instance().setButtons(game.confirmButton, game.clickButton);
     // Asked for touch controls: the hints name them until another device is used.
     if (o.forceTouchControls) e.input.setLastUsed(InputKind::Touch);
 
@@ -112,14 +119,14 @@ bool Application::init() {
     } else {
       // The sprites are drawn on worker threads while the window opens and
       // the sounds load, at the density the asked-for window size needs.
-      if (std::filesystem::path cache = userCacheDirectory(); !cache.empty()) e.atlas.setCacheDirectory(cache / "atlas");
+      if (std::filesystem::path cache = userCacheDirectory(game.dataFolder); !cache.empty()) e.atlas.setCacheDirectory(cache / "atlas");
       e.atlas.load(e.asset("sprites"), 0, false);
       Vec2 expected{float(o.windowWidth), float(o.windowHeight)};
       SDL_DisplayMode desktop;
       if (o.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) expected = {float(desktop.w), float(desktop.h)};
       e.atlas.rerasteriseInBackground(atlasDensity(expected));
       window_ = std::make_unique<Window>();
-      window_->create("Grubbles", o.windowWidth, o.windowHeight);
+      window_->create(game.appName, o.windowWidth, o.windowHeight);
       if (o.fullscreen) window_->toggleFullscreen();
     }
     if (!o.headless) quietSoundLibraryMessages();
@@ -141,10 +148,10 @@ bool Application::init() {
     e.appServices = std::make_unique<LocalAppServices>(e.services.simulatedDependencyStatus);
 
     e.templates.loadDirectory(e.asset("templates"));
-    e.world.setSceneBuilder([&e](World& world, const std::string& name) {
+    e.world.setSceneBuilder([&e, layer = game.tileObjectLayer](World& world, const std::string& name) {
       if (!e.sceneExists(name)) throw ContentError(e.scenePath(name).string(), "no scene named \"" + name + "\"");
       auto map = std::make_shared<const MapData>(loadTiledMap(e.scenePath(name)));
-      buildMapScene(world, e.templates, map);
+      buildMapScene(world, e.templates, map, layer);
     });
 
     if (!config_.scriptFile.empty()) {
@@ -159,8 +166,8 @@ bool Application::init() {
     }
     if (!config_.exec.empty()) console_.queue(config_.exec);
 
-    if (!config_.startScene.empty()) {
-      e.world.loadScene(config_.startScene);
+    if (const std::string& scene = config_.startScene.value_or(game.firstScene); !scene.empty()) {
+      e.world.loadScene(scene);
       e.world.flushSceneLoad();
     }
   } catch (const ContentError& err) {

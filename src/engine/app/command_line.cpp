@@ -21,9 +21,9 @@ bool parseUnsigned(const std::string& s, unsigned long long& out) {
 
 }  // namespace
 
-std::string commandLineHelp(const std::string& program) {
-  return "Usage: " + program + " [options]\n"
-         "Grubbles: a top-down survival shooter.\n\n"
+std::string commandLineHelp(const std::string& program, const GameSettings& game) {
+  return "Usage: " + program + " [options]\n" + game.appName + (game.description.empty() ? "" : ": " + game.description) +
+         "\n\n"
          "Options:\n"
          "  --help              show this help and exit\n"
          "  --headless          run without a window, GL or audio device; frames advance by --dt\n"
@@ -33,7 +33,7 @@ std::string commandLineHelp(const std::string& program) {
          "  --script FILE       run console commands from FILE, one a line\n"
          "  --data-dir DIR      keep saves and preferences in DIR instead of the user's data folder\n"
          "  --assets DIR        read the game's content from DIR\n"
-         "  --scene NAME        start in scene NAME instead of MainMenu\n"
+         "  --scene NAME        start in scene NAME instead of " + (game.firstScene.empty() ? "an empty world" : game.firstScene) + "\n"
          "  --touch             force the on-screen touch controls\n"
          "  --width W --height H  window (or headless screen) size in pixels (default 1280 x 720)\n"
          "  --fullscreen        start in desktop fullscreen (F11 toggles)\n\n"
@@ -41,8 +41,9 @@ std::string commandLineHelp(const std::string& program) {
          "0 if all succeeded, 1 after any error. In a window, the backquote key opens the console.\n";
 }
 
-std::optional<AppConfig> parseCommandLine(int argc, char** argv, std::string& error) {
+std::optional<AppConfig> parseCommandLine(int argc, char** argv, const GameSettings& game, std::string& error) {
   AppConfig c;
+  c.game = game;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&](std::string& out) {
@@ -96,7 +97,8 @@ std::optional<AppConfig> parseCommandLine(int argc, char** argv, std::string& er
       if (!value(v)) return std::nullopt;
       c.engine.assetsDir = v;
     } else if (a == "--scene") {
-      if (!value(c.startScene)) return std::nullopt;
+      if (!value(v)) return std::nullopt;
+      c.startScene = v;
     } else {
       error = "unknown option \"" + a + "\" (see --help)";
       return std::nullopt;

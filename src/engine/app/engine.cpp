@@ -11,14 +11,40 @@ Engine* g_engine = nullptr;
 Engine::Engine(EngineOptions options)
     : random(options.seed), presentationRandom(presentationSeed(options.seed)), options_(std::move(options)) {
   g_engine = this;
+  runMode_.headless = options_.headless;
+  runMode_.frameTime = options_.frameTime;
+  runMode_.assetsDir = options_.assetsDir;
+  provideServices(true);
   world.setScheduler(&scheduler);
   scheduler.setClockSource([this](Clock c) { return c == Clock::Game ? time.gameClock() : time.realClock(); });
-  touchForced_ = options_.forceTouchControls;
+  input.setTouchControlsForced(options_.forceTouchControls);
 }
 
 Engine::~Engine() {
   world.clear();
-  if (g_engine == this) g_engine = nullptr;
+  if (g_engine == this) {
+    g_engine = nullptr;
+    provideServices(false);
+  }
+}
+
+void Engine::provideServices(bool provide) {
+  auto offer = [provide]<class T>(T& service) { Service<T>::provide(provide ? &service : nullptr); };
+  offer(time);
+  offer(random);
+  Service<Random, PresentationStream>::provide(provide ? &presentationRandom : nullptr);
+  offer(events);
+  offer(input);
+  offer(physics);
+  offer(audio);
+  offer(atlas);
+  offer(templates);
+  offer(project);
+  offer(saves);
+  offer(preferences);
+  offer(renderer);
+  offer(world);
+  offer(runMode_);
 }
 
 Engine& Engine::get() { return *g_engine; }
@@ -45,7 +71,5 @@ Entity* Engine::spawn(const std::string& templateName, Vec2 position, float rota
 void Engine::notifyAppPause(bool paused) { world.broadcastAppPause(paused); }
 
 void Engine::notifyAppQuit() { world.broadcastAppQuit(); }
-
-bool Engine::touchControlsWanted() const { return touchForced_ || input.isPhone(); }
 
 }  // namespace eng

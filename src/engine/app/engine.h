@@ -1,7 +1,9 @@
 #pragma once
-// The running engine: every platform service a component may use. Game code
-// reaches time, randomness, input, physics, audio, storage and content only
-// through here, so a seeded headless run is reproducible frame for frame.
+// The running engine: it owns every service and provides each one to its
+// accessor (eng::time(), eng::physics(), ... in the service's own module), so
+// engine modules reach only what they use. Game code reaches time,
+// randomness, input, physics, audio, storage and content only through the
+// engine, so a seeded headless run is reproducible frame for frame.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -11,7 +13,8 @@
 #include "engine/content/project_settings.h"
 #include "engine/content/template_library.h"
 #include "engine/core/event_bus.h"
-#include "engine/core/random.h"
+#include "engine/core/random_service.h"
+#include "engine/core/run_mode.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -100,17 +103,19 @@ class Engine {
   // going to the background or coming back.
   void notifyAppPause(bool paused);
   void notifyAppQuit();
-  void requestQuit() { quitRequested_ = true; }
-  bool quitRequested() const { return quitRequested_; }
+  void requestQuit() { runMode_.quitRequested = true; }
+  bool quitRequested() const { return runMode_.quitRequested; }
 
   /// Touch controls are on for phones, with --touch, or once the console drives a stick.
-  bool touchControlsWanted() const;
-  void setTouchControlsForced(bool on) { touchForced_ = on; }
+  bool touchControlsWanted() const { return input.touchControlsWanted(); }
+  void setTouchControlsForced(bool on) { input.setTouchControlsForced(on); }
 
  private:
+  // Hands each service to its accessor, or withdraws them all.
+  void provideServices(bool provide);
+
   EngineOptions options_;
-  bool quitRequested_ = false;
-  bool touchForced_ = false;
+  RunMode runMode_;
 };
 
 inline Engine& engine() { return Engine::get(); }

@@ -2,9 +2,11 @@
 
 #include <unordered_map>
 
-#include "engine/app/engine.h"
+#include "engine/content/templates_service.h"
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
+#include "engine/scene/world_service.h"
+#include "engine/storage/saves_service.h"
 
 namespace eng {
 
@@ -71,7 +73,7 @@ void saveComponents(const Entity& e, const std::string& path, const RefCodec& co
 }  // namespace
 
 void AutoSaveManager::saveAll() {
-  World& w = engine().world;
+  World& w = eng::world();
   SaveRefCodec codec;
   std::vector<Entity*> entities;
   for (Entity* e : w.allEntities())
@@ -89,8 +91,8 @@ void AutoSaveManager::saveAll() {
     entry["components"] = comps;
     list.push_back(entry);
   }
-  engine().saves->putJson(saveKey, json{{"version", 1}, {"scene", w.sceneName()}, {"entities", list}},
-                          engine().saves->defaultFile());
+  saves().putJson(saveKey, json{{"version", 1}, {"scene", w.sceneName()}, {"entities", list}},
+                          saves().defaultFile());
 }
 
 namespace {
@@ -127,9 +129,9 @@ void restoreFields(Component& comp, const json& fields, const RefCodec& codec) {
 }  // namespace
 
 bool AutoSaveManager::loadAll() {
-  auto data = engine().saves->getJson(saveKey, engine().saves->defaultFile());
+  auto data = saves().getJson(saveKey, saves().defaultFile());
   if (!data || !data->is_object() || !data->contains("entities")) return false;
-  World& w = engine().world;
+  World& w = eng::world();
   // A save written by another map (or another format) would match map ids
   // against the wrong entities, so it restores nothing.
   const json& list = (*data)["entities"];
@@ -167,8 +169,11 @@ bool AutoSaveManager::loadAll() {
         if (it != codec.sceneById.end()) saved.entity = it->second;
       } else {
         const std::string tmpl = read(entry, "template", std::string());
-        if (engine().templates.contains(tmpl)) {
-          saved.entity = engine().spawn(tmpl, saved.position, saved.rotation);
+        if (templates().contains(tmpl)) {
+          SpawnOptions at;
+          at.position = saved.position;
+          at.rotation = saved.rotation;
+          saved.entity = templates().spawn(w, tmpl, at);
           saved.entity->setAutoSave(true);
         } else {
           logWarning("the save names an unknown template \"" + tmpl + "\"; skipped");

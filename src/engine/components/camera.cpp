@@ -1,6 +1,7 @@
 #include "engine/components/camera.h"
 
-#include "engine/app/engine.h"
+#include "engine/render/renderer_service.h"
+#include "engine/scene/world_service.h"
 
 namespace eng {
 
@@ -12,7 +13,7 @@ void Camera::describe(ClassBuilder& c) {
 GRUBBLES_COMPONENT(Camera)
 
 Camera* Camera::main() {
-  World& w = engine().world;
+  World& w = eng::world();
   if (Entity* e = w.findWithTag("MainCamera"))
     if (auto* c = e->get<Camera>(); c && c->isActiveAndEnabled()) return c;
   return w.first<Camera>();
@@ -29,12 +30,12 @@ Camera2D Camera::view(Vec2 screenSize) const {
 }
 
 Vec2 Camera::screenToWorld(Vec2 screenPixels) const {
-  Vec2 size = engine().renderer->screenSize();
+  Vec2 size = renderer().screenSize();
   return eng::screenToWorld(view(size), screenPixels, size);
 }
 
 Vec2 Camera::worldToScreen(Vec2 world) const {
-  Vec2 size = engine().renderer->screenSize();
+  Vec2 size = renderer().screenSize();
   return eng::worldToScreen(view(size), world, size);
 }
 

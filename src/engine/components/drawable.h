@@ -1,6 +1,6 @@
 #pragma once
 // A component that draws more than one sprite (particles, lines, trails).
-// The render system calls draw() on every live one after the sprites are queued.
+// The world drawing (app/world_drawing.h) calls draw() on every live one after the sprites are queued.
 #include "engine/core/math.h"
 
 namespace eng {

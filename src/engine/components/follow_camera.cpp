@@ -2,8 +2,11 @@
 
 #include <cmath>
 
-#include "engine/app/engine.h"
 #include "engine/components/camera.h"
+#include "engine/core/time_service.h"
+#include "engine/render/renderer_service.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/world_service.h"
 
 namespace eng {
 
@@ -21,7 +24,7 @@ void FollowCamera::onLateFrame() {
   Vec2 at = entity().position();
   if (Entity* t = followTarget.get()) {
     Vec2 goal = insideScene(t->position());
-    float dt = engine().time.unscaledDeltaTime();
+    float dt = eng::time().unscaledDeltaTime();
     // Exponential approach: frame-rate independent and never overshoots.
     float k = damping > 0 ? 1.0f - std::exp(-dt / damping) : 1.0f;
     at = at + (goal - at) * k;
@@ -32,10 +35,10 @@ void FollowCamera::onLateFrame() {
 }
 
 Vec2 FollowCamera::insideScene(Vec2 centre) const {
-  const auto& bounds = engine().world.sceneBounds();
+  const auto& bounds = eng::world().sceneBounds();
   auto* cam = entity().get<Camera>();
-  if (!bounds || !cam || !engine().renderer) return centre;
-  Vec2 screen = engine().renderer->screenSize();
+  if (!bounds || !cam || !hasRenderer()) return centre;
+  Vec2 screen = renderer().screenSize();
   Rect view = visibleWorldRect(cam->view(screen), screen);
   return keepViewInside(centre, {view.w, view.h}, *bounds);
 }

@@ -3,7 +3,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/app/engine.h"
+#include "engine/content/project_service.h"
+#include "engine/physics/physics_service.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/world_service.h"
 
 namespace eng {
 
@@ -51,7 +54,7 @@ BodyId Rigidbody2D::body() {
     def.bullet = bullet;
     def.enabled = isActiveAndEnabled();
     def.owner = entity().id().value;
-    body_ = engine().physics.createBody(def);
+    body_ = physics().createBody(def);
     syncedVersion_ = entity().transformVersion();
   }
   return body_;
@@ -61,21 +64,21 @@ void Rigidbody2D::onCreate() {
   body();
   rigidbodies().push_back(this);
 }
-void Rigidbody2D::onActivate() { engine().physics.setEnabled(body(), true); }
+void Rigidbody2D::onActivate() { physics().setEnabled(body(), true); }
 void Rigidbody2D::onDeactivate() {
-  if (!body_.isNull()) engine().physics.setEnabled(body_, false);
+  if (!body_.isNull()) physics().setEnabled(body_, false);
 }
 void Rigidbody2D::onDestroy() {
   std::erase(rigidbodies(), this);
-  if (!body_.isNull()) engine().physics.destroyBody(body_);
+  if (!body_.isNull()) physics().destroyBody(body_);
   body_ = {};
 }
 
-Vec2 Rigidbody2D::velocity() const { return !body_.isNull() ? engine().physics.velocity(body_) : Vec2{}; }
-void Rigidbody2D::setVelocity(Vec2 v) { engine().physics.setVelocity(body(), v); }
-void Rigidbody2D::addForce(Vec2 force) { engine().physics.addForce(body(), force); }
-void Rigidbody2D::addImpulse(Vec2 impulse) { engine().physics.addImpulse(body(), impulse); }
-void Rigidbody2D::movePosition(Vec2 target) { engine().physics.movePosition(body(), target); }
+Vec2 Rigidbody2D::velocity() const { return !body_.isNull() ? physics().velocity(body_) : Vec2{}; }
+void Rigidbody2D::setVelocity(Vec2 v) { physics().setVelocity(body(), v); }
+void Rigidbody2D::addForce(Vec2 force) { physics().addForce(body(), force); }
+void Rigidbody2D::addImpulse(Vec2 impulse) { physics().addImpulse(body(), impulse); }
+void Rigidbody2D::movePosition(Vec2 target) { physics().movePosition(body(), target); }
 
 // --- Trigger and contact delivery -------------------------------------------
 
@@ -133,12 +136,12 @@ Collider* Collider::fromId(ColliderId id) {
 Rigidbody2D* Collider::attachedRigidbody() const { return entity().getInParent<Rigidbody2D>(); }
 
 void Collider::attach() {
-  PhysicsWorld& physics = engine().physics;
+  PhysicsWorld& physics = eng::physics();
   ColliderDef def = shape();
   def.isTrigger = isTrigger;
   def.owner = entity().id().value;
   def.enabled = isActiveAndEnabled();
-  def.layer = engine().project.physicsLayerFor(layer, entity().name());
+  def.layer = project().physicsLayerFor(layer, entity().name());
   BodyId body;
   if (Rigidbody2D* rb = attachedRigidbody()) {
     body = rb->body();
@@ -164,7 +167,7 @@ void Collider::attach() {
 }
 
 void Collider::detach() {
-  PhysicsWorld& physics = engine().physics;
+  PhysicsWorld& physics = eng::physics();
   if (!id_.isNull()) {
     colliders().erase(id_.key());
     if (physics.isValid(id_)) physics.removeCollider(id_);
@@ -178,21 +181,21 @@ void Collider::detach() {
 
 void Collider::setTrigger(bool trigger) {
   isTrigger = trigger;
-  if (!id_.isNull()) engine().physics.setTrigger(id_, trigger);
+  if (!id_.isNull()) physics().setTrigger(id_, trigger);
 }
 
 Rect Collider::bounds() const {
   if (id_.isNull()) return {};
-  Bounds b = engine().physics.bounds(id_);
+  Bounds b = physics().bounds(id_);
   return {b.min.x, b.min.y, b.max.x - b.min.x, b.max.y - b.min.y};
 }
 
 void Collider::onCreate() { attach(); }
 void Collider::onActivate() {
-  if (!id_.isNull()) engine().physics.setColliderEnabled(id_, true);
+  if (!id_.isNull()) physics().setColliderEnabled(id_, true);
 }
 void Collider::onDeactivate() {
-  if (!id_.isNull()) engine().physics.setColliderEnabled(id_, false);
+  if (!id_.isNull()) physics().setColliderEnabled(id_, false);
 }
 void Collider::onDestroy() { detach(); }
 
@@ -214,7 +217,7 @@ ColliderDef BoxCollider2D::shape() const {
 // false leave and enter.
 void BoxCollider2D::setSize(Vec2 s) {
   size = s;
-  if (!id().isNull()) engine().physics.setSize(id(), shape().size);
+  if (!id().isNull()) physics().setSize(id(), shape().size);
 }
 
 void CircleCollider2D::describe(ClassBuilder& c) {
@@ -233,13 +236,13 @@ ColliderDef CircleCollider2D::shape() const {
 
 void CircleCollider2D::setRadius(float r) {
   radius = r;
-  if (!id().isNull()) engine().physics.setRadius(id(), shape().radius);
+  if (!id().isNull()) physics().setRadius(id(), shape().radius);
 }
 
 // --- Bridge -----------------------------------------------------------------
 
 void PhysicsBridge::beforeStep() {
-  PhysicsWorld& physics = engine().physics;
+  PhysicsWorld& physics = eng::physics();
   // Game code moved these entities by hand (teleports, stairs): move their bodies.
   for (Rigidbody2D* rb : rigidbodies()) {
     if (!rb->isActiveAndEnabled() || rb->syncedVersion_ == rb->entity().transformVersion()) continue;
@@ -255,7 +258,7 @@ void PhysicsBridge::beforeStep() {
 }
 
 void PhysicsBridge::afterStep() {
-  PhysicsWorld& physics = engine().physics;
+  PhysicsWorld& physics = eng::physics();
   for (Rigidbody2D* rb : rigidbodies()) {
     if (!rb->isActiveAndEnabled() || physics.type(rb->body_) == BodyType::Static) continue;
     rb->entity().setPosition(physics.position(rb->body_));
@@ -273,14 +276,23 @@ void PhysicsBridge::afterStep() {
     // When both are triggers the world reports both directions itself.
     if (!other->isTrigger) sendTrigger(ev.kind, *other, *trigger);
   }
+  // A bare collider (a tile layer's wall boxes) has no component to hear the
+  // contact, but the side that has one still hears it, with the bare one's entity.
+  auto ownerOf = [&](ColliderId id, Collider* c) -> Entity* {
+    if (c) return &c->entity();
+    return physics.isValid(id) ? eng::world().resolve(EntityId{physics.colliderOwner(id)}) : nullptr;
+  };
   for (const ContactEvent& ev : physics.contactEvents()) {
     Collider* a = Collider::fromId(ev.a);
     Collider* b = Collider::fromId(ev.b);
-    if (!a || !b) continue;
-    Contact ca{b, ev.points, ev.normal};
-    Contact cb{a, ev.points, -ev.normal};
-    deliver(*a, [&](Component& c) { ev.kind == ContactEvent::Begin ? c.onContactBegin(ca) : c.onContactStay(ca); });
-    deliver(*b, [&](Component& c) { ev.kind == ContactEvent::Begin ? c.onContactBegin(cb) : c.onContactStay(cb); });
+    if (!a && !b) continue;
+    Entity* ea = ownerOf(ev.a, a);
+    Entity* eb = ownerOf(ev.b, b);
+    if (!ea || !eb) continue;  // one side went during this step
+    const Contact ca{b, eb, ev.points, ev.normal};
+    const Contact cb{a, ea, ev.points, -ev.normal};
+    if (a) deliver(*a, [&](Component& c) { ev.kind == ContactEvent::Begin ? c.onContactBegin(ca) : c.onContactStay(ca); });
+    if (b) deliver(*b, [&](Component& c) { ev.kind == ContactEvent::Begin ? c.onContactBegin(cb) : c.onContactStay(cb); });
   }
 }
 

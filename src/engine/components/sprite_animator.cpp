@@ -2,11 +2,13 @@
 
 #include <map>
 
-#include "engine/app/engine.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
+#include "engine/core/run_mode.h"
+#include "engine/scene/entity.h"
 #include "engine/scene/operation_call.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 
@@ -35,7 +37,7 @@ std::shared_ptr<const AnimatorController> loadController(const std::string& name
   auto& slot = cache[name];
   if (!slot) {
     if (name.find("..") != std::string::npos) throw ContentError(name, "an animation controller name stays inside assets/animations");
-    slot = AnimatorController::load(engine().asset("animations/" + name + ".anim.json"));
+    slot = AnimatorController::load(assetPath("animations/" + name + ".anim.json"));
   }
   return slot;
 }

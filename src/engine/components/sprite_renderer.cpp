@@ -1,6 +1,5 @@
 #include "engine/components/sprite_renderer.h"
 
-#include "engine/app/engine.h"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 // Draws one sprite at its entity, turned and scaled with it.
 #include <string>
 
-#include "engine/components/render_system.h"
+#include "engine/components/draw_lookups.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 

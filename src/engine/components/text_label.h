@@ -2,7 +2,7 @@
 // A line of text in the world (labels over map objects, prompts).
 #include <string>
 
-#include "engine/components/render_system.h"
+#include "engine/components/draw_lookups.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 

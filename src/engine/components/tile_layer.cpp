@@ -1,6 +1,9 @@
 #include "engine/components/tile_layer.h"
 
-#include "engine/app/engine.h"
+#include "engine/content/project_service.h"
+#include "engine/physics/physics_service.h"
+#include "engine/render/atlas_service.h"
+#include "engine/scene/entity.h"
 
 namespace eng {
 
@@ -26,7 +29,7 @@ const std::vector<const SpriteInfo*>& TileLayer::tileSprites() {
   // The atlas keeps its SpriteInfo in place for the whole run, so one look-up per tile lasts.
   if (map_ && tileSprites_.size() != map_->tiles.size()) {
     tileSprites_.clear();
-    for (const TileInfo& tile : map_->tiles) tileSprites_.push_back(engine().atlas.find(tile.sprite));
+    for (const TileInfo& tile : map_->tiles) tileSprites_.push_back(atlas().find(tile.sprite));
   }
   return tileSprites_;
 }
@@ -69,14 +72,14 @@ std::vector<std::pair<Vec2, Vec2>> TileLayer::solidBoxes() const {
 void TileLayer::onCreate() {
   auto boxes = solidBoxes();
   if (boxes.empty()) return;
-  PhysicsWorld& physics = engine().physics;
+  PhysicsWorld& physics = eng::physics();
   BodyDef bd;
   bd.type = BodyType::Static;
   bd.position = entity().position();
   bd.owner = entity().id().value;
   bd.enabled = true;
   body_ = physics.createBody(bd);
-  const int layerIndex = engine().project.physicsLayerFor(collisionLayer, entity().name());
+  const int layerIndex = project().physicsLayerFor(collisionLayer, entity().name());
   for (auto& [centre, size] : boxes) {
     ColliderDef def;
     def.shape = ColliderDef::Box;
@@ -89,7 +92,7 @@ void TileLayer::onCreate() {
 }
 
 void TileLayer::onDestroy() {
-  if (!body_.isNull()) engine().physics.destroyBody(body_);
+  if (!body_.isNull()) physics().destroyBody(body_);
   body_ = {};
 }
 

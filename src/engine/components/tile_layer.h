@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/components/render_system.h"
+#include "engine/components/draw_lookups.h"
 #include "engine/content/tiled_map.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/component.h"

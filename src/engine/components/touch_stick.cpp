@@ -1,7 +1,11 @@
 #include "engine/components/touch_stick.h"
 
-#include "engine/app/engine.h"
 #include "engine/core/content_error.h"
+#include "engine/input/input_service.h"
+#include "engine/render/atlas_service.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 
@@ -14,13 +18,13 @@ void TouchStick::onCreate() {
 }
 
 const VirtualJoystick& TouchStick::joystick() const {
-  return stick == "shoot" ? engine().input.shootJoystick() : engine().input.moveJoystick();
+  return stick == "shoot" ? eng::input().shootJoystick() : eng::input().moveJoystick();
 }
 
 void drawTouchSticks(World& world, Renderer& renderer) {
-  if (!engine().touchControlsWanted()) return;
-  const SpriteInfo* base = engine().atlas.find("joystick_base");
-  const SpriteInfo* knob = engine().atlas.find("joystick_knob");
+  if (!eng::input().touchControlsWanted()) return;
+  const SpriteInfo* base = atlas().find("joystick_base");
+  const SpriteInfo* knob = atlas().find("joystick_knob");
   for (const TouchStick* shown : world.each<TouchStick>()) {
     if (!shown->isActiveAndEnabled()) continue;
     const VirtualJoystick& stick = shown->joystick();

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "engine/app/engine.h"
 #include "engine/core/log.h"
+#include "engine/scene/world_service.h"
 
 namespace eng {
 
@@ -35,7 +35,7 @@ std::vector<std::string> Console::split(const std::string& line) {
 }
 
 Entity* Console::findEntity(const std::string& selector) {
-  World& w = engine().world;
+  World& w = eng::world();
   if (selector.starts_with("tag:")) return w.findWithTag(selector.substr(4));
   if (selector.starts_with("with:")) return w.findWithComponent(selector.substr(5));
   return w.find(selector);

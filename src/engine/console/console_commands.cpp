@@ -2,11 +2,15 @@
 // Game code adds its own (map, menu) through Console::add.
 #include <cmath>
 
-#include "engine/app/engine.h"
 #include "engine/components/camera.h"
 #include "engine/console/console.h"
+#include "engine/core/run_mode.h"
+#include "engine/core/time_service.h"
 #include "engine/input/device_names.h"
+#include "engine/input/input_service.h"
+#include "engine/render/renderer_service.h"
 #include "engine/scene/component_class.h"
+#include "engine/scene/world_service.h"
 
 namespace eng {
 
@@ -88,47 +92,47 @@ void Console::registerBuiltins() {
     float s = fieldjson::parseText(args[0], FieldType::Float).template get<float>();
     if (s < 0) return CommandResult::fail("wait: S must not be negative");
     CommandResult r;
-    if (engine().headless()) r.framesToAdvance = static_cast<int>(std::lround(s / engine().options().frameTime));
+    if (runMode().headless) r.framesToAdvance = static_cast<int>(std::lround(s / runMode().frameTime));
     else r.secondsToAdvance = s;
     return r;
   });
   add("key", "key NAME down|up", [](const auto& args, auto&) {
     if (auto r = needArgs(args, 2, "key NAME down|up"); !r.ok) return r;
     if (args[1] != "down" && args[1] != "up") return CommandResult::fail("key: say down or up");
-    engine().input.setKey(args[0], args[1] == "down");
+    input().setKey(args[0], args[1] == "down");
     return CommandResult{};
   });
   add("button", "button NAME down|up", [](const auto& args, auto&) {
     if (auto r = needArgs(args, 2, "button NAME down|up"); !r.ok) return r;
     if (args[1] != "down" && args[1] != "up") return CommandResult::fail("button: say down or up");
-    if (!engine().input.overrideButton(args[0], args[1] == "down"))
+    if (!input().overrideButton(args[0], args[1] == "down"))
       return CommandResult::fail("button: no button named \"" + args[0] + "\"");
     return CommandResult{};
   });
   add("axis", "axis NAME VALUE", [](const auto& args, auto&) {
     if (auto r = needArgs(args, 2, "axis NAME VALUE"); !r.ok) return r;
     float v = fieldjson::parseText(args[1], FieldType::Float).template get<float>();
-    if (!engine().input.overrideAxis(args[0], v)) return CommandResult::fail("axis: no axis named \"" + args[0] + "\"");
+    if (!input().overrideAxis(args[0], v)) return CommandResult::fail("axis: no axis named \"" + args[0] + "\"");
     return CommandResult{};
   });
   add("mouse", "mouse X Y — pointer at screen pixels", [](const auto& args, auto&) {
     if (auto r = needArgs(args, 2, "mouse X Y"); !r.ok) return r;
-    engine().input.setMousePosition(parseVec2(args[0], args[1]));
+    input().setMousePosition(parseVec2(args[0], args[1]));
     return CommandResult{};
   });
   add("aim", "aim X Y — pointer at a world point", [](const auto& args, auto&) {
     if (auto r = needArgs(args, 2, "aim X Y"); !r.ok) return r;
     Camera* cam = Camera::main();
     if (!cam) return CommandResult::fail("aim: no camera in this scene");
-    engine().input.setMousePosition(cam->worldToScreen(parseVec2(args[0], args[1])));
+    input().setMousePosition(cam->worldToScreen(parseVec2(args[0], args[1])));
     return CommandResult{};
   });
   add("joystick", "joystick move|shoot X Y — deflect an on-screen stick (-1..1)", [](const auto& args, auto&) {
     if (auto r = needArgs(args, 3, "joystick move|shoot X Y"); !r.ok) return r;
     if (args[0] != "move" && args[0] != "shoot") return CommandResult::fail("joystick: say move or shoot");
-    engine().setTouchControlsForced(true);
-    engine().input.setLastUsed(InputKind::Touch);
-    auto& stick = args[0] == "move" ? engine().input.moveJoystick() : engine().input.shootJoystick();
+    input().setTouchControlsForced(true);
+    input().setLastUsed(InputKind::Touch);
+    auto& stick = args[0] == "move" ? input().moveJoystick() : input().shootJoystick();
     Vec2 d = parseVec2(args[1], args[2]);
     if (d.x == 0 && d.y == 0) stick.release();
     else stick.setDeflection(d.x, d.y);
@@ -138,7 +142,7 @@ void Console::registerBuiltins() {
       "gamepad connect|disconnect, gamepad button NAME down|up, gamepad axis NAME VALUE, "
       "gamepad stick left|right X Y (y up), gamepad trigger left|right VALUE (0..1)",
       [](const auto& args, auto&) {
-        Input& input = engine().input;
+        Input& input = eng::input();
         const char* usage = "usage: gamepad connect|disconnect | button NAME down|up | axis NAME VALUE | "
                             "stick left|right X Y | trigger left|right VALUE";
         if (args.empty()) return CommandResult::fail(usage);
@@ -227,19 +231,19 @@ void Console::registerBuiltins() {
   add("count", "count tag:TAG — active entities with the tag", [](const auto& args, auto&) {
     if (auto r = needArgs(args, 1, "count tag:TAG"); !r.ok) return r;
     if (!args[0].starts_with("tag:")) return CommandResult::fail("count: say tag:TAG");
-    return CommandResult::print(std::to_string(engine().world.countWithTag(args[0].substr(4))));
+    return CommandResult::print(std::to_string(eng::world().countWithTag(args[0].substr(4))));
   });
   add("timescale", "timescale — the global time scale", [](auto&, auto&) {
-    return CommandResult::print(fieldjson::formatValue(engine().time.timeScale()));
+    return CommandResult::print(fieldjson::formatValue(time().timeScale()));
   });
   add("screenshot", "screenshot FILE.png — save the last frame", [](const auto& args, auto&) {
     if (auto r = needArgs(args, 1, "screenshot FILE.png"); !r.ok) return r;
-    if (!engine().renderer->saveScreenshot(args[0])) return CommandResult::fail("screenshot: could not write " + args[0]);
+    if (!renderer().saveScreenshot(args[0])) return CommandResult::fail("screenshot: could not write " + args[0]);
     return CommandResult{};
   });
   add("quit", "quit — quit as closing the window does", [](auto&, auto&) {
-    engine().notifyAppQuit();
-    engine().requestQuit();
+    eng::world().broadcastAppQuit();
+    runMode().quitRequested = true;
     return CommandResult{};
   });
 }

@@ -9,23 +9,23 @@ void EventBus::Channel::compact() {
   hasDead = false;
 }
 
-EventBus::Channel& EventBus::channel(std::type_index type) {
-  std::unique_ptr<Channel>& ch = channels_[type];
-  if (!ch) ch = std::make_unique<Channel>();
-  return *ch;
+const std::shared_ptr<EventBus::Channel>& EventBus::channel(std::type_index type) {
+  std::shared_ptr<Channel>& ch = channels_[type];
+  if (!ch) ch = std::make_shared<Channel>();
+  return ch;
 }
 
 EventBus::Subscription& EventBus::Subscription::operator=(Subscription&& other) noexcept {
   if (this != &other) {
     release();
-    channel_ = std::exchange(other.channel_, nullptr);
+    channel_ = std::exchange(other.channel_, {});
     id_ = std::exchange(other.id_, 0);
   }
   return *this;
 }
 
 void EventBus::Subscription::release() {
-  Channel* ch = std::exchange(channel_, nullptr);
+  std::shared_ptr<Channel> ch = std::exchange(channel_, {}).lock();
   if (!ch) return;
   for (auto& h : ch->handlers) {
     if (h->id != id_) continue;

@@ -46,12 +46,14 @@ class EventBus {
     ~Subscription() { release(); }
     /// Unsubscribes now (idempotent).
     void release();
-    bool active() const { return channel_ != nullptr; }
+    /// Holds a handler of a bus that is still there.
+    bool active() const { return !channel_.expired(); }
 
    private:
     friend class EventBus;
-    Subscription(Channel* channel, std::uint64_t id) : channel_(channel), id_(id) {}
-    Channel* channel_ = nullptr;
+    Subscription(std::weak_ptr<Channel> channel, std::uint64_t id) : channel_(std::move(channel)), id_(id) {}
+    // Weak, so a subscription that outlives its bus releases nothing.
+    std::weak_ptr<Channel> channel_;
     std::uint64_t id_ = 0;
   };
 
@@ -62,12 +64,12 @@ class EventBus {
   /// Calls `handler(const E&)` for every later publish of an E.
   template <class E, class F>
   [[nodiscard]] Subscription subscribe(F&& handler) {
-    Channel& ch = channel(typeid(E));
+    const std::shared_ptr<Channel>& ch = channel(typeid(E));
     auto h = std::make_unique<Handler>();
     h->id = ++nextId_;
     h->call = [fn = std::forward<F>(handler)](const void* event) { fn(*static_cast<const E*>(event)); };
-    ch.handlers.push_back(std::move(h));
-    return Subscription(&ch, nextId_);
+    ch->handlers.push_back(std::move(h));
+    return Subscription(ch, nextId_);
   }
 
   /// Hands `event` to every live subscriber of its type, in subscription order.
@@ -97,11 +99,9 @@ class EventBus {
   }
 
  private:
-  Channel& channel(std::type_index type);
+  const std::shared_ptr<Channel>& channel(std::type_index type);
 
-  // Channels are never removed, so a Subscription's pointer stays valid for
-  // the bus's life (the engine's bus outlives every component).
-  std::unordered_map<std::type_index, std::unique_ptr<Channel>> channels_;
+  std::unordered_map<std::type_index, std::shared_ptr<Channel>> channels_;
   std::uint64_t nextId_ = 0;
 };
 

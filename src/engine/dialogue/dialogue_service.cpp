@@ -1,9 +1,13 @@
 #include "engine/dialogue/dialogue_service.h"
 
-#include "engine/app/engine.h"
+#include <utility>
+
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
+#include "engine/core/run_mode.h"
 #include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/entity.h"
 #include "engine/scene/operation_call.h"
 
 namespace eng {
@@ -13,6 +17,11 @@ DialogueService& DialogueService::instance() {
   return service;
 }
 
+void DialogueService::setButtons(std::string confirm, std::string click) {
+  confirmButton_ = std::move(confirm);
+  clickButton_ = std::move(click);
+}
+
 bool DialogueService::start(const std::string& conversationName, Entity* owner) {
   if (isActive()) {
     logWarning("conversation \"" + conversationName + "\" waits: \"" + conversation_->name + "\" is still running");
@@ -20,7 +29,7 @@ bool DialogueService::start(const std::string& conversationName, Entity* owner) 
   }
   if (conversationName.empty() || conversationName.find("..") != std::string::npos)
     throw ContentError(conversationName, "a conversation name is a file under assets/dialogue without .dialogue.json");
-  return start(Conversation::load(engine().asset("dialogue/" + conversationName + ".dialogue.json")), owner);
+  return start(Conversation::load(assetPath("dialogue/" + conversationName + ".dialogue.json")), owner);
 }
 
 bool DialogueService::start(Conversation conversation, Entity* owner) {
@@ -104,13 +113,13 @@ void DialogueService::update(const Input& input) {
       at = input.touch(i).position;
     }
   // A mouse click picks what it points at (held or already let go, as a quick tap is).
-  bool click = input.buttonDown("Fire1") && input.mouseButtonDown(1);
+  bool click = input.buttonDown(clickButton_) && input.mouseButtonDown(1);
   if (click) {
     tapped = true;
     at = input.mousePosition();
   }
-  bool confirm = input.buttonDown("Use") || input.keyDown("Return") || input.keyDown("Keypad Enter") ||
-                 (input.buttonDown("Fire1") && !click);
+  bool confirm = input.buttonDown(confirmButton_) || input.keyDown("Return") || input.keyDown("Keypad Enter") ||
+                 (input.buttonDown(clickButton_) && !click);
 
   const DialogueNode& node = *currentNode();
   int count = int(node.choices.size());

@@ -45,8 +45,12 @@ class DialogueService {
   /// Ends the conversation at once (a skipped cutscene, a scene change).
   void stop();
 
-  /// Use, Enter, Fire1 or a tap advance; on choices the arrows or W/S move
-  /// the highlight, 1-9 pick directly and a tap picks the choice under it.
+  /// The game's named buttons: `confirm` advances like Enter; `click` does too,
+  /// or taps at the pointer when it is the left mouse button.
+  void setButtons(std::string confirm, std::string click);
+  /// The confirm button, Enter, the click button or a tap advance; on choices
+  /// the arrows or W/S move the highlight, 1-9 pick directly and a tap picks
+  /// the choice under it.
   void update(const Input& input);
   /// The bottom-of-screen panel, while a conversation runs.
   void draw(Renderer& renderer);
@@ -55,6 +59,8 @@ class DialogueService {
   void enter(int index);
   void runEvent(const DialogueEvent& event);
 
+  std::string confirmButton_;
+  std::string clickButton_;
   std::optional<Conversation> conversation_;
   int node_ = -1;
   EntityRef owner_;

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/app/engine.h"
 #include "engine/components/camera.h"
+#include "engine/core/random_service.h"
+#include "engine/core/time_service.h"
+#include "engine/scene/world_service.h"
 
 namespace eng {
 
@@ -24,13 +26,13 @@ void CameraImpulseSource::generateImpulse() { generateImpulse(amplitude); }
 void CameraImpulseSource::generateImpulse(float strength) {
   if (strength == 0 || duration <= 0) return;
   constexpr float kTurn = 2 * std::numbers::pi_v<float>;
-  Random& random = engine().presentationRandom;
+  Random& random = presentationRandom();
   CameraImpulseListener::Impulse impulse;
   impulse.amplitude = strength;
   impulse.duration = duration;
   impulse.frequency = frequency;
   impulse.phase = {random.range(0.0f, kTurn), random.range(0.0f, kTurn)};
-  for (CameraImpulseListener* listener : engine().world.each<CameraImpulseListener>()) listener->add(impulse);
+  for (CameraImpulseListener* listener : eng::world().each<CameraImpulseListener>()) listener->add(impulse);
 }
 
 void CameraImpulseListener::describe(ClassBuilder& c) { c.field("gain", &CameraImpulseListener::gain); }
@@ -51,7 +53,7 @@ void CameraImpulseListener::onDeactivate() {
 void CameraImpulseListener::onLateFrame() {
   constexpr float kTurn = 2 * std::numbers::pi_v<float>;
   // Real time, like the camera's follow: a shake is not stretched by slow motion.
-  float dt = engine().time.unscaledDeltaTime();
+  float dt = time().unscaledDeltaTime();
   offset_ = {};
   std::erase_if(impulses_, [dt](Impulse& i) { return (i.age += dt) >= i.duration; });
   for (const Impulse& i : impulses_) {

@@ -3,7 +3,7 @@
 // an explosion, a boss) sends an impulse to every listener when asked; the
 // CameraImpulseListener on the main camera sums its live impulses into one
 // offset every late frame. Each impulse wobbles at its frequency with a
-// random phase from the presentation stream (engine().presentationRandom)
+// random phase from the presentation stream (eng::presentationRandom())
 // and dies away to nothing over its
 // duration. The offset is visual only: the camera entity does not move, the
 // drawing adds currentOffset() to the camera position.
@@ -48,7 +48,6 @@ class CameraImpulseListener : public Component {
   Vec2 offset() const { return offset_; }
   void add(Impulse impulse) { impulses_.push_back(impulse); }
   const std::vector<Impulse>& impulses() const { return impulses_; }
-
   void onDeactivate() override;
   void onLateFrame() override;
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/app/engine.h"
 #include "engine/core/log.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/entity.h"
 
 namespace eng {
 

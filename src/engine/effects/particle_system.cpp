@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/engine.h"
+#include "engine/core/random_service.h"
+#include "engine/core/time_service.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite_atlas.h"
+#include "engine/scene/entity.h"
 
 namespace eng {
 
@@ -64,7 +68,7 @@ void ParticleSystem::clear() {
 }
 
 void ParticleSystem::emit(int n) {
-  Random& random = engine().presentationRandom;
+  Random& random = presentationRandom();
   Vec2 origin = simulateInWorld ? entity().position() : Vec2{};
   float facing = simulateInWorld ? entity().rotation() : 0.0f;
   for (int i = 0; i < n && particleCount() < maxParticles; ++i) {
@@ -113,7 +117,7 @@ void ParticleSystem::onDeactivate() {
 
 void ParticleSystem::onFrame() {
   if (awakePending_) play();
-  simulate(useUnscaledTime ? engine().time.unscaledDeltaTime() : engine().time.deltaTime());
+  simulate(useUnscaledTime ? time().unscaledDeltaTime() : time().deltaTime());
 }
 
 void ParticleSystem::simulate(float dt) {

@@ -7,13 +7,13 @@
 // while it runs; a looping system starts a new cycle when one ends. Stopping
 // lets the live particles finish; the system counts as playing until the last
 // one dies. Its draws come from the presentation stream
-// (engine().presentationRandom): a seeded run repeats, and particles never
+// (eng::presentationRandom()): a seeded run repeats, and particles never
 // shift a gameplay draw.
 #include <string>
 #include <vector>
 
+#include "engine/components/draw_lookups.h"
 #include "engine/components/drawable.h"
-#include "engine/components/render_system.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/app/engine.h"
+#include "engine/core/time_service.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/entity.h"
 
 namespace eng {
 
@@ -23,7 +25,7 @@ void TrailRenderer::describe(ClassBuilder& c) {
 GRUBBLES_COMPONENT(TrailRenderer)
 
 void TrailRenderer::onLateFrame() {
-  double now = engine().time.gameClock();
+  double now = eng::time().gameClock();
   std::erase_if(points_, [&](const Point& p) { return now - p.time > time; });
   if (!emitting) return;
   Vec2 at = entity().position();
@@ -32,7 +34,7 @@ void TrailRenderer::onLateFrame() {
 
 void TrailRenderer::draw(Renderer& renderer, const Rect& visible) {
   if (points_.empty() || time <= 0) return;
-  double now = engine().time.gameClock();
+  double now = eng::time().gameClock();
   int layer = layerLookup_.index(sortingLayer);
   // While emitting, the newest stretch runs on to where the entity is now.
   Vec2 head = emitting ? entity().position() : points_.back().position;

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/components/draw_lookups.h"
 #include "engine/components/drawable.h"
-#include "engine/components/render_system.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 

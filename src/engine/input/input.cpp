@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/input/device_names.h"
 
@@ -203,8 +204,13 @@ bool Input::keyHeld(std::string_view keyName) const { return keysHeld_.contains(
 
 bool Input::keyDown(std::string_view keyName) const { return keysPressed_.contains(foldName(keyName)); }
 
+void Input::setMovementAxes(std::string horizontal, std::string vertical) {
+  movementAxes_[0] = std::move(horizontal);
+  movementAxes_[1] = std::move(vertical);
+}
+
 bool Input::movementKeyHeld() const {
-  for (const char* axisName : {"Horizontal", "Vertical"})
+  for (const std::string& axisName : movementAxes_)
     if (const AxisBinding* b = bindings_.findAxis(axisName); b && (anyKeyHeld(b->positiveKeys) || anyKeyHeld(b->negativeKeys)))
       return true;
   return false;

@@ -88,9 +88,10 @@ class Input {
   float axis(std::string_view name) const;
   bool keyHeld(std::string_view keyName) const;
   bool keyDown(std::string_view keyName) const;  ///< Went down this frame.
-  // A key of the "Horizontal" or "Vertical" axis is held (arrows and W, A, S, D
-  // by default), even when opposite keys cancel out.
+  // A key of either movement axis is held, even when opposite keys cancel out.
   bool movementKeyHeld() const;
+  /// Names the axes whose keys count as walking (none until set).
+  void setMovementAxes(std::string horizontal, std::string vertical);
 
   Vec2 mousePosition() const { return mouse_; }  ///< Screen pixels, y down.
   bool mouseButton(int button) const;             ///< Held.
@@ -125,6 +126,9 @@ class Input {
   /// Also makes touch the input in use on a phone.
   void setPlatform(Platform platform);
   bool isPhone() const { return platform_ != Platform::Desktop; }
+  /// The on-screen sticks are drawn on phones, with --touch, or once the console drives one.
+  bool touchControlsWanted() const { return touchForced_ || isPhone(); }
+  void setTouchControlsForced(bool on) { touchForced_ = on; }
 
   /// What the player used last: a key, mouse move, click or wheel; a gamepad
   /// button or stick past its dead zone; or a touch. Console overrides leave it.
@@ -148,6 +152,8 @@ class Input {
   Touch* findTouch(std::int64_t id);
 
   InputBindings bindings_;
+  std::string movementAxes_[2];
+  bool touchForced_ = false;
   std::map<std::string, ButtonState, std::less<>> buttons_;
   std::set<std::string, std::less<>> buttonOverrides_;
   std::map<std::string, float, std::less<>> axisOverrides_;

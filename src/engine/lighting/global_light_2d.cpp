@@ -1,7 +1,9 @@
 #include "engine/lighting/global_light_2d.h"
 
-#include "engine/app/engine.h"
+#include "engine/content/project_service.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics_service.h"
+#include "engine/scene/entity.h"
 
 namespace eng {
 
@@ -19,7 +21,7 @@ int GlobalLight2D::unlitLayerIndex() const {
   if (unlitFromLayer.empty()) return INT_MAX;
   if (unlitFromLayer != cachedName_) {
     cachedName_ = unlitFromLayer;
-    const int index = engine().project.findSortingLayer(unlitFromLayer);
+    const int index = project().findSortingLayer(unlitFromLayer);
     cachedIndex_ = index < 0 ? INT_MAX : index;
     if (index < 0)
       logWarning("no sorting layer named \"" + unlitFromLayer + "\" (unlitFromLayer on " + entity().name() + ")");
@@ -30,7 +32,7 @@ int GlobalLight2D::unlitLayerIndex() const {
 std::uint32_t GlobalLight2D::shadowLayerMask() const {
   if (shadowLayers != cachedShadowLayers_) {
     cachedShadowLayers_ = shadowLayers;
-    cachedShadowMask_ = engine().physics.layerMask(shadowLayers);
+    cachedShadowMask_ = physics().layerMask(shadowLayers);
   }
   return cachedShadowMask_;
 }

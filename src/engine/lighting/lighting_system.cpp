@@ -2,20 +2,22 @@
 
 #include <cmath>
 
-#include "engine/app/engine.h"
+#include "engine/core/time_service.h"
 #include "engine/lighting/fog_2d.h"
 #include "engine/lighting/global_light_2d.h"
 #include "engine/lighting/light_2d.h"
 #include "engine/lighting/light_reach.h"
 #include "engine/lighting/post_process_volume.h"
+#include "engine/physics/physics_service.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 namespace {
 
 // The boxes of the solid colliders on the shadow layers within a light's square.
 void wallsNear(Vec2 centre, float radius, std::uint32_t mask, std::vector<Bounds>& out) {
-  PhysicsWorld& physics = engine().physics;
+  PhysicsWorld& physics = eng::physics();
   out.clear();
   for (ColliderId id : physics.overlapBox(centre, {2 * radius, 2 * radius}, 0, mask, false))
     out.push_back(physics.bounds(id));
@@ -75,7 +77,7 @@ PostEffects effectsOf(World& world) {
     fog.speedX = f->speedX;
     fog.speedY = f->speedY;
     fog.density = f->density;
-    fog.time = static_cast<float>(engine().time.gameClock());
+    fog.time = static_cast<float>(time().gameClock());
   }
   return effects;
 }

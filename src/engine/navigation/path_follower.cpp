@@ -4,9 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/app/engine.h"
 #include "engine/components/physics_body.h"
+#include "engine/core/time_service.h"
 #include "engine/navigation/pathfinding_service.h"
+#include "engine/scene/entity.h"
 
 namespace eng {
 
@@ -51,7 +52,7 @@ float phaseOf(EntityId id) {
 void PathFollower::searchPath() {
   float rate = std::isfinite(repathRate) ? std::max(repathRate, 0.0f) : 0.0f;
   // Followers made in one frame would otherwise re-plan in one step, again and again.
-  lastSearch_ = engine().time.gameClock();
+  lastSearch_ = time().gameClock();
   nextSearch_ = lastSearch_ + rate * (searched_ ? 1 : 1 + phaseOf(entity().id()));
   searched_ = true;
   if (Entity* t = target.get()) {
@@ -131,7 +132,7 @@ void PathFollower::clearPath() {
 void PathFollower::onFixedStep() {
   PathfindingService* service = PathfindingService::active();
   if (canSearch) {
-    double now = engine().time.gameClock();
+    double now = time().gameClock();
     bool due = !searched_ || now >= nextSearch_;
     if (!due && service) due = graphChangeMatters(*service) || (hasPath() && lostTheWay(*service, now));
     if (due) searchPath();
@@ -141,7 +142,7 @@ void PathFollower::onFixedStep() {
     return;
   }
   if (canSearch && service) followTargetInSight(*service);
-  walk(engine().time.fixedDeltaTime());
+  walk(time().fixedDeltaTime());
 }
 
 void PathFollower::walk(float dt) {

@@ -6,9 +6,10 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/app/engine.h"
 #include "engine/components/tile_layer.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics_service.h"
+#include "engine/scene/world_service.h"
 
 namespace eng {
 
@@ -45,7 +46,7 @@ void PathfindingService::describe(ClassBuilder& c) {
 GRUBBLES_COMPONENT(PathfindingService)
 
 PathfindingService* PathfindingService::active() {
-  return Engine::exists() ? engine().world.first<PathfindingService>() : nullptr;
+  return Service<World>::exists() ? eng::world().first<PathfindingService>() : nullptr;
 }
 
 void PathfindingService::onStart() {
@@ -60,7 +61,7 @@ Rect PathfindingService::area() const {
   // Tile layers hang down from their entity: row 0 is at the top, y up.
   float inf = std::numeric_limits<float>::infinity();
   Vec2 lo{inf, inf}, hi{-inf, -inf};
-  for (TileLayer* layer : engine().world.each<TileLayer>()) {
+  for (TileLayer* layer : eng::world().each<TileLayer>()) {
     const MapData* map = layer->map();
     if (!map || map->width <= 0 || map->height <= 0) continue;
     Vec2 at = layer->entity().position();
@@ -73,7 +74,7 @@ Rect PathfindingService::area() const {
 
 bool PathfindingService::blockedAt(Vec2 centre, Vec2 size) const {
   // Slightly smaller than the cell: shapes merely touching its edge belong to the neighbour.
-  return !engine().physics.overlapBox(centre, size * 0.98f, 0, mask_, false).empty();
+  return !physics().overlapBox(centre, size * 0.98f, 0, mask_, false).empty();
 }
 
 void PathfindingService::graphChanged() {
@@ -102,7 +103,7 @@ void PathfindingService::scan() {
              " cells is too large; raise the cell size or shrink the bounds");
     return;
   }
-  mask_ = engine().physics.layerMask(blockingLayers);
+  mask_ = physics().layerMask(blockingLayers);
   grid_ = NavGrid(box, cell);
   grid_.setClearance(agentRadius);
   grid_.sample([this](Vec2 c, Vec2 s) { return blockedAt(c, s); });

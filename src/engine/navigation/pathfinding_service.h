@@ -32,8 +32,9 @@ class PathfindingService : public Component {
   /// How far walkers keep their centre from obstacles (world units). A doorway
   /// one tile wide stays open up to half a cell.
   float agentRadius = 0.08f;
-  /// Physics layers whose solid (non-trigger) colliders block walking.
-  std::vector<std::string> blockingLayers{"Walls", "Furniture"};
+  /// Physics layers whose solid (non-trigger) colliders block walking (the
+  /// game's template names them; none by default).
+  std::vector<std::string> blockingLayers;
   /// Whether paths come off the shared distance fields (true) or from one A*
   /// search per request (false: the baseline the benchmark compares with).
   bool sharedFields = true;

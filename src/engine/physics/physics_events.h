@@ -1,7 +1,8 @@
 #pragma once
 // What one fixed step reports: trigger overlaps and touching solid colliders.
 #include <cstdint>
-#include <vector>
+
+#include "engine/core/contact_points.h"
 
 #include "engine/core/math.h"
 #include "engine/physics/physics_ids.h"
@@ -32,7 +33,7 @@ struct ContactEvent {
   Kind kind = Begin;
   ColliderId a;               ///< One collider of the pair (the one with the smaller handle).
   ColliderId b;               ///< The other collider.
-  std::vector<Vec2> points;   ///< Contact points, world units (one or two).
+  ContactPoints points;       ///< Contact points, world units (one or two).
   Vec2 normal;                ///< Unit normal pointing from a to b.
 };
 

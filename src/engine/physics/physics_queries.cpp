@@ -9,7 +9,8 @@ namespace eng {
 namespace {
 
 struct Candidates : b2QueryCallback {
-  std::vector<b2Fixture*> found;
+  explicit Candidates(std::vector<b2Fixture*>& into) : found(into) {}
+  std::vector<b2Fixture*>& found;
   bool ReportFixture(b2Fixture* fixture) override {
     found.push_back(fixture);
     return true;
@@ -26,19 +27,28 @@ bool PhysicsWorld::Impl::accepts(const ColliderRecord& record, std::uint32_t lay
 std::vector<ColliderId> PhysicsWorld::Impl::overlapping(const b2Shape& shape, const b2Transform& xf,
                                                         std::uint32_t layerMask, bool hitTriggers,
                                                         const b2Body* skipBody) const {
+  std::vector<ColliderId> out;
+  std::vector<b2Fixture*> candidates;
+  overlapping(shape, xf, layerMask, hitTriggers, skipBody, out, candidates);
+  return out;
+}
+
+void PhysicsWorld::Impl::overlapping(const b2Shape& shape, const b2Transform& xf, std::uint32_t layerMask,
+                                     bool hitTriggers, const b2Body* skipBody, std::vector<ColliderId>& out,
+                                     std::vector<b2Fixture*>& found) const {
   b2AABB box;
   shape.ComputeAABB(&box, xf, 0);
-  Candidates candidates;
+  found.clear();
+  Candidates candidates(found);
   world.QueryAABB(&candidates, box);
-  std::vector<ColliderId> out;
-  for (b2Fixture* f : candidates.found) {
+  out.clear();
+  for (b2Fixture* f : found) {
     const b2Body* b = f->GetBody();
     ColliderId id = colliderId(f);
     if (b == skipBody || !accepts(colliders[id.index], layerMask, hitTriggers)) continue;
     if (b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, b->GetTransform())) out.push_back(id);
   }
   std::sort(out.begin(), out.end());
-  return out;
 }
 
 std::vector<RayHit> PhysicsWorld::Impl::castRay(Vec2 origin, Vec2 dir, float length, std::uint32_t layerMask,
@@ -97,10 +107,11 @@ std::vector<RayHit> PhysicsWorld::raycastAll(Vec2 origin, Vec2 direction, float 
 
 std::vector<ColliderId> PhysicsWorld::overlapPoint(Vec2 point, std::uint32_t layerMask, bool hitTriggers) const {
   b2Vec2 p = toB2(point);
-  Candidates candidates;
+  std::vector<b2Fixture*> found;
+  Candidates candidates(found);
   impl_->world.QueryAABB(&candidates, b2AABB{p, p});
   std::vector<ColliderId> out;
-  for (b2Fixture* f : candidates.found) {
+  for (b2Fixture* f : found) {
     ColliderId id = impl_->colliderId(f);
     if (impl_->accepts(impl_->colliders[id.index], layerMask, hitTriggers) && f->TestPoint(p)) out.push_back(id);
   }

@@ -67,15 +67,17 @@ std::vector<TriggerEvent> PhysicsWorld::pendingLeaves(ColliderId collider) const
 // any body types except two static ones, so kinematic and static triggers work
 // the same as dynamic ones.
 void PhysicsWorld::Impl::collectTriggers() {
-  std::vector<Pair> now;
+  std::vector<Pair>& now = pairsNow;
+  now.clear();
   for (std::uint32_t i = 0; i < colliders.size(); ++i) {
     const ColliderRecord& c = colliders[i];
     if (!c.fixture || !c.def.isTrigger || !c.def.enabled) continue;
     const b2Body* b = c.fixture->GetBody();
     if (!b->IsEnabled()) continue;
     ColliderId self{i, c.generation};
-    for (ColliderId other : overlapping(*c.fixture->GetShape(), b->GetTransform(), layers.collisionMask(c.def.layer),
-                                        true, b)) {
+    overlapping(*c.fixture->GetShape(), b->GetTransform(), layers.collisionMask(c.def.layer), true, b, overlapScratch,
+                candidateScratch);
+    for (ColliderId other : overlapScratch) {
       const b2Body* ob = colliders[other.index].fixture->GetBody();
       if (b->GetType() == b2_staticBody && ob->GetType() == b2_staticBody) continue;
       now.emplace_back(self, other);
@@ -83,7 +85,7 @@ void PhysicsWorld::Impl::collectTriggers() {
   }
   std::sort(now.begin(), now.end());
 
-  triggerEvents = std::move(pendingLeaves);
+  triggerEvents.assign(pendingLeaves.begin(), pendingLeaves.end());  // both keep their room
   pendingLeaves.clear();
   auto emit = [this](TriggerEvent::Kind kind, const Pair& p) {
     triggerEvents.push_back({kind, p.first, p.second, collider(p.first)->def.owner, collider(p.second)->def.owner});
@@ -100,13 +102,14 @@ void PhysicsWorld::Impl::collectTriggers() {
     }
   }
   for (; before != triggerPairs.end(); ++before) emit(TriggerEvent::Leave, *before);
-  triggerPairs = std::move(now);
+  std::swap(triggerPairs, now);
 }
 
 // Touching solid pairs as Box2D's contact solver saw them in this step.
 void PhysicsWorld::Impl::collectContacts() {
   contactEvents.clear();
-  std::vector<Pair> now;
+  std::vector<Pair>& now = pairsNow;
+  now.clear();
   for (b2Contact* contact = world.GetContactList(); contact; contact = contact->GetNext()) {
     if (!contact->IsTouching()) continue;
     ColliderId a = colliderId(contact->GetFixtureA());
@@ -122,7 +125,7 @@ void PhysicsWorld::Impl::collectContacts() {
     e.a = a;
     e.b = b;
     for (int i = 0; i < contact->GetManifold()->pointCount; ++i) e.points.push_back(fromB2(wm.points[i]));
-    contactEvents.push_back(std::move(e));
+    contactEvents.push_back(e);
     now.emplace_back(a, b);
   }
   std::sort(now.begin(), now.end());
@@ -131,7 +134,7 @@ void PhysicsWorld::Impl::collectContacts() {
   for (ContactEvent& e : contactEvents)
     e.kind = std::binary_search(contactPairs.begin(), contactPairs.end(), Pair{e.a, e.b}) ? ContactEvent::Stay
                                                                                             : ContactEvent::Begin;
-  contactPairs = std::move(now);
+  std::swap(contactPairs, now);
 }
 
 }  // namespace eng

@@ -54,6 +54,11 @@ struct PhysicsWorld::Impl : b2ContactFilter {
   // Overlaps and touches seen at the end of the last step, sorted.
   std::vector<Pair> triggerPairs;  // (trigger, other)
   std::vector<Pair> contactPairs;  // (a, b) with a < b
+  // This step's pairs while they are gathered; swapped with the lists above,
+  // so a step in the steady state allocates nothing.
+  std::vector<Pair> pairsNow;
+  std::vector<ColliderId> overlapScratch;
+  std::vector<b2Fixture*> candidateScratch;
   std::vector<TriggerEvent> triggerEvents;
   std::vector<ContactEvent> contactEvents;
   // Leaves caused between steps by disabling or destroying; reported by the next step.
@@ -82,6 +87,9 @@ struct PhysicsWorld::Impl : b2ContactFilter {
   // Colliders whose shape overlaps `shape` placed at `xf`, sorted by handle.
   std::vector<ColliderId> overlapping(const b2Shape& shape, const b2Transform& xf, std::uint32_t layerMask,
                                       bool hitTriggers, const b2Body* skipBody) const;
+  // The same into `out` (cleared first), with `candidates` as working space.
+  void overlapping(const b2Shape& shape, const b2Transform& xf, std::uint32_t layerMask, bool hitTriggers,
+                   const b2Body* skipBody, std::vector<ColliderId>& out, std::vector<b2Fixture*>& candidates) const;
   // Hits along a ray of `length` from `origin` towards the unit `dir`: only the
   // nearest one, or all of them in no particular order.
   std::vector<RayHit> castRay(Vec2 origin, Vec2 dir, float length, std::uint32_t layerMask, bool hitTriggers,

@@ -120,7 +120,7 @@ void drawScene(eng::Renderer& r, const std::vector<const eng::SpriteInfo*>& spri
   r.drawRect({2.6f, -1.0f}, {1.6f, 0.25f}, 0, Color{0.9f, 0.2f, 0.9f, 1}, 2, 1);
   r.drawLine({-4.5f, -0.3f}, {1.0f, -0.3f}, 0.05f, Color{1, 1, 0, 1}, 0, 0);
   r.drawRect({-3.5f, -1.0f}, {1.0f, 0.5f}, 30, Color{0.9f, 0.5f, 0.1f, 1}, 0, 0);
-  r.drawText("Grubbles", {0, -1.6f}, 0.6f, Color{1, 1, 1, 1}, eng::TextAlign::Center, 0, 0);
+  r.drawText("centred text", {0, -1.6f}, 0.6f, Color{1, 1, 1, 1}, eng::TextAlign::Center, 0, 0);
   r.drawText("left aligned at x = -4.5", {-4.5f, -2.4f}, 0.3f, Color{0.6f, 1, 0.6f, 1}, eng::TextAlign::Left, 0, 0);
   // On the unlit layer: as bright by night as by day.
   if (night) r.drawText("unlit layer", {3.4f, 2.4f}, 0.3f, Color{1, 1, 1, 1}, eng::TextAlign::Center, kUnlitLayer, 0);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/contact_points.h"
 
 namespace eng {
 
@@ -21,8 +22,12 @@ class Collider;
 class ComponentClass;
 
 struct Contact {
+  /// The other collider; null when it is a bare one with no component (a tile
+  /// layer's wall boxes), which `otherEntity` still names.
   Collider* other = nullptr;
-  std::vector<Vec2> points;  ///< World points of the contact.
+  /// The entity of the other collider.
+  Entity* otherEntity = nullptr;
+  ContactPoints points;  ///< World points of the contact.
   Vec2 normal;
 };
 

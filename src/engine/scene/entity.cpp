@@ -106,7 +106,10 @@ Vec2 Entity::transformPoint(Vec2 local) const {
 }
 
 void Entity::setParent(Entity* parent, bool keepWorldPosition) {
-  if (parent == parent_ || parent == this) return;
+  if (parent == parent_) return;
+  // A parent inside this entity's own subtree would close a loop.
+  for (const Entity* up = parent; up; up = up->parent_)
+    if (up == this) return;
   Vec2 worldPos = position();
   float worldRot = rotation();
   if (parent_) std::erase(parent_->children_, this);

@@ -68,6 +68,8 @@ class Entity {
   // Hierarchy.
   Entity* parent() const { return parent_; }
   const std::vector<Entity*>& children() const { return children_; }
+  /// Moves the entity under `parent` (null: to the top). Refused when the
+  /// parent is the entity itself or one of its descendants.
   void setParent(Entity* parent, bool keepWorldPosition = true);
   Entity* findChild(const std::string& name) const;
   /// Path of child names separated by '/', e.g. "Body/Eyes".

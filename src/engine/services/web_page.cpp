@@ -4,8 +4,8 @@
 
 #include <cctype>
 
-#include "engine/app/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/run_mode.h"
 
 namespace eng {
 namespace {
@@ -43,7 +43,7 @@ bool openWebPage(const std::string& url) {
     logWarning("refused to open \"" + url + "\": only http and https pages open in the browser");
     return false;
   }
-  if (Engine::exists() && engine().headless()) {
+  if (Service<RunMode>::exists() && runMode().headless) {
     logInfo("headless: would open " + url);
     return true;
   }

@@ -2,9 +2,10 @@
 
 #include <set>
 
-#include "engine/app/engine.h"
+#include "engine/audio/audio_service.h"
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
+#include "engine/scene/entity.h"
 
 namespace eng {
 
@@ -27,7 +28,7 @@ void AudioSource::describe(ClassBuilder& c) {
 GRUBBLES_COMPONENT(AudioSource)
 
 ClipId AudioSource::resolve(const std::string& clipName) const {
-  ClipId id = engine().audio.findClip(clipName);
+  ClipId id = audio().findClip(clipName);
   if (id == ClipId::None) {
     // Once per name: a pooled player asking for a missing sound every shot would flood the log.
     static std::set<std::string> warned;
@@ -38,7 +39,7 @@ ClipId AudioSource::resolve(const std::string& clipName) const {
 }
 
 void AudioSource::sync() {
-  AudioSystem& audio = engine().audio;
+  AudioSystem& audio = eng::audio();
   audio.setPosition(source_, entity().position());
   audio.setVolume(source_, volume);
   audio.setSpatialBlend(source_, spatialBlend);
@@ -47,9 +48,9 @@ void AudioSource::sync() {
 void AudioSource::onCreate() {
   // A clip named in a map or template is checked as it loads; names handed
   // over while playing only warn (see resolve).
-  if (!clip.empty() && engine().audio.findClip(clip) == ClipId::None)
+  if (!clip.empty() && audio().findClip(clip) == ClipId::None)
     throw ContentError(entity().name(), "AudioSource.clip names no sound (\"" + clip + "\")");
-  source_ = engine().audio.createSource();
+  source_ = audio().createSource();
 }
 
 void AudioSource::onActivate() {
@@ -62,7 +63,7 @@ void AudioSource::onDeactivate() { stop(); }
 void AudioSource::onLateFrame() { sync(); }
 
 void AudioSource::onDestroy() {
-  engine().audio.destroySource(source_);
+  audio().destroySource(source_);
   source_ = SourceId::None;
 }
 
@@ -72,7 +73,7 @@ void AudioSource::play() {
   ClipId id = resolve(clip);
   if (id == ClipId::None) return;
   sync();
-  engine().audio.play(source_, id, loop);
+  audio().play(source_, id, loop);
 }
 
 void AudioSource::playOneShot(const std::string& clipName) { playOneShotScaled(clipName, 1.0f); }
@@ -82,17 +83,17 @@ void AudioSource::playOneShotScaled(const std::string& clipName, float scale) {
   ClipId id = resolve(clipName);
   if (id == ClipId::None) return;
   sync();
-  engine().audio.playOneShot(source_, id, scale);
+  audio().playOneShot(source_, id, scale);
 }
 
-void AudioSource::stop() { engine().audio.stop(source_); }
-void AudioSource::pause() { engine().audio.pause(source_); }
-void AudioSource::unPause() { engine().audio.resume(source_); }
-bool AudioSource::isPlaying() const { return engine().audio.isPlaying(source_); }
+void AudioSource::stop() { audio().stop(source_); }
+void AudioSource::pause() { audio().pause(source_); }
+void AudioSource::unPause() { audio().resume(source_); }
+bool AudioSource::isPlaying() const { return audio().isPlaying(source_); }
 
 void AudioSource::setVolume(float v) {
   volume = v;
-  engine().audio.setVolume(source_, v);
+  audio().setVolume(source_, v);
 }
 
 }  // namespace eng

@@ -1,6 +1,6 @@
 #pragma once
 // The game's save store: typed values under string keys, kept in named files
-// ("PlayerData.es3" for lasting progress, "SaveData.es3" for the current run)
+// (the game keeps lasting progress in one and the current run in another)
 // inside one directory. See store_file.h for the byte format.
 //
 // Each file is read once, on first use, and then served from memory; every
@@ -39,7 +39,7 @@ class SaveStore {
   };
 
   // Creates directory when missing. Keys given without a file go to defaultFile.
-  explicit SaveStore(std::filesystem::path directory, std::string defaultFile = "SaveData.es3");
+  SaveStore(std::filesystem::path directory, std::string defaultFile);
 
   const std::filesystem::path& directory() const { return directory_; }
   const std::string& defaultFile() const { return defaultFile_; }

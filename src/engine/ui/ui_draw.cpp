@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/app/engine.h"
+#include "engine/render/atlas_service.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/entity.h"
 #include "engine/ui/ui_fill.h"
 #include "engine/ui/ui_tree.h"
 #include "engine/ui/ui_widgets.h"
@@ -32,7 +34,7 @@ void drawPieces(Renderer& r, const SpriteInfo* sprite, const std::vector<ImagePi
 void drawImage(Renderer& r, const UIImage& img, const UIElement& el, Color tint) {
   Color c = times(img.color, tint, el.alpha);
   if (c.a <= 0) return;
-  const SpriteInfo* s = img.sprite.empty() ? nullptr : engine().atlas.find(img.sprite);
+  const SpriteInfo* s = img.sprite.empty() ? nullptr : atlas().find(img.sprite);
   if (s && img.border > 0 && s->worldSize.x > 0 && s->worldSize.y > 0) {
     Vec2 imagePixels = s->worldSize * SpriteAtlas::kImagePixelsPerUnit;
     Vec2 corner{img.border * el.scale, img.border * el.scale};

@@ -1,6 +1,8 @@
 #include "engine/ui/ui_input_hint.h"
 
-#include "engine/app/engine.h"
+#include "engine/core/time_service.h"
+#include "engine/input/input_service.h"
+#include "engine/scene/entity.h"
 #include "engine/ui/ui_widgets.h"
 
 namespace eng {
@@ -19,12 +21,12 @@ const std::string& InputHint::textFor(InputKind kind) const {
 }
 
 void InputHint::onStart() {
-  startedAt_ = engine().time.realClock();
+  startedAt_ = eng::time().realClock();
   show();
 }
 
 void InputHint::onFrame() {
-  if (hideAfter > 0 && engine().time.realClock() - startedAt_ >= hideAfter) {
+  if (hideAfter > 0 && eng::time().realClock() - startedAt_ >= hideAfter) {
     entity().setActive(false);
     return;
   }
@@ -34,7 +36,7 @@ void InputHint::onFrame() {
 void InputHint::show() {
   auto* text = entity().get<UIText>();
   if (!text) return;
-  const std::string& wanted = textFor(engine().input.lastUsed());
+  const std::string& wanted = textFor(eng::input().lastUsed());
   if (text->text != wanted) text->setText(wanted);
 }
 

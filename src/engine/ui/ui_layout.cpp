@@ -1,7 +1,7 @@
 #include "engine/ui/ui_layout.h"
 
-#include "engine/app/engine.h"
 #include "engine/components/camera.h"
+#include "engine/render/renderer_service.h"
 #include "engine/scene/entity.h"
 
 namespace eng {
@@ -15,7 +15,7 @@ void Canvas::describe(ClassBuilder& c) {
 GRUBBLES_COMPONENT(Canvas)
 
 Rect Canvas::screenRect() const {
-  Vec2 screen = engine().renderer->screenSize();
+  Vec2 screen = renderer().screenSize();
   if (Camera* cam = Camera::main()) return viewportPixels(cam->view(screen), screen);
   return {0, 0, screen.x, screen.y};
 }

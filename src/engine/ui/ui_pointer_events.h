@@ -1,7 +1,7 @@
 #pragma once
 // Pointer events wired up in data: each event calls "Component.operation" (or
-// "Component.operation(argument)") on the target, e.g. the on-screen use
-// button holding "Use" from its press to its release.
+// "Component.operation(argument)") on the target, e.g. an on-screen button
+// that holds a named input button from its press to its release.
 #include <string>
 
 #include "engine/scene/component.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/ui_widgets.h"
 
-#include "engine/app/engine.h"
+#include "engine/render/renderer_service.h"
 #include "engine/ui/ui_call.h"
 #include "engine/ui/ui_text_layout.h"
 
@@ -40,7 +40,7 @@ GRUBBLES_COMPONENT(UIText)
 
 const std::vector<std::string>& UIText::lines(float pixelHeight, float width) {
   if (text != cachedText_ || pixelHeight != cachedHeight_ || wrap != cachedWrap_ || (wrap && width != cachedWidth_)) {
-    Renderer& r = *engine().renderer;
+    Renderer& r = renderer();
     cachedLines_ = layoutLines(text, wrap ? width : 0,
                                [&](std::string_view line) { return r.measureScreenText(line, pixelHeight).x; });
     cachedText_ = text;

@@ -2,7 +2,8 @@
 
 #include <unordered_map>
 
-#include "engine/app/engine.h"
+#include "engine/content/templates_service.h"
+#include "engine/scene/world_service.h"
 
 namespace game {
 
@@ -36,26 +37,33 @@ void EntityPool::onDestroy() {
   if (it != poolIndex().end() && it->second == this) poolIndex().erase(it);
 }
 
-eng::Entity* EntityPool::makeOne() {
+eng::Entity* EntityPool::makeOne(eng::EntityRef* slot) {
   eng::SpawnOptions o;
   o.position = entity().position();
   o.parent = &entity();
   o.active = false;
-  eng::Entity* e = eng::engine().templates.spawn(world(), objectToPool, o);
+  eng::Entity* e = eng::templates().spawn(world(), objectToPool, o);
   savesEntities_ = e->autoSave();
   e->setAutoSave(false);  // resting in the pool: nothing to save
-  pooledObjects.emplace_back(e);
+  if (slot) *slot = eng::EntityRef(e);
+  else pooledObjects.emplace_back(e);
   return e;
 }
 
 void EntityPool::onStart() {
-  for (int i = count(); i < amountToPool; ++i) makeOne();
+  for (int i = count(); i < amountToPool; ++i) makeOne(nullptr);
 }
 
 eng::Entity* EntityPool::GetPooledObject() {
-  for (eng::EntityRef& ref : pooledObjects)
-    if (eng::Entity* e = ref.get(); e && !e->activeSelf()) return e;
-  return shouldExpand ? makeOne() : nullptr;
+  // An entity destroyed with what it was attached to (an arrow in a dead
+  // enemy) leaves a slot that a new entity fills before the list grows.
+  eng::EntityRef* gone = nullptr;
+  for (eng::EntityRef& ref : pooledObjects) {
+    eng::Entity* e = ref.get();
+    if (e && !e->activeSelf()) return e;
+    if (!e && !gone) gone = &ref;
+  }
+  return shouldExpand ? makeOne(gone) : nullptr;
 }
 
 bool EntityPool::owns(const eng::Entity& e) const {
@@ -67,7 +75,7 @@ bool EntityPool::owns(const eng::Entity& e) const {
 eng::Entity* takeFromPool(const std::string& templateName, eng::Vec2 position, float rotation) {
   EntityPool* pool = EntityPool::forTemplate(templateName);
   if (!pool) {
-    eng::World& w = eng::engine().world;
+    eng::World& w = eng::world();
     w.beginBatch();  // so the pool is created with its template set, and registers
     pool = w.create("Pool " + templateName)->add<EntityPool>();
     pool->objectToPool = templateName;

@@ -43,7 +43,8 @@ class EntityPool : public eng::Component {
   void onDestroy() override;
 
  private:
-  eng::Entity* makeOne();
+  /// A new pooled entity, into `slot` or appended.
+  eng::Entity* makeOne(eng::EntityRef* slot);
   bool savesEntities_ = false;  ///< The template marks its entities for the auto-save.
 };
 

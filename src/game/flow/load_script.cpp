@@ -1,20 +1,21 @@
 #include "game/flow/load_script.h"
 
-#include "engine/app/engine.h"
 #include "engine/components/auto_save_manager.h"
 #include "engine/navigation/pathfinding_service.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/world.h"
+#include "engine/storage/preferences_service.h"
+#include "engine/storage/saves_service.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_files.h"
 
 namespace game {
 
-using eng::engine;
-
 void LoadScript::describe(eng::ClassBuilder& c) { (void)c; }
 GRUBBLES_COMPONENT(LoadScript)
 
 void LoadScript::onCreate() {
-  auto& store = *engine().saves;
+  auto& store = eng::saves();
   if (store.getBool(keys::kLoadSave, false)) {
     if (eng::Entity* e = world().find(kAutoSaveManagerName))
       if (auto* manager = e->get<eng::AutoSaveManager>()) manager->loadAll();
@@ -29,7 +30,7 @@ void LoadScript::onCreate() {
 }
 
 void LoadScript::onStart() {
-  auto& store = *engine().saves;
+  auto& store = eng::saves();
   if (store.getBool(keys::kLoadSave, false))
     if (GameManager* gm = GameManager::Instance()) gm->gameTimer = store.getFloat(keys::kGameTimer, 0.0f);
   store.put(keys::kLoadSave, false);
@@ -47,7 +48,7 @@ void HQObjects::describe(eng::ClassBuilder& c) { (void)c; }
 GRUBBLES_COMPONENT(HQObjects)
 
 void HQObjects::onStart() {
-  if (engine().preferences->getString("HighQuality", "Disabled") == "Disabled") entity().setActive(false);
+  if (eng::preferences().getString("HighQuality", "Disabled") == "Disabled") entity().setActive(false);
 }
 
 }  // namespace game

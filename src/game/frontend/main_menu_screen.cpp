@@ -1,6 +1,6 @@
 #include "game/frontend/main_menu_screen.h"
 
-#include "engine/app/engine.h"
+#include "engine/storage/saves_service.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_files.h"
 
@@ -16,7 +16,7 @@ GRUBBLES_COMPONENT(MainMenuScreen)
 void MainMenuScreen::play() {
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
-  auto& store = *eng::engine().saves;
+  auto& store = eng::saves();
   if (store.fileExists(kRunSaveFile)) store.deleteFile(kRunSaveFile);
   gm->mapName = mapName;
   gm->difficulty = difficulty;

@@ -1,15 +1,14 @@
 // The player's fields, and the lasting progression read when the player is made.
-#include "engine/app/engine.h"
 #include <algorithm>
 #include <utility>
 
+#include "engine/app/engine.h"
+#include "engine/storage/saves_service.h"
 #include "game/common/game_events.h"
 #include "game/flow/save_files.h"
 #include "game/player/player_script.h"
 
 namespace game {
-
-using eng::engine;
 
 void PlayerScript::describe(eng::ClassBuilder& c) {
   c.field("mainCamera", &PlayerScript::mainCamera)
@@ -105,7 +104,7 @@ void PlayerScript::onCreate() {
 }
 
 void PlayerScript::readProgression() {
-  auto& store = *engine().saves;
+  auto& store = eng::saves();
   level = store.getInt(keys::kPlayerLvl, kPlayerDataFile, 1);
   xp = store.getInt(keys::kPlayerXp, kPlayerDataFile, 0);
   skillPoints = store.getInt(keys::kPlayerSkillPoints, kPlayerDataFile, 0);

@@ -8,6 +8,7 @@
 #include "engine/components/physics_body.h"
 #include "engine/effects/camera_impulse.h"
 #include "engine/effects/particle_system.h"
+#include "game/common/entity_pool.h"
 #include "game/player/player_script.h"
 #include "game/presentation/sound_manager.h"
 #include "game/weapons/fire_modes.h"
@@ -144,21 +145,32 @@ void WeaponController::firePelletFan() {
   ejectShell();
 }
 
+namespace {
+// Sets the first field of that name on the entity's components, whatever
+// class declares it (an arrow's speed and damage).
+void setFirstField(eng::Entity& e, const char* name, float value) {
+  for (const auto& c : e.components())
+    if (const eng::FieldInfo* f = c->componentClass().findField(name)) {
+      f->write(*c, value, nullptr);
+      return;
+    }
+}
+}  // namespace
+
 void WeaponController::spawnProjectile(const std::string& templateName, bool arrowWithCharge) {
   eng::Entity* fp = firePoint();
-  auto& templates = engine().templates;
-  if (!fp || !templates.contains(templateName)) return;
-  eng::SpawnOptions o;
-  o.position = fp->position();
-  o.rotation = fp->rotation();
+  if (!fp || !engine().templates.contains(templateName)) return;
+  // From the template's pool, so a shot allocates nothing once the pool has grown.
+  eng::Entity* shot = takeFromPool(templateName, fp->position(), fp->rotation());
+  if (!shot) return;
   if (arrowWithCharge) {
     float strength = kArrowBase + kArrowBase * chargeWeaponCharge;
-    // The arrow's own component declares both, whatever its class is called.
-    o.overrides = {{"speed", strength}, {"attackDamage", doubleDamageModifier * strength}};
+    setFirstField(*shot, "speed", strength);
+    setFirstField(*shot, "attackDamage", doubleDamageModifier * strength);
   } else {
     muzzleEffects();
   }
-  templates.spawn(world(), templateName, o);
+  shot->setActive(true);
 }
 
 void WeaponController::deliverHit(const eng::RayHit& hit, float damage) {

@@ -16,7 +16,7 @@ namespace {
 
 struct Counts {
   int enter = 0, stay = 0, leave = 0, contactBegin = 0, contactStay = 0;
-  std::vector<eng::Vec2> points;
+  eng::ContactPoints points;
 };
 
 class Probe : public eng::Component {

@@ -60,4 +60,15 @@ TEST(EventBusTest, HandlersMayComeAndGoDuringADispatch) {
   EXPECT_EQ(bus.subscriberCount<Ping>(), 2u);
 }
 
+TEST(EventBusTest, ASubscriptionMayOutliveItsBus) {
+  eng::EventBus::Subscription sub;
+  {
+    eng::EventBus bus;
+    sub = bus.subscribe<Ping>([](const Ping&) {});
+    EXPECT_TRUE(sub.active());
+  }
+  EXPECT_FALSE(sub.active());
+  sub.release();  // nothing left to release, and no harm done
+}
+
 }  // namespace

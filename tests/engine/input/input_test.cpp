@@ -93,10 +93,15 @@ TEST_F(InputTest, KeysAreCaseInsensitiveWithPerFrameDown) {
 }
 
 TEST_F(InputTest, MovementKeys) {
+  in.setMovementAxes("Horizontal", "Vertical");
   for (const char* key : {"W", "A", "S", "D", "Up", "Down", "Left", "Right"}) {
     Input fresh;
+    fresh.setMovementAxes("Horizontal", "Vertical");
     fresh.setKey(key, true);
     EXPECT_TRUE(fresh.movementKeyHeld()) << key;
+    Input unnamed;
+    unnamed.setKey(key, true);
+    EXPECT_FALSE(unnamed.movementKeyHeld()) << key << " before the movement axes are named";
   }
   in.setKey("E", true);
   in.setKey("Space", true);
@@ -105,6 +110,7 @@ TEST_F(InputTest, MovementKeys) {
   InputBindings rebound = InputBindings::defaults();
   rebound.axes["Horizontal"] = AxisBinding{{"l"}, {"j"}, "leftx", false};
   Input custom(rebound);
+  custom.setMovementAxes("Horizontal", "Vertical");
   custom.setKey("D", true);
   EXPECT_FALSE(custom.movementKeyHeld());
   custom.setKey("J", true);

@@ -54,6 +54,7 @@ class NavigationScene : public eng::testing::HeadlessAppTest {
   }
   eng::PathfindingService* service(Vec2 centre = {0, 0}, Vec2 size = {4, 2}) {
     auto* s = world().create("Pathfinder")->add<eng::PathfindingService>();
+    s->blockingLayers = {"Walls", "Furniture"};
     s->boundsCentre = centre;
     s->boundsSize = size;
     return s;
@@ -154,6 +155,7 @@ TEST_F(NavigationScene, WithoutBoundsTheServiceCoversTheTileLayers) {
   world().endBatch();
 
   auto* s = world().create("Pathfinder")->add<eng::PathfindingService>();
+  s->blockingLayers = {"Walls"};
   frames(1);
   const eng::NavGrid& g = s->grid();
   EXPECT_EQ(g.origin(), Vec2(1, 1 - 0.64f));

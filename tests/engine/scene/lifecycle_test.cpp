@@ -178,4 +178,18 @@ TEST(TransformTest, ChildFollowsParentMoveRotationAndScale) {
   EXPECT_NEAR(child->position().x, 0, 1e-5);
 }
 
+// Two arrows striking each other would each try to become the other's child.
+TEST(TransformTest, AParentFromOnesOwnSubtreeIsRefused) {
+  eng::World world;
+  eng::Entity* a = world.create("a");
+  eng::Entity* b = world.create("b", a);
+  eng::Entity* c = world.create("c", b);
+  a->setParent(c);
+  a->setParent(a);
+  EXPECT_EQ(a->parent(), nullptr);
+  EXPECT_EQ(c->parent(), b);
+  a->setPosition({1, 2});
+  EXPECT_NEAR(c->position().x, 1, 1e-5) << "the tree is whole and still walks";
+}
+
 }  // namespace

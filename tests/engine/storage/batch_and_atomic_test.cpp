@@ -20,7 +20,7 @@ ino_t inodeOf(const std::filesystem::path& path) {
 }
 
 TEST_F(BatchTest, WritesEachTouchedFileOnceWhenTheOutermostBatchCloses) {
-  SaveStore store(dir);
+  SaveStore store(dir, "SaveData.es3");
   store.put("round", 1);
   store.put("playerLvl", 2, "PlayerData.es3");
   store.put("Bloom", std::string("x"), "Other.es3");
@@ -42,7 +42,7 @@ TEST_F(BatchTest, WritesEachTouchedFileOnceWhenTheOutermostBatchCloses) {
     EXPECT_EQ(readFile(dir / "PlayerData.es3"), playerBefore);
     EXPECT_FALSE(std::filesystem::exists(dir / "Fresh.es3"));
   }
-  SaveStore reopened(dir);
+  SaveStore reopened(dir, "SaveData.es3");
   EXPECT_EQ(reopened.getInt("key299", 0), 299);
   EXPECT_EQ(reopened.getInt("round", 0), 1);
   EXPECT_EQ(reopened.getInt("playerXp", "PlayerData.es3", 0), 40);
@@ -51,7 +51,7 @@ TEST_F(BatchTest, WritesEachTouchedFileOnceWhenTheOutermostBatchCloses) {
 }
 
 TEST_F(BatchTest, DeleteFileInsideABatchDropsItsPendingWrites) {
-  SaveStore store(dir);
+  SaveStore store(dir, "SaveData.es3");
   {
     auto batch = store.batch();
     store.put("round", 5);
@@ -62,7 +62,7 @@ TEST_F(BatchTest, DeleteFileInsideABatchDropsItsPendingWrites) {
 }
 
 TEST_F(AtomicWriteTest, ReplacesTheFileAndLeavesNoTemporary) {
-  SaveStore store(dir);
+  SaveStore store(dir, "SaveData.es3");
   for (int round = 1; round <= 3; ++round) store.put("round", round);
   EXPECT_EQ(listing(), std::set<std::string>{"SaveData.es3"});
 
@@ -100,12 +100,12 @@ TEST_F(AtomicWriteTest, WritersRacingOnOneFileAllSucceed) {
 }
 
 TEST_F(AtomicWriteTest, ATemporaryLeftByACrashIsIgnoredAndReplaced) {
-  { SaveStore(dir).put("playerLvl", 8, "PlayerData.es3"); }
+  { SaveStore(dir, "SaveData.es3").put("playerLvl", 8, "PlayerData.es3"); }
   writeFile(dir / "PlayerData.es3.4242.0.tmp", "{\"version\":1,\"val");  // cut short mid-write
-  SaveStore store(dir);
+  SaveStore store(dir, "SaveData.es3");
   EXPECT_EQ(store.getInt("playerLvl", "PlayerData.es3", 1), 8);
   store.put("playerXp", 10, "PlayerData.es3");
-  EXPECT_EQ(SaveStore(dir).getInt("playerXp", "PlayerData.es3", 0), 10);
+  EXPECT_EQ(SaveStore(dir, "SaveData.es3").getInt("playerXp", "PlayerData.es3", 0), 10);
   EXPECT_EQ(listing(), (std::set<std::string>{"PlayerData.es3", "PlayerData.es3.4242.0.tmp"}));
   EXPECT_TRUE(warnings.empty());
 }

@@ -25,7 +25,7 @@ class CorruptFileTest : public StorageTest, public ::testing::WithParamInterface
 TEST_P(CorruptFileTest, ReadsAsEmptyWarnsOnceAndIsKeptAsideOnTheNextWrite) {
   const std::string bytes = GetParam().bytes;
   writeFile(dir / "PlayerData.es3", bytes);
-  SaveStore store(dir);
+  SaveStore store(dir, "SaveData.es3");
 
   EXPECT_EQ(store.getInt("round", "PlayerData.es3", 1), 1);
   EXPECT_FALSE(store.keyExists("round", "PlayerData.es3"));
@@ -37,7 +37,7 @@ TEST_P(CorruptFileTest, ReadsAsEmptyWarnsOnceAndIsKeptAsideOnTheNextWrite) {
 
   store.put("playerLvl", 2, "PlayerData.es3");
   EXPECT_EQ(readFile(dir / "PlayerData.es3.corrupt"), bytes);
-  SaveStore reopened(dir);
+  SaveStore reopened(dir, "SaveData.es3");
   EXPECT_EQ(reopened.keys("PlayerData.es3"), std::vector<std::string>{"playerLvl"});
   store.put("playerXp", 3, "PlayerData.es3");
   EXPECT_EQ(readFile(dir / "PlayerData.es3.corrupt"), bytes);  // kept aside once, not again
@@ -67,7 +67,7 @@ using CorruptFileAsideTest = StorageTest;
 TEST_F(CorruptFileAsideTest, OtherFilesStayReadable) {
   writeFile(dir / "SaveData.es3", goodSave());
   writeFile(dir / "PlayerData.es3", "{\"version\": 1, \"val");
-  SaveStore store(dir);
+  SaveStore store(dir, "SaveData.es3");
   EXPECT_EQ(store.getInt("round", 0), 12);
   EXPECT_EQ(store.getInt("round", "PlayerData.es3", 0), 0);
   EXPECT_EQ(warnings.size(), 1u);
@@ -75,7 +75,7 @@ TEST_F(CorruptFileAsideTest, OtherFilesStayReadable) {
 
 TEST_F(CorruptFileAsideTest, DeletingAnUnreadableFileNeedsNoCopy) {
   writeFile(dir / "SaveData.es3", "garbage");
-  SaveStore store(dir);
+  SaveStore store(dir, "SaveData.es3");
   EXPECT_TRUE(store.fileExists("SaveData.es3"));
   store.deleteFile("SaveData.es3");
   store.put("round", 1);

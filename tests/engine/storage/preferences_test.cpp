@@ -54,16 +54,16 @@ TEST_F(PreferencesTest, UnreadableFileGivesDefaultsAndIsKeptAside) {
 }
 
 TEST_F(DataDirTest, OverrideWinsElsePerUserFolder) {
-  EXPECT_EQ(userDataDirectory("/some/where"), std::filesystem::path("/some/where"));
+  EXPECT_EQ(userDataDirectory("/some/where", "Maker", "Game"), std::filesystem::path("/some/where"));
 
   const char* old = std::getenv("XDG_DATA_HOME");
   const std::string saved = old ? old : "";
   ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
-  const std::filesystem::path found = userDataDirectory("");
+  const std::filesystem::path found = userDataDirectory("", "Maker", "Game");
   old ? ::setenv("XDG_DATA_HOME", saved.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
 
   EXPECT_TRUE(std::filesystem::is_directory(found)) << found;
-  EXPECT_EQ(std::filesystem::relative(found, dir), std::filesystem::path("Grubbles/Grubbles"));
+  EXPECT_EQ(std::filesystem::relative(found, dir), std::filesystem::path("Maker/Game"));
   EXPECT_TRUE(warnings.empty());
 }
 

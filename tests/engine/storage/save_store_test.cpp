@@ -51,10 +51,10 @@ TEST_F(SaveStoreTest, TypedValuesRoundTripThroughANewStore) {
       {"schlüssel ключ", 5},
   };
   {
-    SaveStore store(dir);
+    SaveStore store(dir, "SaveData.es3");
     for (const auto& [key, value] : table) store.put(key, value);
   }
-  SaveStore reopened(dir);
+  SaveStore reopened(dir, "SaveData.es3");
   for (const auto& [key, value] : table) {
     EXPECT_EQ(readBack(reopened, key, value), value) << key;
     EXPECT_TRUE(reopened.keyExists(key)) << key;
@@ -64,7 +64,7 @@ TEST_F(SaveStoreTest, TypedValuesRoundTripThroughANewStore) {
 }
 
 TEST_F(SaveStoreTest, FileIsReadableJsonThatKeepsIntAndFloatApart) {
-  SaveStore store(dir);
+  SaveStore store(dir, "SaveData.es3");
   store.put("asInt", 1);
   store.put("asFloat", 1.0f);
   store.put("tenth", 0.1f);
@@ -77,14 +77,14 @@ TEST_F(SaveStoreTest, FileIsReadableJsonThatKeepsIntAndFloatApart) {
   // Floats are written in their shortest form, not as a widened double.
   EXPECT_NE(readFile(dir / "SaveData.es3").find("\"float\": 0.1\n"), std::string::npos);
 
-  SaveStore reopened(dir);
+  SaveStore reopened(dir, "SaveData.es3");
   EXPECT_EQ(reopened.getInt("asFloat", -1), -1);
   EXPECT_EQ(reopened.getString("asInt", "none"), "none");
   EXPECT_EQ(reopened.getFloat("tenth", 0), 0.1f);
 }
 
 TEST_F(SaveStoreTest, MissingFileKeyOrOtherTypeGivesTheDefault) {
-  SaveStore store(dir);
+  SaveStore store(dir, "SaveData.es3");
   store.put("text", std::string("7"));
   store.put("number", 3);
   store.put("fraction", 2.5f);
@@ -113,13 +113,13 @@ TEST_F(SaveStoreTest, MissingFileKeyOrOtherTypeGivesTheDefault) {
 
 TEST_F(SaveStoreTest, FilesKeepTheirOwnKeysAndSurviveANewStore) {
   {
-    SaveStore store(dir);
+    SaveStore store(dir, "SaveData.es3");
     store.put("round", 4);
     store.put("round", 9, "PlayerData.es3");
     store.put("highestRound", 12, "PlayerData.es3");
     store.putJson("RoundManager", {{"round", 4}, {"bossMode", false}, {"midRoundTimer", 1.5}}, "SaveData.es3");
   }
-  SaveStore store(dir);
+  SaveStore store(dir, "SaveData.es3");
   EXPECT_EQ(store.getInt("round", 0), 4);
   EXPECT_EQ(store.getInt("round", "PlayerData.es3", 0), 9);
   EXPECT_FALSE(store.keyExists("highestRound"));
@@ -130,7 +130,7 @@ TEST_F(SaveStoreTest, FilesKeepTheirOwnKeysAndSurviveANewStore) {
 }
 
 TEST_F(SaveStoreTest, DeleteKeyAndDeleteFile) {
-  SaveStore store(dir);
+  SaveStore store(dir, "SaveData.es3");
   EXPECT_FALSE(store.fileExists("SaveData.es3"));
   store.put("activeSave", true);
   store.put("round", 3);
@@ -139,8 +139,8 @@ TEST_F(SaveStoreTest, DeleteKeyAndDeleteFile) {
 
   store.deleteKey("round", "SaveData.es3");
   EXPECT_FALSE(store.keyExists("round"));
-  EXPECT_FALSE(SaveStore(dir).keyExists("round"));
-  EXPECT_TRUE(SaveStore(dir).keyExists("activeSave"));
+  EXPECT_FALSE(SaveStore(dir, "SaveData.es3").keyExists("round"));
+  EXPECT_TRUE(SaveStore(dir, "SaveData.es3").keyExists("activeSave"));
 
   store.deleteFile("SaveData.es3");
   EXPECT_FALSE(store.fileExists("SaveData.es3"));
@@ -149,7 +149,7 @@ TEST_F(SaveStoreTest, DeleteKeyAndDeleteFile) {
 
   // A new run starts the file afresh, without the old keys.
   store.put("round", 1);
-  EXPECT_EQ(SaveStore(dir).keys("SaveData.es3"), Strings{"round"});
+  EXPECT_EQ(SaveStore(dir, "SaveData.es3").keys("SaveData.es3"), Strings{"round"});
   EXPECT_EQ(store.getInt("playerLvl", "PlayerData.es3", 1), 5);
   store.deleteFile("Never.es3");  // deleting what is not there is fine
   EXPECT_TRUE(errors.empty());
@@ -157,7 +157,7 @@ TEST_F(SaveStoreTest, DeleteKeyAndDeleteFile) {
 
 TEST_F(SaveStoreTest, FileNamesThatLeaveTheDirectoryAreRejected) {
   const std::filesystem::path inner = dir / "saves";
-  SaveStore store(inner);
+  SaveStore store(inner, "SaveData.es3");
   for (const std::string name : {"../PlayerData.es3", "sub/x.es3", "/tmp/x.es3", "a\\b.es3", "..", ".", "",
                                  "x..es3"}) {
     errors.clear();
@@ -172,16 +172,16 @@ TEST_F(SaveStoreTest, FileNamesThatLeaveTheDirectoryAreRejected) {
 }
 
 TEST_F(SaveStoreTest, NonFiniteFloatIsRefusedAndKeepsTheOldValue) {
-  SaveStore store(dir);
+  SaveStore store(dir, "SaveData.es3");
   store.put("gameTimer", 5.0f);
   store.put("gameTimer", std::nanf(""));
   store.put("gameTimer", INFINITY);
   EXPECT_EQ(errors.size(), 2u);
-  EXPECT_EQ(SaveStore(dir).getFloat("gameTimer", 0), 5.0f);
+  EXPECT_EQ(SaveStore(dir, "SaveData.es3").getFloat("gameTimer", 0), 5.0f);
 }
 
 TEST_F(SaveStoreTest, CreatesItsDirectory) {
-  SaveStore store(dir / "a" / "b");
+  SaveStore store(dir / "a" / "b", "SaveData.es3");
   EXPECT_TRUE(std::filesystem::is_directory(dir / "a" / "b"));
   store.put("round", 2);
   EXPECT_TRUE(std::filesystem::exists(dir / "a" / "b" / "SaveData.es3"));

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_widgets.h"
+#include "support/test_settings.h"
 
 namespace {
 
@@ -145,6 +146,7 @@ GRUBBLES_COMPONENT(DebugText)
 int main(int argc, char** argv) {
   std::string out = argc > 1 ? argv[1] : "ui_demo.png";
   eng::AppConfig config;
+  config.game = eng::testing::testGameSettings();
   config.engine.assetsDir = GRUBBLES_ASSETS;
   config.engine.windowWidth = 1280;
   config.engine.windowHeight = 720;

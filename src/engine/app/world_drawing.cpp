@@ -1,17 +1,18 @@
-#include "engine/components/render_system.h"
+#include "engine/app/world_drawing.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/app/engine.h"
 #include "engine/components/camera.h"
 #include "engine/components/drawable.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/components/text_label.h"
 #include "engine/components/tile_layer.h"
-#include "engine/core/log.h"
 #include "engine/effects/camera_impulse.h"
 #include "engine/lighting/lighting_system.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/world.h"
 
 namespace eng {
 
@@ -48,24 +49,6 @@ void drawTiles(TileLayer& t, Renderer& r, Rect view) {
 }
 
 }  // namespace
-
-int SortingLayerLookup::index(const std::string& name) {
-  if (!known_ || name != name_) {
-    name_ = name;
-    index_ = engine().project.sortingLayerIndex(name);
-    known_ = true;
-  }
-  return index_;
-}
-
-const SpriteInfo* SpriteLookup::find(const std::string& name, const Entity& owner) {
-  if (name != name_) {
-    name_ = name;
-    info_ = name.empty() ? nullptr : engine().atlas.find(name);
-    if (!info_ && !name.empty()) logWarning("no sprite named \"" + name + "\" (on " + owner.name() + ")");
-  }
-  return info_;
-}
 
 void drawWorld(World& world, Renderer& renderer) {
   Camera* cam = Camera::main();

@@ -1,18 +1,12 @@
 #pragma once
-// Draws a frame: the world through the main camera (tile layers, sprites,
-// world text); the UI and the on-screen sticks (touch_stick.h) follow it.
-// Also the small name caches the drawing components keep, so a frame does
-// not search the atlas or the project's sorting layers by string.
+// The small name caches the drawing components keep, so a frame does not
+// search the atlas or the project's sorting layers by string.
 #include <string>
 
 namespace eng {
 
 class Entity;
-class Renderer;
-class World;
 struct SpriteInfo;
-
-void drawWorld(World& world, Renderer& renderer);
 
 // A sorting layer's index, looked up again only when the name changes.
 class SortingLayerLookup {

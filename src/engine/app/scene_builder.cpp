@@ -1,4 +1,4 @@
-#include "engine/content/scene_builder.h"
+#include "engine/app/scene_builder.h"
 
 #include <unordered_map>
 
@@ -39,25 +39,26 @@ bool applyEntityProperty(Entity& e, const std::string& key, const json& value, c
   return true;
 }
 
-Entity* buildTileObject(World& world, const MapData& map, const MapObject& obj) {
+Entity* buildTileObject(World& world, const MapData& map, const MapObject& obj, const std::string& layer) {
   const TileInfo& tile = map.tiles[obj.tile];
   Entity* e = world.create(obj.name.empty() ? tile.sprite : obj.name);
   auto* sprite = e->add<SpriteRenderer>();
   sprite->sprite = tile.sprite;
   sprite->size = obj.size;
   sprite->flipX = obj.flipX;
-  sprite->sortingLayer = "Furniture";
+  sprite->sortingLayer = layer;
   if (tile.solid) {
     auto* box = e->add<BoxCollider2D>();
     box->size = obj.size;
-    box->layer = "Furniture";
+    box->layer = layer;
   }
   return e;
 }
 
 }  // namespace
 
-void buildMapScene(World& world, const TemplateLibrary& templates, std::shared_ptr<const MapData> map) {
+void buildMapScene(World& world, const TemplateLibrary& templates, std::shared_ptr<const MapData> map,
+                   const std::string& tileObjectLayer) {
   const std::string& file = map->file;
   PendingFields pending;
   std::unordered_map<int, Entity*> byObject;
@@ -82,7 +83,7 @@ void buildMapScene(World& world, const TemplateLibrary& templates, std::shared_p
         if (!def) throw ContentError(file, where + ": unknown template \"" + obj.type + "\"");
         e = templates.build(world, *def, nullptr, templates.sourceOf(obj.type), obj.type, pending);
       } else if (obj.tile >= 0) {
-        e = buildTileObject(world, *map, obj);
+        e = buildTileObject(world, *map, obj, tileObjectLayer);
       } else {
         e = world.create(obj.name.empty() ? "Object" : obj.name);
       }

@@ -1,0 +1,2 @@
+#include "engine/physics/bad_body.h"
+#include "game/common/names.h"

@@ -1,0 +1,3 @@
+#include "engine/app/engine.h"
+#include "engine/core/math.h"
+// Grubbles
