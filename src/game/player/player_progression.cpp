@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/app/engine.h"
+#include "engine/core/events_service.h"
 #include "engine/storage/saves_service.h"
 #include "game/common/game_events.h"
 #include "game/flow/save_files.h"
@@ -126,7 +126,7 @@ constexpr std::pair<int, int> kLevelAchievements[] = {{10, 17}, {25, 18}, {50, 1
 
 void PlayerScript::startProgression() {
   xpRequirementToNextLevel = level * xpLevelIncrease;
-  critChance += static_cast<float>(engine().saves->getInt(keys::kPlayerLuckPoints, kPlayerDataFile, 0));
+  critChance += static_cast<float>(eng::saves().getInt(keys::kPlayerLuckPoints, kPlayerDataFile, 0));
 }
 
 void PlayerScript::addXp(int xpToAdd) {
@@ -141,7 +141,7 @@ void PlayerScript::levelUp() {
   skillPoints += 1;
   xpRequirementToNextLevel = level * xpLevelIncrease;
   for (auto [atLevel, id] : kLevelAchievements)
-    if (level >= atLevel) engine().events.publish(AchievementEarned{id});
+    if (level >= atLevel) eng::events().publish(AchievementEarned{id});
 }
 
 }  // namespace game

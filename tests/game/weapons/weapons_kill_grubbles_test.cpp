@@ -38,10 +38,6 @@ class WeaponsKillGrubbles : public WeaponTest {
 TEST_F(WeaponsKillGrubbles, EveryWeaponKillsAndTheKillPays) {
   for (const WeaponDefinition& weapon : weaponCatalogue()) {
     SCOPED_TRACE(weapon.name);
-    // Rockets, arrows and grenades fly as entities of their own: the weapon
-    // fires nothing while the map has no template for its shot.
-    const std::string& shot = weapon.modes.bulletType;
-    if (shot != "Bullet" && !weapon.modes.meleeWeapon && !engine().templates.contains(shot)) continue;
     ready(std::string(weapon.name));
     int kills = 0;
     auto listen = engine().events.subscribe<EnemyKilled>([&](const EnemyKilled&) { ++kills; });
