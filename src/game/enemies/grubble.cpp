@@ -2,12 +2,16 @@
 // Damage, death and the status effects are in grubble_damage.cpp.
 #include "game/enemies/grubble.h"
 
-#include "engine/scene/entity.h"
-#include "engine/app/engine.h"
 #include "engine/components/physics_body.h"
 #include "engine/components/sprite_animator.h"
 #include "engine/components/sprite_renderer.h"
+#include "engine/content/templates_service.h"
+#include "engine/core/events_service.h"
+#include "engine/core/random_service.h"
+#include "engine/core/time_service.h"
 #include "engine/navigation/path_follower.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/world.h"
 #include "game/common/game_events.h"
 #include "game/common/names.h"
 #include "game/common/on_floor.h"
@@ -16,8 +20,6 @@
 #include "game/presentation/sound_manager.h"
 
 namespace game {
-
-using eng::engine;
 
 namespace {
 /// Seconds of play timer after a stairs move before a bite.
@@ -174,7 +176,7 @@ void Grubble::onStart() {
     eng::SpawnOptions at;
     at.position = entity().position();
     at.parent = &entity();
-    attachedOnFireParticles = eng::EntityRef(engine().templates.spawn(w, onFireParticles, at));
+    attachedOnFireParticles = eng::EntityRef(eng::templates().spawn(w, onFireParticles, at));
   }
   if (iced)
     if (eng::Entity* ice = iceEffect.get()) ice->setActive(true);
@@ -204,15 +206,11 @@ void Grubble::chooseTarget() {
     // A mine that went (or was switched off) without telling anyone no longer lures.
     activeMine.reset();
     if (!p) return;
-    if (floor == p->floor)
-      setPathTarget(&p->entity());
-    else
-      setFloorTarget(p->floor);
+    if (floor == p->floor) setPathTarget(&p->entity());
+    else setFloorTarget(p->floor);
   } else if (followMine) {
-    if (floor == mineFloor)
-      setPathTarget(mine);
-    else
-      setFloorTarget(mineFloor);
+    if (floor == mineFloor) setPathTarget(mine);
+    else setFloorTarget(mineFloor);
   }
 }
 
@@ -233,16 +231,16 @@ void Grubble::setFloorTarget(int floorTarget) {
 }
 
 void Grubble::groanStep() {
-  const auto now = static_cast<float>(engine().time.gameClock());
+  const auto now = static_cast<float>(eng::time().gameClock());
   if (untilNextGroan == 0) {
-    untilNextGroan = static_cast<float>(engine().presentationRandom.range(kGroanMin, kGroanMaxExclusive));
+    untilNextGroan = static_cast<float>(eng::presentationRandom().range(kGroanMin, kGroanMaxExclusive));
     groanTimer = now;
   } else if (now - groanTimer >= untilNextGroan) {
     if (!sndGroansList.empty()) {
-      const int i = engine().presentationRandom.range(0, static_cast<int>(sndGroansList.size()));
+      const int i = eng::presentationRandom().range(0, static_cast<int>(sndGroansList.size()));
       playSoundHere(sndGroansList[std::size_t(i)], kGroanVolume);
     }
-    untilNextGroan = static_cast<float>(engine().presentationRandom.range(kGroanMin, kGroanMaxExclusive));
+    untilNextGroan = static_cast<float>(eng::presentationRandom().range(kGroanMin, kGroanMaxExclusive));
     groanTimer = now;
   }
 }
@@ -251,7 +249,7 @@ void Grubble::onContactBegin(const eng::Contact& contact) {
   if (!contact.other || !alive) return;
   eng::Entity& other = contact.other->entity();
   if (!other.compareTag(tags::kPlayer)) return;
-  if (!canAttack || engine().time.gameClock() < attackStairsTimer + kAttackStairsDelay) return;
+  if (!canAttack || eng::time().gameClock() < attackStairsTimer + kAttackStairsDelay) return;
   auto* target = other.get<PlayerScript>();
   if (!target) return;
   const int before = target->hp;
@@ -313,10 +311,8 @@ void Grubble::setLastGrub() {
 
 void Grubble::moveByStairs(eng::Vec2 pos, int toFloor) {
   if (!eng::isFinite(pos)) return;
-  if (pathfinder_)
-    pathfinder_->teleport(pos);
-  else
-    entity().setPosition(pos);
+  if (pathfinder_) pathfinder_->teleport(pos);
+  else entity().setPosition(pos);
   floor = toFloor;
   stairsTimer = playTimer();
   grubFast_MoveByStairs();
@@ -339,7 +335,7 @@ void Grubble::setActiveMine(eng::Entity* mine) {
 
 void Grubble::onDestroy() {
   // Gone without a death (a scene change, a destroy from elsewhere): the registry lets go.
-  if (registered_ && alive) engine().events.publish(EnemyRemoved{&entity()});
+  if (registered_ && alive) eng::events().publish(EnemyRemoved{&entity()});
   registered_ = false;
 }
 

@@ -1,19 +1,20 @@
 // A Grubble's damage contract: hits with the critical roll, death with its
 // rewards, removal, burning, freezing and knock-back.
-#include "engine/scene/entity.h"
-#include "engine/app/engine.h"
 #include "engine/components/physics_body.h"
 #include "engine/components/sprite_animator.h"
+#include "engine/content/templates_service.h"
+#include "engine/core/events_service.h"
+#include "engine/core/random_service.h"
 #include "engine/effects/particle_system.h"
 #include "engine/navigation/path_follower.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/world.h"
 #include "game/common/draws.h"
 #include "game/common/game_events.h"
 #include "game/enemies/grubble.h"
 #include "game/player/player_script.h"
 
 namespace game {
-
-using eng::engine;
 
 namespace {
 constexpr float kHitVolume = 0.35f;
@@ -27,7 +28,7 @@ eng::Vec2 Grubble::damageNumberPoint() const {
   if (!box_) return entity().position();
   const eng::Rect b = box_->bounds();
   // Where the number shows changes nothing in play: the presentation stream.
-  auto& r = engine().presentationRandom;
+  auto& r = eng::presentationRandom();
   return {r.range(b.x, b.x + b.w), r.range(b.y, b.y + b.h)};
 }
 
@@ -39,7 +40,7 @@ void Grubble::takeDamage(float attackDamage, eng::Vec2 hitPoint) {
 
   tookDamage(attackDamage);
   hp -= attackDamage;
-  engine().events.publish(EnemyHit{&entity(), attackDamage, critical, hitWorth > 0 ? hitWorth : 0, damageNumberPoint()});
+  eng::events().publish(EnemyHit{&entity(), attackDamage, critical, hitWorth > 0 ? hitWorth : 0, damageNumberPoint()});
   if (eng::Entity* eyes = grubEyes.get())
     if (auto* e = eyes->get<Grub_Eyes>()) e->setTrigger("Hit");
   if (taggable) {
@@ -65,15 +66,15 @@ void Grubble::die() {
     eng::SpawnOptions where;
     where.position = at;
     // The burst is over well within its life; the puff goes with it.
-    world().destroy(engine().templates.spawn(world(), deathParticles, where), kDeathParticlesLife);
+    world().destroy(eng::templates().spawn(world(), deathParticles, where), kDeathParticlesLife);
   }
-  engine().events.publish(EnemyKilled{&entity(), at, deathWorth, xpWorth, round});
+  eng::events().publish(EnemyKilled{&entity(), at, deathWorth, xpWorth, round});
   registered_ = false;
   // The drop roll: luck adds half a percent a point.
   const int r = percentDraw();
   const PlayerScript* p = player();
   const float luck = p ? static_cast<float>(p->luckPoints) * 0.5f : 0;
-  if (luck + static_cast<float>(powerUpChance) >= static_cast<float>(r)) engine().events.publish(PowerUpDropped{at});
+  if (luck + static_cast<float>(powerUpChance) >= static_cast<float>(r)) eng::events().publish(PowerUpDropped{at});
   world().destroy(&entity());
 }
 
@@ -83,7 +84,7 @@ void Grubble::dieForwarder() {
 }
 
 void Grubble::Remove() {
-  if (registered_) engine().events.publish(EnemyRemoved{&entity()});
+  if (registered_) eng::events().publish(EnemyRemoved{&entity()});
   registered_ = false;
   // Out of play at once: later hits this frame find nothing alive.
   alive = false;
@@ -126,7 +127,7 @@ void Grubble::setOnFire(bool on, float damage) {
       eng::SpawnOptions at;
       at.position = entity().position();
       at.parent = &entity();
-      attachedOnFireParticles = eng::EntityRef(engine().templates.spawn(world(), onFireParticles, at));
+      attachedOnFireParticles = eng::EntityRef(eng::templates().spawn(world(), onFireParticles, at));
     }
     onFireDamageCount = 0;
     onFireTimer = playTimer();

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/app/engine.h"
+#include "engine/content/templates_service.h"
 #include "engine/core/content_error.h"
 #include "engine/scene/component_class.h"
 #include "game/presentation/sound_manager.h"
@@ -27,7 +27,7 @@ float numberOr(const nlohmann::json& c, const char* key, float fallback) {
 }  // namespace
 
 void checkGrubbleTemplate(const std::string& templateName, const std::string& where) {
-  const nlohmann::json* def = eng::engine().templates.find(templateName);
+  const nlohmann::json* def = eng::templates().find(templateName);
   const std::string what = where + ": template \"" + templateName + "\"";
   if (!def) throw eng::ContentError(where, "no template \"" + templateName + "\"");
   const nlohmann::json* grub = componentOf(*def, "Grubble");

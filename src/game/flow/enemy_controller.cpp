@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "engine/scene/entity.h"
-#include "engine/app/engine.h"
+#include "engine/content/templates_service.h"
 #include "engine/core/content_error.h"
+#include "engine/core/events_service.h"
 #include "engine/core/log.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/world.h"
 #include "game/common/game_events.h"
 #include "game/enemies/grubble.h"
 #include "game/enemies/grubble_template.h"
 
 namespace game {
-
-using eng::engine;
 
 namespace {
 EnemyController* current = nullptr;
@@ -44,8 +44,8 @@ void EnemyController::onCreate() {
   for (int kind = 0; kind < kKinds; ++kind)
     checkGrubbleTemplate(templateOf(kind), entity().name() + ": EnemyController kind " + std::to_string(kind));
   current = this;
-  killed_ = engine().events.subscribe<EnemyKilled>([this](const EnemyKilled& e) { removeEnemy(e.enemy); });
-  removed_ = engine().events.subscribe<EnemyRemoved>([this](const EnemyRemoved& e) { removeEnemy(e.enemy); });
+  killed_ = eng::events().subscribe<EnemyKilled>([this](const EnemyKilled& e) { removeEnemy(e.enemy); });
+  removed_ = eng::events().subscribe<EnemyRemoved>([this](const EnemyRemoved& e) { removeEnemy(e.enemy); });
 }
 
 void EnemyController::onDestroy() {
@@ -68,7 +68,7 @@ eng::Entity* EnemyController::spawnGrub(int kind, float hp, eng::Vec2 position, 
   eng::SpawnOptions at;
   at.position = position;
   at.overrides = {{"Grubble.maxHp", hp}, {"Grubble.floor", floor}, {"Grubble.round", round}};
-  eng::Entity* grub = engine().templates.spawn(world(), templateOf(kind), at);
+  eng::Entity* grub = eng::templates().spawn(world(), templateOf(kind), at);
   spawnedGrub = eng::EntityRef(grub);
   // Listed now, not at its start next frame, so the round cannot end in between.
   addEnemy(grub);

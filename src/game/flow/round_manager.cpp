@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/entity.h"
-#include "engine/app/engine.h"
 #include "engine/core/content_error.h"
+#include "engine/core/events_service.h"
+#include "engine/input/input_service.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/world.h"
 #include "engine/sound/audio_source.h"
+#include "engine/storage/saves_service.h"
 #include "game/common/game_events.h"
 #include "game/flow/enemy_controller.h"
 #include "game/flow/game_manager.h"
@@ -18,8 +21,6 @@
 #include "game/presentation/music.h"
 
 namespace game {
-
-using eng::engine;
 
 namespace {
 /// Every fifth round is special.
@@ -98,9 +99,9 @@ void RoundManager::onCreate() {
 
 void RoundManager::onStart() {
   GameManager* gm = GameManager::Instance();
-  engine().saves->put(keys::kDifficulty, difficulty);
-  if (gm) engine().saves->put(keys::kMapName, gm->mapName);
-  engine().saves->put(keys::kRound, round);
+  eng::saves().put(keys::kDifficulty, difficulty);
+  if (gm) eng::saves().put(keys::kMapName, gm->mapName);
+  eng::saves().put(keys::kRound, round);
   loadingSave = true;
   if (gm) gm->round = round;
   showBanner();
@@ -143,11 +144,11 @@ void RoundManager::nextRound() {
   showBanner();
   GameManager* gm = GameManager::Instance();
   if (gm) gm->round = round;
-  engine().saves->put(keys::kRound, round);
+  eng::saves().put(keys::kRound, round);
   // Search boxes, statistics (the highest round) and the like hear of it here.
-  engine().events.publish(RoundStarted{round});
+  eng::events().publish(RoundStarted{round});
   if (auto* sound = entity().get<eng::AudioSource>()) sound->play();
-  auto earn = [](int id) { engine().events.publish(AchievementEarned{id}); };
+  auto earn = [](int id) { eng::events().publish(AchievementEarned{id}); };
   if (round >= 10) earn(achievement::kRound10);
   if (round >= 20) earn(achievement::kRound20);
   if (round >= 30) earn(achievement::kRound30);
@@ -157,7 +158,7 @@ void RoundManager::nextRound() {
     if (difficulty == "Nightmare") earn(achievement::kRound20Nightmare);
   }
   setLastGrubFast = false;
-  if (engine().input.isPhone() && (round == kFirstAdRound || playTimer() - midRoundTimer >= kAdInterval)) {
+  if (eng::input().isPhone() && (round == kFirstAdRound || playTimer() - midRoundTimer >= kAdInterval)) {
     midRoundTimer = playTimer();
     show(midRoundAd, true);
   }

@@ -16,11 +16,11 @@ std::optional<Level> levelOf(const std::string& difficulty) {
 }
 
 struct Growth {
-  float firstFactor;   ///< Round 1.
-  float perRound;      ///< From round 5: this x round.
+  float firstFactor;  ///< Round 1.
+  float perRound;     ///< From round 5: this x round.
   int base;
   float windowPerRound, windowBase, inithp;
-  int slowAfter;       ///< Rounds below this add addStep; later ones multiply by addFactor.
+  int slowAfter;  ///< Rounds below this add addStep; later ones multiply by addFactor.
   float addStep, addFactor;
 };
 

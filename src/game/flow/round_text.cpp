@@ -2,16 +2,15 @@
 
 #include <string>
 
-#include "engine/scene/entity.h"
-#include "engine/app/engine.h"
 #include "engine/components/sprite_animator.h"
+#include "engine/input/input_service.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/world.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_widgets.h"
 #include "game/flow/round_manager.h"
 
 namespace game {
-
-using eng::engine;
 
 namespace {
 /// Special rounds show their number in yellow.
@@ -64,7 +63,7 @@ void RoundTextMainScript::setProperRoundTextForwarder() {
 }
 
 void RoundTextMainScript::onStart() {
-  if (!engine().input.isPhone()) return;
+  if (!eng::input().isPhone()) return;
   if (auto* rect = entity().get<eng::UIRect>()) rect->setPosition(kPhoneBannerPosition);
 }
 

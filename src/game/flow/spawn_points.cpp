@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/scene/entity.h"
 #include "engine/core/content_error.h"
 #include "engine/effects/particle_system.h"
+#include "engine/scene/entity.h"
 
 namespace game {
 
@@ -19,8 +19,8 @@ GRUBBLES_COMPONENT(SpawnPoint)
 
 void SpawnPoint::onCreate() {
   if (spawnPointID < 0)
-    throw eng::ContentError(entity().name(), "SpawnPoint.spawnPointID must be 0 or more, not " +
-                                                 std::to_string(spawnPointID));
+    throw eng::ContentError(entity().name(),
+                            "SpawnPoint.spawnPointID must be 0 or more, not " + std::to_string(spawnPointID));
   if (floor < kLowestFloor || floor > kHighestFloor)
     throw eng::ContentError(entity().name(), "SpawnPoint.floor must be -1..4, not " + std::to_string(floor));
 }
@@ -42,10 +42,11 @@ void SpawnPointManager::onCreate() {
   for (std::size_t i = 0; i < spawnPoints.size(); ++i) {
     eng::Entity* p = spawnPoints[i].get();
     if (!p)
-      throw eng::ContentError(entity().name(), "SpawnPointManager.spawnPoints[" + std::to_string(i) + "] links no entity");
+      throw eng::ContentError(entity().name(),
+                              "SpawnPointManager.spawnPoints[" + std::to_string(i) + "] links no entity");
     if (!p->get<SpawnPoint>())
-      throw eng::ContentError(entity().name(), "SpawnPointManager.spawnPoints[" + std::to_string(i) + "] (\"" + p->name() +
-                                                   "\") carries no SpawnPoint");
+      throw eng::ContentError(entity().name(), "SpawnPointManager.spawnPoints[" + std::to_string(i) + "] (\"" +
+                                                   p->name() + "\") carries no SpawnPoint");
   }
 }
 
@@ -58,7 +59,8 @@ void SpawnPointManager::addActiveSpawnPoints(int id) {
     return p && p->spawnPointID == id;
   };
   // stable_partition keeps both sides in their order: the rest stays, the group moves.
-  auto moved = std::stable_partition(spawnPoints.begin(), spawnPoints.end(), [&](const auto& r) { return !inGroup(r); });
+  auto moved =
+      std::stable_partition(spawnPoints.begin(), spawnPoints.end(), [&](const auto& r) { return !inGroup(r); });
   activeSpawnPoints.insert(activeSpawnPoints.end(), moved, spawnPoints.end());
   spawnPoints.erase(moved, spawnPoints.end());
 }

@@ -1,9 +1,10 @@
 #include "game/flow/spawner_script.h"
 
-#include "engine/scene/entity.h"
-#include "engine/app/engine.h"
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
+#include "engine/core/random_service.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/world.h"
 #include "game/common/draws.h"
 #include "game/flow/enemy_controller.h"
 #include "game/flow/round_manager.h"
@@ -12,8 +13,6 @@
 #include "game/player/player_script.h"
 
 namespace game {
-
-using eng::engine;
 
 namespace {
 /// A regular spawn is special when the draw is at least this.
@@ -58,7 +57,8 @@ void SpawnerScript::onCreate() {
   if (!registry()) throw eng::ContentError(entity().name(), "SpawnerScript.enemyController links no EnemyController");
   if (!points()) throw eng::ContentError(entity().name(), "SpawnerScript.spawnPointManager links no SpawnPointManager");
   for (float v : {timer, spawnTime, maxSpawnTime, inithp, addHp})
-    if (!std::isfinite(v)) throw eng::ContentError(entity().name(), "SpawnerScript: a timing or health value is not finite");
+    if (!std::isfinite(v))
+      throw eng::ContentError(entity().name(), "SpawnerScript: a timing or health value is not finite");
 }
 
 void SpawnerScript::onStart() {
@@ -102,14 +102,16 @@ void SpawnerScript::spawn() {
   const auto& active = pm->getActiveSpawnPointsList();
   if (active.empty()) {
     if (!warnedNoPoints_)
-      eng::logWarning("SpawnerScript \"" + entity().name() + "\": no active spawn point, no Grubble spawns until one opens");
+      eng::logWarning("SpawnerScript \"" + entity().name() +
+                      "\": no active spawn point, no Grubble spawns until one opens");
     warnedNoPoints_ = true;
     return;
   }
   warnedNoPoints_ = false;
   int kind = 0;
-  if (percentDraw() >= kSpecialFrom || spawnOnlySpecial) kind = engine().random.range(kFirstSpecialKind, kSpecialKindsEnd);
-  const eng::EntityRef& chosen = active[std::size_t(engine().random.range(0, static_cast<int>(active.size())))];
+  if (percentDraw() >= kSpecialFrom || spawnOnlySpecial)
+    kind = eng::random().range(kFirstSpecialKind, kSpecialKindsEnd);
+  const eng::EntityRef& chosen = active[std::size_t(eng::random().range(0, static_cast<int>(active.size())))];
   eng::Entity* at = chosen.get();
   SpawnPoint* point = at ? at->get<SpawnPoint>() : nullptr;
   // A point that went away is skipped this time; the next frame draws again.

@@ -1,12 +1,10 @@
 // The player's points: what enemies pay for hits and kills, with double
 // points and the point-gain skill.
-#include "engine/app/engine.h"
+#include "engine/core/events_service.h"
 #include "game/common/game_events.h"
 #include "game/player/player_script.h"
 
 namespace game {
-
-using eng::engine;
 
 namespace {
 /// Every ten point-gain skill points multiply the pay once more.
@@ -14,10 +12,10 @@ constexpr int kPointGainStep = 10;
 }  // namespace
 
 void PlayerScript::listenForRewards() {
-  hitPaid_ = engine().events.subscribe<EnemyHit>([this](const EnemyHit& hit) {
+  hitPaid_ = eng::events().subscribe<EnemyHit>([this](const EnemyHit& hit) {
     if (hit.hitWorth > 0) addPoints(hit.hitWorth);
   });
-  killPaid_ = engine().events.subscribe<EnemyKilled>([this](const EnemyKilled& kill) {
+  killPaid_ = eng::events().subscribe<EnemyKilled>([this](const EnemyKilled& kill) {
     addPoints(kill.deathWorth);
     addXp(kill.xpWorth);
   });

@@ -83,10 +83,9 @@ TEST_F(GrubbleTest, SpeedFollowsHealthRoundAndState) {
     float multiplier;
   };
   const std::vector<Case> cases{
-      {100, 4, false, false, false, 1},   {80, 4, false, false, false, 1},  // 80 % is still unhurt
-      {79, 4, false, false, false, 0.75f}, {60, 4, false, false, false, 0.75f},
-      {30, 4, false, false, false, 0.5f},  {10, 4, false, false, false, 0.25f},
-      {100, 1, false, false, false, 0.5f}, {100, 2, false, false, false, 0.7f},
+      {100, 4, false, false, false, 1},    {80, 4, false, false, false, 1},  // 80 % is still unhurt
+      {79, 4, false, false, false, 0.75f}, {60, 4, false, false, false, 0.75f},   {30, 4, false, false, false, 0.5f},
+      {10, 4, false, false, false, 0.25f}, {100, 1, false, false, false, 0.5f},   {100, 2, false, false, false, 0.7f},
       {100, 3, false, false, false, 0.9f}, {100, 1, true, true, true, 1.0f / 16},
   };
   for (const Case& c : cases) {

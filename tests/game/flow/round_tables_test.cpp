@@ -76,11 +76,11 @@ TEST(RoundTables, SpawnIntervalsSpreadARoundAndStopAtSixSeconds) {
     float interval;
   };
   for (const Case& c : std::vector<Case>{{"Normal", 1, 6.0f},
-                                          {"Normal", 2, 4.7f},
-                                          {"Normal", 10, 3.06f},
-                                          {"Normal", 20, 2.58f},
-                                          {"Hard", 1, 3.875f},
-                                          {"Hard", 10, 1.63f}}) {
+                                         {"Normal", 2, 4.7f},
+                                         {"Normal", 10, 3.06f},
+                                         {"Normal", 20, 2.58f},
+                                         {"Hard", 1, 3.875f},
+                                         {"Hard", 10, 1.63f}}) {
     const float window = spawnWindow(c.difficulty, c.round)->maxSpawnTime;
     EXPECT_NEAR(spawnInterval(window, sizeOf(c.difficulty, c.round)), c.interval, 0.006f)
         << c.difficulty << " round " << c.round;
@@ -91,10 +91,8 @@ TEST(RoundTables, SpawnIntervalsSpreadARoundAndStopAtSixSeconds) {
   for (int r = 1; r <= 14; ++r) {
     if (r == 4) continue;
     const float interval = spawnInterval(spawnWindow("Easy", r)->maxSpawnTime, sizeOf("Easy", r));
-    if (r <= 13)
-      EXPECT_EQ(interval, kMaxSpawnInterval) << "Easy round " << r;
-    else
-      EXPECT_LT(interval, kMaxSpawnInterval);
+    if (r <= 13) EXPECT_EQ(interval, kMaxSpawnInterval) << "Easy round " << r;
+    else EXPECT_LT(interval, kMaxSpawnInterval);
   }
   EXPECT_EQ(spawnInterval(40, 0), kMaxSpawnInterval) << "an empty round never divides by zero";
 }

@@ -53,7 +53,8 @@ TEST_F(SpawningTest, EveryFifthRoundSpawnsSpecialKindsOnlyAndShowsAYellowBanner)
   rounds().nextRound();
   ASSERT_EQ(rounds().round, 5);
   EXPECT_TRUE(spawner().spawnOnlySpecial);
-  const std::set<std::string> special{"Grub_Red", "Grub_Slime", "Grub_Splitter", "Grub_Stone", "Grub_Gold", "Grub_Fast"};
+  const std::set<std::string> special{"Grub_Red",   "Grub_Slime", "Grub_Splitter",
+                                      "Grub_Stone", "Grub_Gold",  "Grub_Fast"};
   std::set<std::string> seen;
   for (const std::string& kind : spawnKinds(120)) {
     EXPECT_TRUE(special.count(kind)) << kind << " in a special round";
@@ -229,7 +230,9 @@ TEST_F(SpawningTest, BadSpawnDataIsALoadErrorNamingTheObject) {
     } catch (const eng::ContentError& e) {
       const std::string what = e.what();
       EXPECT_NE(what.find(c.mentions), std::string::npos) << c.templ << ": " << what;
-      EXPECT_NE(what.find(c.templ == "Spawner" ? "Spawner" : c.templ == "EnemyController" ? "Enemy Controller" : c.templ),
+      EXPECT_NE(what.find(c.templ == "Spawner"           ? "Spawner"
+                          : c.templ == "EnemyController" ? "Enemy Controller"
+                                                         : c.templ),
                 std::string::npos)
           << "names the object: " << what;
     }
