@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xauth
+  python3
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

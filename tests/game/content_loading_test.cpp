@@ -46,8 +46,26 @@ TEST_F(ContentLoadingTest, BadMapsNameTheFileAndTheProblem) {
       {R"({"type":"tilelayer","name":"f","width":1,"height":1,"data":[7]}]})", "belongs to no tileset"},
       {R"({"type":"tilelayer","name":"f","width":2,"height":1,"data":[0]}]})", "wrong length"},
       // Values of the wrong type are reported, not thrown past the loader.
-      {R"({"type":"tilelayer","name":"f","width":1,"height":1,"data":["grass"]}]})", "type must be number"},
-      {R"({"type":"objectgroup","name":"o","objects":[{"id":"six","type":"Player","x":0,"y":0}]}]})", "type must be number"},
+      {R"({"type":"tilelayer","name":"f","width":1,"height":1,"data":["grass"]}]})", "a tile id is a whole number"},
+      {R"({"type":"objectgroup","name":"o","objects":[{"id":"six","type":"Player","x":0,"y":0}]}]})", "expected a whole number"},
+      // 65536 x 65536 wraps a 32-bit product to 0, which an empty list would match.
+      {R"({"type":"tilelayer","name":"f","width":65536,"height":65536,"data":[]}]})", "beyond 4096 a side"},
+      {R"({"type":"tilelayer","name":"f","width":1,"height":4294967298,"data":[0,0]}]})", "within an int's range"},
+      {R"({"type":"objectgroup","name":"o","objects":[{"id":6,"name":"Far","x":1e30,"y":0}]}]})", "object 6 \"Far\": a position"},
+      {R"({"type":"objectgroup","name":"o","objects":[{"id":6,"x":1e300,"y":0}]}]})", "\"x\" is out of range"},
+      {R"({"type":"objectgroup","name":"o","objects":[{"id":6,"x":0,"y":0,"rotation":1e20}]}]})", "a rotation"},
+      {R"({"type":"objectgroup","name":"o","objects":[
+          {"id":1,"name":"A","x":0,"y":0,"properties":[{"name":"parent","type":"object","value":2}]},
+          {"id":2,"name":"B","x":0,"y":0,"properties":[{"name":"parent","type":"object","value":1}]}]}]})",
+       "object 2 \"B\": its parent object 1 \"A\" is itself or lies below it"},
+      {R"({"type":"objectgroup","name":"o","objects":[
+          {"id":1,"name":"A","x":0,"y":0,"properties":[{"name":"parent","type":"object","value":3}]},
+          {"id":2,"name":"B","x":0,"y":0,"properties":[{"name":"parent","type":"object","value":1}]},
+          {"id":3,"name":"C","x":0,"y":0,"properties":[{"name":"parent","type":"object","value":2}]}]}]})",
+       "object 3 \"C\": its parent object 2 \"B\" is itself or lies below it"},
+      {R"({"type":"objectgroup","name":"o","objects":[
+          {"id":1,"name":"A","x":0,"y":0,"properties":[{"name":"parent","type":"object","value":1}]}]}]})",
+       "object 1 \"A\": its parent object 1 \"A\""},
       {R"(], "backgroundcolor": "#zz"})", "colour"},
   };
   for (auto& c : cases) {
@@ -57,6 +75,16 @@ TEST_F(ContentLoadingTest, BadMapsNameTheFileAndTheProblem) {
       eng::buildMapScene(engine().world, engine().templates, map, game::gameSettings().tileObjectLayer);
     }, "bad.tmj", c.what);
   }
+  // Groups inside groups, each walked in place: 33 levels are refused, 32 are read.
+  auto nested = [&](int levels) {
+    std::string body;
+    for (int i = 0; i < levels; ++i) body += R"({"type":"group","name":"g","layers":[)";
+    body += R"({"type":"objectgroup","name":"o","objects":[{"id":1,"x":0,"y":0}]})";
+    for (int i = 0; i < levels; ++i) body += "]}";
+    return write("groups.tmj", std::string(kMapHead) + body + "]}");
+  };
+  expectError([&] { eng::loadTiledMap(nested(33)); }, "groups.tmj", "layer groups nest deeper than 32");
+  EXPECT_EQ(eng::loadTiledMap(nested(32)).objects.size(), 1u);
   auto truncated = write("cut.tmj", std::string(kMapHead).substr(0, 40));
   expectError([&] { eng::loadTiledMap(truncated); }, "cut.tmj", "not valid JSON");
   expectError([&] { eng::loadTiledMap(dataDir_ / "missing.tmj"); }, "missing.tmj", "not found");
@@ -99,6 +127,13 @@ TEST_F(ContentLoadingTest, BadTemplatesNameTheTemplateFile) {
   t.add("BadRef", nlohmann::json::parse(R"({"components":[{"type":"FollowCamera","followTarget":{"ref":"Nope"}}]})"), "badref.json");
   expectError([&] { engine().spawn("BadRef", {0, 0}); }, "badref.json", "no child \"Nope\"");
   expectError([&] { t.add("BadField", nlohmann::json::object(), "again.json"); }, "again.json", "also defined in badfield.json");
+  // Transforms are checked before physics sees them (Box2D would abort on these).
+  t.add("FarAway", nlohmann::json::parse(R"({"name":"Far","position":[1e30, 0],"components":[{"type":"Rigidbody2D"}]})"), "far.json");
+  expectError([&] { engine().spawn("FarAway", {0, 0}); }, "far.json", "Far: \"position\": a position must be a finite number");
+  t.add("Huge", nlohmann::json::parse(R"({"scale":[1e9, 1]})"), "huge.json");
+  expectError([&] { engine().spawn("Huge", {0, 0}); }, "huge.json", "a scale");
+  t.add("Overflowing", nlohmann::json::parse(R"({"components":[{"type":"Rigidbody2D","mass":1e300}]})"), "over.json");
+  expectError([&] { engine().spawn("Overflowing", {0, 0}); }, "over.json", "within a float's range");
 }
 
 TEST_F(ContentLoadingTest, TemplateSpawnsWithLinksAndMapWallsBlockThePlayer) {

@@ -5,8 +5,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "engine/app/install_layout.h"
 #include "engine/app/platform_checks.h"
@@ -18,6 +16,7 @@
 #include "engine/components/touch_stick.h"
 #include "engine/content/tiled_map.h"
 #include "engine/core/content_error.h"
+#include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/dialogue/dialogue_service.h"
 #include "engine/services/app_services.h"
@@ -31,6 +30,11 @@
 #include "engine/ui/ui_pointer_router.h"
 
 namespace eng {
+
+namespace {
+// A script of console commands is a few hundred lines at most.
+constexpr std::size_t kMaxScriptBytes = std::size_t{1} << 20;
+}  // namespace
 
 Application::Application(AppConfig config) : config_(std::move(config)) {
   console_.printLine = [](const std::string& line) {
@@ -155,14 +159,14 @@ bool Application::init() {
     });
 
     if (!config_.scriptFile.empty()) {
-      std::ifstream in(config_.scriptFile);
-      if (!in) {
-        logError("cannot read script " + config_.scriptFile);
+      // A folder, a missing file or an endless device is an error, not an empty script.
+      const auto script = readWholeFile(config_.scriptFile, kMaxScriptBytes);
+      if (!script) {
+        logError("cannot read script " + config_.scriptFile + " (missing, a folder, or over " +
+                 std::to_string(kMaxScriptBytes >> 20) + " MB)");
         return false;
       }
-      std::stringstream ss;
-      ss << in.rdbuf();
-      console_.queue(ss.str());
+      console_.queue(*script);
     }
     if (!config_.exec.empty()) console_.queue(config_.exec);
 
@@ -380,7 +384,10 @@ int Application::run() {
     logError(std::string("the game stopped: ") + err.what());
     return 1;
   }
-  return console_.errorCount() > 0 ? 1 : 0;
+  // A save or setting that could not be written (a full or read-only disk) fails the run too.
+  const int failedWrites = e.saves->failedWrites() + e.preferences->failedWrites();
+  if (failedWrites > 0) logError(std::to_string(failedWrites) + " save or settings write(s) failed");
+  return console_.errorCount() > 0 || failedWrites > 0 ? 1 : 0;
 }
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/app/command_line.h"
 
+#include <cerrno>
 #include <cstdlib>
 
 namespace eng {
@@ -12,11 +13,14 @@ bool parseFloat(const std::string& s, float& out) {
   return !s.empty() && *end == 0;
 }
 
+// Digits only, and no more than fit: strtoull alone would wrap "-1" and clamp
+// an overflow to the largest value without a word.
 bool parseUnsigned(const std::string& s, unsigned long long& out) {
   char* end = nullptr;
-  if (s.empty() || s[0] == '-') return false;
+  if (s.empty() || s[0] < '0' || s[0] > '9') return false;
+  errno = 0;
   out = std::strtoull(s.c_str(), &end, 10);
-  return *end == 0;
+  return *end == 0 && errno != ERANGE;
 }
 
 }  // namespace
@@ -91,8 +95,17 @@ std::optional<AppConfig> parseCommandLine(int argc, char** argv, const GameSetti
       c.exec += (c.exec.empty() ? "" : ";") + v;
     } else if (a == "--script") {
       if (!value(c.scriptFile)) return std::nullopt;
+      if (c.scriptFile.empty()) {
+        error = "--script needs a file name";
+        return std::nullopt;
+      }
     } else if (a == "--data-dir") {
       if (!value(c.engine.dataDir)) return std::nullopt;
+      // An empty folder name would quietly mean the player's real saves.
+      if (c.engine.dataDir.empty()) {
+        error = "--data-dir needs a folder name";
+        return std::nullopt;
+      }
     } else if (a == "--assets") {
       if (!value(v)) return std::nullopt;
       c.engine.assetsDir = v;

@@ -62,7 +62,13 @@ void buildMapScene(World& world, const TemplateLibrary& templates, std::shared_p
   const std::string& file = map->file;
   PendingFields pending;
   std::unordered_map<int, Entity*> byObject;
-  std::vector<std::pair<Entity*, int>> parentLinks;
+  struct ParentLink {
+    Entity* child;
+    std::string where;
+    int parentId;
+  };
+  std::vector<ParentLink> parentLinks;
+  std::unordered_map<int, std::string> whereById;
 
   world.beginBatch();
   try {
@@ -93,6 +99,7 @@ void buildMapScene(World& world, const TemplateLibrary& templates, std::shared_p
       e->setLocalRotation(obj.rotation);
       if (!obj.visible) e->setActive(false);
       byObject[obj.id] = e;
+      whereById[obj.id] = where;
 
       auto codec = std::make_shared<LoadRefCodec>(world, e, &byObject);
       // A rectangle drawn in the editor sizes the template's box.
@@ -102,7 +109,7 @@ void buildMapScene(World& world, const TemplateLibrary& templates, std::shared_p
       for (auto& [key, value] : obj.properties.items()) {
         if (key == "parent") {
           if (!value.is_number_integer()) throw ContentError(file, where + ": \"parent\" must be an object reference");
-          parentLinks.emplace_back(e, value.get<int>());
+          parentLinks.push_back({e, where, value.get<int>()});
           continue;
         }
         if (applyEntityProperty(*e, key, value, where, file)) continue;
@@ -111,10 +118,13 @@ void buildMapScene(World& world, const TemplateLibrary& templates, std::shared_p
                                        "\" declares \"" + key + "\"");
       }
     }
-    for (auto& [child, parentId] : parentLinks) {
-      auto it = byObject.find(parentId);
-      if (it == byObject.end()) throw ContentError(file, child->name() + ": parent object " + std::to_string(parentId) + " not found");
-      child->setParent(it->second, true);
+    for (const ParentLink& link : parentLinks) {
+      auto it = byObject.find(link.parentId);
+      if (it == byObject.end())
+        throw ContentError(file, link.where + ": parent object " + std::to_string(link.parentId) + " not found");
+      if (!link.child->setParent(it->second, true))
+        throw ContentError(file, link.where + ": its parent " + whereById[link.parentId] +
+                                     " is itself or lies below it (objects cannot be each other's parent)");
     }
     applyPending(pending);
   } catch (...) {

@@ -5,6 +5,7 @@
 #include "engine/content/templates_service.h"
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
+#include "engine/core/world_limits.h"
 #include "engine/scene/world_service.h"
 #include "engine/storage/saves_service.h"
 
@@ -37,11 +38,14 @@ class SaveRefCodec : public RefCodec {
   }
   EntityRef decode(const json& v) const override {
     if (v.is_object() && v.contains("scene")) {
-      auto it = sceneById.find(v["scene"].get<int>());
+      int id = 0;
+      fieldjson::fromJson(v["scene"], id);
+      auto it = sceneById.find(id);
       return it == sceneById.end() ? EntityRef{} : EntityRef(it->second);
     }
     if (v.is_object() && v.contains("spawned")) {
-      int i = v["spawned"].get<int>();
+      int i = -1;
+      fieldjson::fromJson(v["spawned"], i);
       return i >= 0 && i < static_cast<int>(spawned.size()) ? EntityRef(spawned[i]) : EntityRef{};
     }
     return {};
@@ -49,6 +53,17 @@ class SaveRefCodec : public RefCodec {
 };
 
 bool savable(const Entity& e) { return e.autoSave() && (e.sceneId() != 0 || !e.templateName().empty()); }
+
+// Only templates marked for the auto-save can come back from a save: anything
+// else (a loader that restores the save as it is made, say) is not the
+// save's to spawn.
+bool spawnableFromSave(const std::string& name) {
+  const json* def = templates().find(name);
+  return def && def->contains("autoSave") && (*def)["autoSave"] == true;
+}
+
+// Set while a save is restored, so that nothing made by the restore can start another.
+bool restoring = false;
 
 // The saved components of an entity, then those of its marked children that
 // cannot be found on their own (parts of a template, such as the player's
@@ -129,6 +144,14 @@ void restoreFields(Component& comp, const json& fields, const RefCodec& codec) {
 }  // namespace
 
 bool AutoSaveManager::loadAll() {
+  if (restoring) {
+    logWarning("save: a restore was asked for while one is under way; ignored");
+    return false;
+  }
+  restoring = true;
+  struct Done {
+    ~Done() { restoring = false; }
+  } done;
   auto data = saves().getJson(saveKey, saves().defaultFile());
   if (!data || !data->is_object() || !data->contains("entities")) return false;
   World& w = eng::world();
@@ -161,6 +184,8 @@ bool AutoSaveManager::loadAll() {
       if (!entry.is_object()) throw std::runtime_error("an entry is not an object");
       saved.position = read(entry, "position", Vec2{});
       saved.rotation = read(entry, "rotation", 0.0f);
+      if (std::string problem = positionProblem(saved.position) + rotationProblem(saved.rotation); !problem.empty())
+        throw std::runtime_error(problem);
       saved.active = read(entry, "active", true);
       if (entry.contains("scene")) {
         const int id = read(entry, "scene", 0);
@@ -169,14 +194,16 @@ bool AutoSaveManager::loadAll() {
         if (it != codec.sceneById.end()) saved.entity = it->second;
       } else {
         const std::string tmpl = read(entry, "template", std::string());
-        if (templates().contains(tmpl)) {
+        if (!templates().contains(tmpl)) {
+          logWarning("the save names an unknown template \"" + tmpl + "\"; skipped");
+        } else if (!spawnableFromSave(tmpl)) {
+          logWarning("the save names template \"" + tmpl + "\", which is not one the auto-save keeps; skipped");
+        } else {
           SpawnOptions at;
           at.position = saved.position;
           at.rotation = saved.rotation;
           saved.entity = templates().spawn(w, tmpl, at);
           saved.entity->setAutoSave(true);
-        } else {
-          logWarning("the save names an unknown template \"" + tmpl + "\"; skipped");
         }
         // Spawned entries keep their index even when skipped: links count on it.
         codec.spawned.push_back(saved.entity);

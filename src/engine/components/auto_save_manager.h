@@ -15,7 +15,9 @@ class AutoSaveManager : public Component {
   std::string saveKey = "AutoSave";
 
   void saveAll();
-  /// Returns false when the save holds nothing to restore.
+  /// Returns false when the save holds nothing to restore, or when a restore
+  /// is already under way (something the restore made asked for another).
+  /// Run-time entries are spawned only from templates marked "autoSave".
   bool loadAll();
 };
 

@@ -36,9 +36,15 @@ std::vector<std::string> Console::split(const std::string& line) {
 
 Entity* Console::findEntity(const std::string& selector) {
   World& w = eng::world();
-  if (selector.starts_with("tag:")) return w.findWithTag(selector.substr(4));
-  if (selector.starts_with("with:")) return w.findWithComponent(selector.substr(5));
-  return w.find(selector);
+  const bool byTag = selector.starts_with("tag:"), byComponent = selector.starts_with("with:");
+  const std::string key = byTag ? selector.substr(4) : byComponent ? selector.substr(5) : selector;
+  // Active entities first, as the game sees them; then inactive ones, so that
+  // an entity hidden with "set NAME.active false" can still be shown again.
+  if (Entity* e = byTag ? w.findWithTag(key) : byComponent ? w.findWithComponent(key) : w.find(key)) return e;
+  for (Entity* e : w.allEntities())
+    if (!e->destroyed() && (byTag ? e->tag() == key : byComponent ? e->getByClass(key) != nullptr : e->name() == key))
+      return e;
+  return nullptr;
 }
 
 void Console::record(const std::string& line) {

@@ -51,7 +51,8 @@ class Console {
   std::function<void(const std::string&)> printLine;
 
   // Entity and component look-up shared by the commands:
-  // ENTITY is a name, "tag:TAG" or "with:COMPONENT".
+  // ENTITY is a name, "tag:TAG" or "with:COMPONENT". An active entity is
+  // preferred; an inactive one is found too.
   static Entity* findEntity(const std::string& selector);
   static std::vector<std::string> split(const std::string& line);
 

@@ -6,6 +6,7 @@
 #include "engine/console/console.h"
 #include "engine/core/run_mode.h"
 #include "engine/core/time_service.h"
+#include "engine/core/world_limits.h"
 #include "engine/input/device_names.h"
 #include "engine/input/input_service.h"
 #include "engine/render/renderer_service.h"
@@ -17,6 +18,9 @@ namespace eng {
 namespace {
 
 using nlohmann::json;
+
+// Longer waits are typing mistakes; headless, they would overflow the frame count.
+constexpr float kMaxWaitSeconds = 86400;
 
 struct Target {
   Entity* entity = nullptr;
@@ -31,7 +35,7 @@ class ConsoleRefCodec : public RefCodec {
     if (value.is_null() || value == "none") return {};
     std::string selector = value.get<std::string>();
     Entity* e = Console::findEntity(selector);
-    if (!e) throw std::runtime_error("no active entity \"" + selector + "\"");
+    if (!e) throw std::runtime_error("no entity \"" + selector + "\"");
     return EntityRef(e);
   }
 };
@@ -42,7 +46,7 @@ Target resolve(const std::string& path) {
   Target t;
   std::string selector = path.substr(0, dot);
   t.entity = Console::findEntity(selector);
-  if (!t.entity) throw std::runtime_error("no active entity \"" + selector + "\"");
+  if (!t.entity) throw std::runtime_error("no entity \"" + selector + "\"");
   std::string rest = path.substr(dot + 1);
   auto dot2 = rest.find('.');
   if (dot2 == std::string::npos) {
@@ -90,7 +94,9 @@ void Console::registerBuiltins() {
   add("wait", "wait S — advance S seconds of frames", [](const auto& args, auto&) {
     if (auto r = needArgs(args, 1, "wait S"); !r.ok) return r;
     float s = fieldjson::parseText(args[0], FieldType::Float).template get<float>();
-    if (s < 0) return CommandResult::fail("wait: S must not be negative");
+    if (!(s >= 0 && s <= kMaxWaitSeconds))
+      return CommandResult::fail("wait: S must be from 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds)) +
+                                 " seconds");
     CommandResult r;
     if (runMode().headless) r.framesToAdvance = static_cast<int>(std::lround(s / runMode().frameTime));
     else r.secondsToAdvance = s;
@@ -99,6 +105,7 @@ void Console::registerBuiltins() {
   add("key", "key NAME down|up", [](const auto& args, auto&) {
     if (auto r = needArgs(args, 2, "key NAME down|up"); !r.ok) return r;
     if (args[1] != "down" && args[1] != "up") return CommandResult::fail("key: say down or up");
+    if (!isKeyName(args[0])) return CommandResult::fail("key: no key named \"" + args[0] + "\" (SDL names: w, Left, Space)");
     input().setKey(args[0], args[1] == "down");
     return CommandResult{};
   });
@@ -113,6 +120,8 @@ void Console::registerBuiltins() {
     if (auto r = needArgs(args, 2, "axis NAME VALUE"); !r.ok) return r;
     float v = fieldjson::parseText(args[1], FieldType::Float).template get<float>();
     if (!input().overrideAxis(args[0], v)) return CommandResult::fail("axis: no axis named \"" + args[0] + "\"");
+    // Centred hands the axis back to the keys and sticks, as letting go of a stick does.
+    if (v == 0) input().clearAxisOverride(args[0]);
     return CommandResult{};
   });
   add("mouse", "mouse X Y — pointer at screen pixels", [](const auto& args, auto&) {
@@ -203,9 +212,12 @@ void Console::registerBuiltins() {
       if (t.member == "position") {
         Vec2 p;
         fieldjson::fromJson(fieldjson::parseText(value, FieldType::Vec2), p);
+        if (std::string problem = positionProblem(p); !problem.empty()) return CommandResult::fail("set: " + problem);
         t.entity->setPosition(p);
       } else if (t.member == "rotation") {
-        t.entity->setRotation(fieldjson::parseText(value, FieldType::Float).template get<float>());
+        const float degrees = fieldjson::parseText(value, FieldType::Float).template get<float>();
+        if (std::string problem = rotationProblem(degrees); !problem.empty()) return CommandResult::fail("set: " + problem);
+        t.entity->setRotation(degrees);
       } else if (t.member == "active") {
         t.entity->setActive(fieldjson::parseText(value, FieldType::Bool).template get<bool>());
       } else {

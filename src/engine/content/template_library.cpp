@@ -2,6 +2,7 @@
 
 #include "engine/core/content_error.h"
 #include "engine/core/json_file.h"
+#include "engine/core/world_limits.h"
 #include "engine/scene/component_class.h"
 #include "engine/scene/world.h"
 
@@ -149,9 +150,25 @@ Entity* TemplateLibrary::buildNode(World& world, const json& def, Entity* parent
 
   if (def.contains("tag")) e->setTag(read<std::string>(def, "tag", "", file));
   if (def.contains("autoSave")) e->setAutoSave(read<bool>(def, "autoSave", false, file));
-  if (def.contains("position")) e->setLocalPosition(read<Vec2>(def, "position", {}, file));
-  if (def.contains("rotation")) e->setLocalRotation(read<float>(def, "rotation", 0, file));
-  if (def.contains("scale")) e->setLocalScale(read<Vec2>(def, "scale", {1, 1}, file));
+  // Checked here, where the file and entity can be named, before physics sees them.
+  auto sane = [&](const char* key, const std::string& problem) {
+    if (!problem.empty()) throw ContentError(file, name + ": \"" + key + "\": " + problem);
+  };
+  if (def.contains("position")) {
+    const Vec2 p = read<Vec2>(def, "position", {}, file);
+    sane("position", positionProblem(p));
+    e->setLocalPosition(p);
+  }
+  if (def.contains("rotation")) {
+    const float r = read<float>(def, "rotation", 0, file);
+    sane("rotation", rotationProblem(r));
+    e->setLocalRotation(r);
+  }
+  if (def.contains("scale")) {
+    const Vec2 s = read<Vec2>(def, "scale", {1, 1}, file);
+    sane("scale", scaleProblem(s));
+    e->setLocalScale(s);
+  }
   if (def.contains("depth")) e->setDepth(read<float>(def, "depth", 0, file));
   if (def.contains("active")) e->setActive(read<bool>(def, "active", true, file));
 
@@ -197,6 +214,8 @@ Entity* TemplateLibrary::build(World& world, const json& definition, Entity* par
 Entity* TemplateLibrary::spawn(World& world, const std::string& name, const SpawnOptions& options) const {
   const json* def = find(name);
   if (!def) throw ContentError("assets/templates", "unknown template \"" + name + "\"");
+  if (std::string problem = positionProblem(options.position) + rotationProblem(options.rotation); !problem.empty())
+    throw ContentError(sourceOf(name), "spawning \"" + name + "\": " + problem);
   PendingFields pending;
   world.beginBatch();
   Entity* e = nullptr;

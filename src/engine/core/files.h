@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and folder walks for the content loaders.
 #include <filesystem>
+#include <cstddef>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -9,8 +10,12 @@
 
 namespace eng {
 
-// The file's bytes, or nothing when it cannot be opened.
-std::optional<std::string> readWholeFile(const std::filesystem::path& file);
+// Content and save files are far smaller; anything bigger is not one of ours.
+inline constexpr std::size_t kMaxReadBytes = 256u << 20;
+
+// The file's bytes, or nothing when it cannot be opened, is a folder, or holds
+// more than maxBytes (a device such as /dev/zero never ends).
+std::optional<std::string> readWholeFile(const std::filesystem::path& file, std::size_t maxBytes = kMaxReadBytes);
 
 // The regular files anywhere under dir whose extension, in lower case, is one
 // of extensions (written ".png"), sorted so every run loads them in one order.

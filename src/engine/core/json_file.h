@@ -9,9 +9,18 @@
 
 namespace eng {
 
+// No file of ours nests deeper than this; a deeper one is hand-made to hurt
+// (every walk over it, and the writer, would recurse once per level).
+inline constexpr int kMaxJsonNesting = 100;
+
+// Whether no array or object in the JSON text lies more than maxDepth deep.
+// Counts brackets outside strings, so it needs no parse and no recursion.
+bool jsonNestingWithin(std::string_view text, int maxDepth = kMaxJsonNesting);
+
 // The parsed file. Throws ContentError naming it when it cannot be opened
-// ("file not found") or is not JSON ("not valid JSON ..."); what the document
-// must hold is the caller's to check.
+// ("file not found"), is not JSON ("not valid JSON ...") or nests deeper than
+// kMaxJsonNesting ("nested too deeply"); what the document must hold is the
+// caller's to check.
 nlohmann::json readJsonFile(const std::filesystem::path& file);
 
 // The first key of an object that is not one of allowed, or nothing when every

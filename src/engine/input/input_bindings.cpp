@@ -121,9 +121,11 @@ const json& section(const json& root, const char* name, const std::string& file)
 
 InputBindings InputBindings::parse(std::string_view text, const std::string& fileName) {
   json root;
+  if (!jsonNestingWithin(text)) throw ContentError(fileName, "not valid JSON: nested too deeply");
   try {
     root = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
+    // Parse errors, and numbers out of range such as 1e400, alike.
     throw ContentError(fileName, std::string("not valid JSON: ") + e.what());
   }
   if (!root.is_object()) throw ContentError(fileName, "must hold a JSON object");

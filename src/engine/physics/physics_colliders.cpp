@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/world_limits.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/world_impl.h"
 
@@ -12,22 +13,28 @@ namespace {
 // Box2D cannot take shapes without area; a thousandth of a unit across stands in for zero.
 constexpr float kMinExtent = 0.0005f;
 
-Vec2 halfExtents(const ColliderDef& def) {
-  return {std::max(def.size.x * 0.5f, kMinExtent), std::max(def.size.y * 0.5f, kMinExtent)};
-}
+// A NaN or a size beyond the world would trip Box2D's assertions and end the
+// game, so shapes keep between the smallest extent and the world's size.
+float extent(float v) { return std::isfinite(v) ? std::clamp(v, kMinExtent, kWorldBound) : kMinExtent; }
 
-float circleRadius(const ColliderDef& def) { return std::max(def.radius, kMinExtent); }
+Vec2 halfExtents(const ColliderDef& def) { return {extent(def.size.x * 0.5f), extent(def.size.y * 0.5f)}; }
+
+float circleRadius(const ColliderDef& def) { return extent(def.radius); }
+
+Vec2 shapeOffset(const ColliderDef& def) { return positionProblem(def.offset).empty() ? def.offset : Vec2{}; }
+
+float shapeAngle(const ColliderDef& def) { return rotationProblem(def.angle).empty() ? def.angle : 0.0f; }
 
 }  // namespace
 
 void makeShape(const ColliderDef& def, QueryShape& out) {
   if (def.shape == ColliderDef::Circle) {
-    out.circle.m_p = toB2(def.offset);
+    out.circle.m_p = toB2(shapeOffset(def));
     out.circle.m_radius = circleRadius(def) * kMetresPerUnit;
     out.shape = &out.circle;
   } else {
     Vec2 h = halfExtents(def) * kMetresPerUnit;
-    out.polygon.SetAsBox(h.x, h.y, toB2(def.offset), def.angle * kDegToRad);
+    out.polygon.SetAsBox(h.x, h.y, toB2(shapeOffset(def)), shapeAngle(def) * kDegToRad);
     out.shape = &out.polygon;
   }
 }

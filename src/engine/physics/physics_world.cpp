@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/core/log.h"
+#include "engine/core/world_limits.h"
 #include "engine/physics/world_impl.h"
 
 namespace eng {
@@ -19,6 +21,15 @@ b2BodyType b2Type(BodyType type) {
 }
 
 const std::vector<ColliderId> kNoColliders;
+
+// The last guard before Box2D, whose assertions end the game: callers check
+// what files and the console give them and name the source; anything still
+// insane here is refused with an error.
+bool refused(const std::string& problem, const char* call) {
+  if (problem.empty()) return false;
+  logError(std::string("physics: ") + call + " refused: " + problem);
+  return true;
+}
 
 }  // namespace
 
@@ -79,8 +90,10 @@ BodyId PhysicsWorld::createBody(const BodyDef& def) {
   }
   b2BodyDef bd;
   bd.type = b2Type(def.type);
-  bd.position = toB2(def.position);
-  bd.angle = def.angle * kDegToRad;
+  if (!refused(positionProblem(def.position) + rotationProblem(def.angle), "a new body (placed at the origin)")) {
+    bd.position = toB2(def.position);
+    bd.angle = def.angle * kDegToRad;
+  }
   bd.fixedRotation = def.fixedRotation;
   bd.linearDamping = def.linearDamping;
   bd.bullet = def.bullet;
@@ -150,6 +163,7 @@ float PhysicsWorld::angle(BodyId id) const {
 }
 
 void PhysicsWorld::setTransform(BodyId id, Vec2 position, float angle) {
+  if (refused(positionProblem(position) + rotationProblem(angle), "a move")) return;
   if (BodyRecord* r = impl_->body(id)) r->body->SetTransform(toB2(position), angle * kDegToRad);
 }
 
@@ -159,19 +173,23 @@ Vec2 PhysicsWorld::velocity(BodyId id) const {
 }
 
 void PhysicsWorld::setVelocity(BodyId id, Vec2 velocity) {
+  if (refused(velocityProblem(velocity), "a velocity")) return;
   if (BodyRecord* r = impl_->body(id)) r->body->SetLinearVelocity(toB2(velocity));
 }
 
 // Mass is the same in both unit systems, so forces and impulses scale like lengths.
 void PhysicsWorld::addForce(BodyId id, Vec2 force) {
+  if (refused(isFinite(force) ? "" : "a force must be finite", "a force")) return;
   if (BodyRecord* r = impl_->body(id)) r->body->ApplyForceToCenter(toB2(force), true);
 }
 
 void PhysicsWorld::addImpulse(BodyId id, Vec2 impulse) {
+  if (refused(isFinite(impulse) ? "" : "an impulse must be finite", "an impulse")) return;
   if (BodyRecord* r = impl_->body(id)) r->body->ApplyLinearImpulseToCenter(toB2(impulse), true);
 }
 
 void PhysicsWorld::movePosition(BodyId id, Vec2 target) {
+  if (refused(positionProblem(target), "a move")) return;
   if (BodyRecord* r = impl_->body(id)) r->moveTarget = target;
 }
 

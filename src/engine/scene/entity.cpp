@@ -105,11 +105,15 @@ Vec2 Entity::transformPoint(Vec2 local) const {
   return position() + rotate({local.x * s.x, local.y * s.y}, rotation());
 }
 
-void Entity::setParent(Entity* parent, bool keepWorldPosition) {
-  if (parent == parent_) return;
-  // A parent inside this entity's own subtree would close a loop.
-  for (const Entity* up = parent; up; up = up->parent_)
-    if (up == this) return;
+bool Entity::isDescendantOf(const Entity* other) const {
+  for (const Entity* e = parent_; e; e = e->parent_)
+    if (e == other) return true;
+  return false;
+}
+
+bool Entity::setParent(Entity* parent, bool keepWorldPosition) {
+  if (parent == this || (parent && parent->isDescendantOf(this))) return false;
+  if (parent == parent_) return true;
   Vec2 worldPos = position();
   float worldRot = rotation();
   if (parent_) std::erase(parent_->children_, this);
@@ -121,6 +125,7 @@ void Entity::setParent(Entity* parent, bool keepWorldPosition) {
   }
   touchTransform();
   refreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+  return true;
 }
 
 Entity* Entity::findChild(const std::string& name) const {

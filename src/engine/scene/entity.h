@@ -68,9 +68,12 @@ class Entity {
   // Hierarchy.
   Entity* parent() const { return parent_; }
   const std::vector<Entity*>& children() const { return children_; }
-  /// Moves the entity under `parent` (null: to the top). Refused when the
-  /// parent is the entity itself or one of its descendants.
-  void setParent(Entity* parent, bool keepWorldPosition = true);
+  /// Moves the entity under `parent` (null: to the top). Refused (false, nothing
+  /// changes) when the parent is the entity itself or one of its descendants:
+  /// the tree would become a loop and every transform would recurse forever.
+  bool setParent(Entity* parent, bool keepWorldPosition = true);
+  /// True when this entity lies somewhere below other.
+  bool isDescendantOf(const Entity* other) const;
   Entity* findChild(const std::string& name) const;
   /// Path of child names separated by '/', e.g. "Body/Eyes".
   Entity* findByPath(const std::string& path) const;

@@ -1,6 +1,10 @@
 #include "engine/scene/field.h"
 
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -57,9 +61,13 @@ std::vector<std::string> splitList(std::string s, char open, char close) {
   throw std::runtime_error(std::string("expected ") + expected + ", got " + j.dump());
 }
 
+// A number beyond a float's range would become an infinity on the way in.
 float number(const json& j, const char* expected) {
   if (!j.is_number()) wrong(expected, j);
-  return j.get<float>();
+  const double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+    throw std::runtime_error(std::string("expected ") + expected + " within a float's range, got " + j.dump());
+  return static_cast<float>(d);
 }
 
 // "#rrggbb" or "#aarrggbb", the way Tiled writes colours with alpha.
@@ -88,9 +96,15 @@ void fromJson(const json& j, bool& v) {
 }
 
 void fromJson(const json& j, int& v) {
-  if (j.is_number_integer()) v = j.get<int>();
-  else if (j.is_number_float() && j.get<double>() == static_cast<int>(j.get<double>())) v = static_cast<int>(j.get<double>());
-  else wrong("a whole number", j);
+  constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+  const bool whole = j.is_number_integer() || (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>());
+  if (!whole) wrong("a whole number", j);
+  // Read through a double so that an integer beyond int is refused rather than wrapped.
+  const double d = j.is_number_unsigned() ? static_cast<double>(j.get<std::uint64_t>())
+                   : j.is_number_integer() ? static_cast<double>(j.get<std::int64_t>())
+                                           : j.get<double>();
+  if (!(d >= lo && d <= hi)) throw std::runtime_error("expected a whole number within an int's range, got " + j.dump());
+  v = static_cast<int>(d);
 }
 
 void fromJson(const json& j, float& v) { v = number(j, "a number"); }
@@ -139,16 +153,22 @@ void fromJson(const json& j, std::vector<std::string>& v) {
 }
 
 namespace {
+// Typed text becomes a number only when it fits: "inf", "nan", "1e400" and
+// whole numbers beyond an int are refused, not turned into infinities or wrapped.
 json parseNumber(const std::string& text, bool integer) {
   std::string t = trim(text);
   char* end = nullptr;
+  errno = 0;
   if (integer) {
-    long v = std::strtol(t.c_str(), &end, 10);
+    long long v = std::strtoll(t.c_str(), &end, 10);
     if (t.empty() || *end) throw std::runtime_error("'" + text + "' is not a whole number");
+    if (errno == ERANGE || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+      throw std::runtime_error("'" + text + "' is too large");
     return static_cast<int>(v);
   }
   float v = std::strtof(t.c_str(), &end);
   if (t.empty() || *end) throw std::runtime_error("'" + text + "' is not a number");
+  if (!std::isfinite(v)) throw std::runtime_error("'" + text + "' is not a finite number");
   return v;
 }
 }  // namespace

@@ -1,12 +1,15 @@
 #include "engine/storage/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "engine/core/log.h"
@@ -40,7 +43,44 @@ void syncDirectory(const std::filesystem::path& dir) {
   ::close(fd);
 }
 
+// The process id in "<target>.<pid>.<n>.tmp" when the name has that shape
+// and the target is a save or settings file.
+std::optional<long> temporaryOwner(const std::string& name) {
+  if (!name.ends_with(".tmp")) return std::nullopt;
+  const std::string rest = name.substr(0, name.size() - 4);
+  const auto counterDot = rest.rfind('.');
+  if (counterDot == std::string::npos || counterDot == 0) return std::nullopt;
+  const auto pidDot = rest.rfind('.', counterDot - 1);
+  if (pidDot == std::string::npos) return std::nullopt;
+  auto digits = [](std::string_view s) {
+    return !s.empty() && s.size() < 12 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::string pid = rest.substr(pidDot + 1, counterDot - pidDot - 1);
+  if (!digits(pid) || !digits(std::string_view(rest).substr(counterDot + 1))) return std::nullopt;
+  const std::string target = rest.substr(0, pidDot);
+  if (!target.ends_with(".es3") && !target.ends_with(".json")) return std::nullopt;
+  return std::stol(pid);
+}
+
+bool processAlive(long pid) { return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM); }
+
 }  // namespace
+
+int removeStaleTemporaries(const std::filesystem::path& dir) {
+  int removed = 0;
+  std::error_code ec;
+  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    const std::optional<long> owner = temporaryOwner(it->path().filename().string());
+    if (!owner || (*owner != ::getpid() && processAlive(*owner))) continue;
+    std::error_code removeError;
+    if (std::filesystem::remove(it->path(), removeError)) ++removed;
+  }
+  if (removed > 0)
+    logInfo("removed " + std::to_string(removed) + " unfinished save write" + (removed == 1 ? "" : "s") + " in " +
+            dir.string());
+  return removed;
+}
 
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
   // The temporary name is unique per process and write, so two games sharing

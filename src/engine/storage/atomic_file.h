@@ -11,4 +11,10 @@ namespace eng {
 // target is then untouched and no temporary file is left behind.
 bool writeFileAtomically(const std::filesystem::path& target, std::string_view bytes);
 
+// Deletes the temporaries that writes of saves and settings ("*.es3" and
+// "*.json" targets) left in dir when their process was killed mid-write: those
+// whose process is gone, and any bearing this process's id, since it has not
+// written yet when it calls this at start. Returns how many went.
+int removeStaleTemporaries(const std::filesystem::path& dir);
+
 }  // namespace eng

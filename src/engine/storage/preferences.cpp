@@ -34,7 +34,7 @@ void Preferences::set(const std::string& key, const SaveValue& value) {
 bool Preferences::hasKey(const std::string& key) const { return contents_.values.contains(key); }
 
 void Preferences::flush() {
-  if (contents_.dirty) writeStoreFile(path_, contents_);
+  if (contents_.dirty && !writeStoreFile(path_, contents_)) ++failedWrites_;
 }
 
 }  // namespace eng

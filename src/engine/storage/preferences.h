@@ -27,12 +27,15 @@ class Preferences {
   bool hasKey(const std::string& key) const;
   // Writes the file if anything changed since the last flush.
   void flush();
+  /// Flushes that failed (each logged as it happened).
+  int failedWrites() const { return failedWrites_; }
 
  private:
   void set(const std::string& key, const SaveValue& value);
 
   std::filesystem::path path_;
   StoreFile contents_;
+  int failedWrites_ = 0;
 };
 
 }  // namespace eng

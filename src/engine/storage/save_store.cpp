@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/storage/atomic_file.h"
 
 namespace eng {
 namespace {
@@ -30,6 +31,7 @@ SaveStore::SaveStore(std::filesystem::path directory, std::string defaultFile)
   std::error_code ec;
   std::filesystem::create_directories(directory_, ec);
   if (ec) logError("cannot create save directory " + directory_.string() + " (" + ec.message() + ")");
+  else removeStaleTemporaries(directory_);
 }
 
 StoreFile* SaveStore::load(const std::string& file) const {
@@ -42,15 +44,19 @@ StoreFile* SaveStore::load(const std::string& file) const {
   return &it->second;
 }
 
+void SaveStore::write(const std::string& file, StoreFile& cached) {
+  if (!writeStoreFile(directory_ / file, cached)) ++failedWrites_;
+}
+
 void SaveStore::changed(const std::string& file, StoreFile& cached) {
   cached.dirty = true;
-  if (openBatches_ == 0) writeStoreFile(directory_ / file, cached);
+  if (openBatches_ == 0) write(file, cached);
 }
 
 void SaveStore::endBatch() {
   if (--openBatches_ > 0) return;
   for (auto& [name, cached] : files_)
-    if (cached.dirty) writeStoreFile(directory_ / name, cached);
+    if (cached.dirty) write(name, cached);
 }
 
 void SaveStore::put(const std::string& key, SaveValue value) { put(key, std::move(value), defaultFile_); }

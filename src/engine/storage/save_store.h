@@ -38,7 +38,8 @@ class SaveStore {
     SaveStore* store_;
   };
 
-  // Creates directory when missing. Keys given without a file go to defaultFile.
+  // Creates directory when missing and clears the temporaries that killed
+  // writes left in it. Keys given without a file go to defaultFile.
   SaveStore(std::filesystem::path directory, std::string defaultFile);
 
   const std::filesystem::path& directory() const { return directory_; }
@@ -77,6 +78,8 @@ class SaveStore {
   // Removes the file at once, batch or not; later puts start it afresh.
   void deleteFile(const std::string& file);
   void deleteKey(const std::string& key, const std::string& file);
+  /// Writes that failed (each logged as it happened): a full or read-only disk.
+  int failedWrites() const { return failedWrites_; }
 
  private:
   template <class T>
@@ -85,11 +88,13 @@ class SaveStore {
   StoreFile* load(const std::string& file) const;
   void changed(const std::string& file, StoreFile& cached);
   void endBatch();
+  void write(const std::string& file, StoreFile& cached);
 
   std::filesystem::path directory_;
   std::string defaultFile_;
   mutable std::map<std::string, StoreFile, std::less<>> files_;
   int openBatches_ = 0;
+  int failedWrites_ = 0;
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/core/files.h"
+#include "engine/core/json_file.h"
 #include "engine/core/log.h"
 #include "engine/storage/atomic_file.h"
 
@@ -73,12 +74,25 @@ double readableDouble(float f) {
 }
 
 StoreFile unreadable(const std::filesystem::path& path, const std::string& why) {
-  logWarning(path.string() + ": unreadable (" + why + "); reading it as empty and keeping it as " +
-             path.filename().string() + ".corrupt");
+  logWarning(path.string() + ": unreadable (" + why + "); reading it as empty and keeping it aside as " +
+             path.filename().string() + ".corrupt before it is replaced");
   StoreFile file;
   file.onDisk = true;
   file.corrupt = true;
   return file;
+}
+
+// "<file>.corrupt", or "<file>.corrupt.2", ".3" ... when earlier ones are
+// taken: a second unreadable file never replaces the first one kept.
+std::optional<std::filesystem::path> freeAsideName(const std::filesystem::path& path) {
+  constexpr int kMaxKept = 1000;
+  for (int n = 1; n <= kMaxKept; ++n) {
+    std::filesystem::path aside = path;
+    aside += n == 1 ? std::string(".corrupt") : ".corrupt." + std::to_string(n);
+    std::error_code ec;
+    if (!std::filesystem::exists(aside, ec) && !ec) return aside;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -88,13 +102,17 @@ StoreFile readStoreFile(const std::filesystem::path& path) {
   if (!std::filesystem::exists(path, ec)) return {};
   const auto bytes = readWholeFile(path);
   if (!bytes) return unreadable(path, "cannot be read");
+  // Deeper nesting is no file of ours, and every later walk over it (the
+  // writer's too) would recurse once per level.
+  if (!jsonNestingWithin(*bytes)) return unreadable(path, "nested too deeply");
   json doc;
   try {
     doc = json::parse(*bytes);
-  } catch (const json::parse_error& e) {
+    if (const std::string problem = problemWith(doc); !problem.empty()) return unreadable(path, problem);
+  } catch (const json::exception& e) {
+    // Parse errors, and numbers out of range such as 1e400, alike.
     return unreadable(path, e.what());
   }
-  if (const std::string problem = problemWith(doc); !problem.empty()) return unreadable(path, problem);
   StoreFile file;
   file.values = std::move(doc["values"]);
   file.onDisk = true;
@@ -105,19 +123,20 @@ bool writeStoreFile(const std::filesystem::path& path, StoreFile& file) {
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   if (file.corrupt) {
-    std::filesystem::path aside = path;
-    aside += ".corrupt";
-    std::filesystem::rename(path, aside, ec);
-    if (ec && ec != std::errc::no_such_file_or_directory) {
-      logError("cannot keep " + path.string() + " aside as .corrupt (" + ec.message() + "); not replacing it");
+    const std::optional<std::filesystem::path> aside = freeAsideName(path);
+    if (aside) std::filesystem::rename(path, *aside, ec);
+    if (!aside || (ec && ec != std::errc::no_such_file_or_directory)) {
+      logError("cannot keep " + path.string() + " aside (" + (aside ? ec.message() : "too many kept already") +
+               "); not replacing it");
       return false;
     }
     file.corrupt = false;
   }
   const json doc = {{"version", kVersion}, {"values", file.values}};
+  // Compact: indenting a deep value costs its depth in spaces on every line.
   // Strings that are not valid UTF-8 are written with replacement characters
   // rather than failing the whole save.
-  if (!writeFileAtomically(path, doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n")) return false;
+  if (!writeFileAtomically(path, doc.dump(-1, ' ', false, json::error_handler_t::replace) + "\n")) return false;
   file.onDisk = true;
   file.dirty = false;
   return true;

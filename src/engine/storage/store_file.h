@@ -1,6 +1,7 @@
 #pragma once
 // The file format shared by the save store and the preferences, and the
-// in-memory copy of one such file. A file is pretty-printed JSON:
+// in-memory copy of one such file. A file is JSON on one line (shown spread
+// out here):
 //
 //   {
 //     "version": 1,
@@ -38,12 +39,15 @@ struct StoreFile {
   bool dirty = false;    // values has changes not yet written
 };
 
-// Reads path. A missing file gives an empty StoreFile; an unreadable one gives
-// an empty StoreFile marked corrupt, after one warning naming the file.
+// Reads path. A missing file gives an empty StoreFile; an unreadable one (not
+// JSON, a number out of range, nested deeper than kMaxJsonNesting, not the
+// shape above) gives an empty StoreFile marked corrupt, after one warning
+// naming the file. Never throws.
 StoreFile readStoreFile(const std::filesystem::path& path);
 
 // Writes file atomically to path, first renaming an unreadable original to
-// "<path>.corrupt". Clears dirty on success; logs and returns false otherwise.
+// "<path>.corrupt" (or ".corrupt.2", ".corrupt.3" ... when that is taken).
+// Clears dirty on success; logs and returns false otherwise.
 bool writeStoreFile(const std::filesystem::path& path, StoreFile& file);
 
 // The tagged entry for a value. Non-finite floats have no JSON form: nothing.

@@ -2,10 +2,12 @@
 // from their templates, scene entities matched by map id, and links kept.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "support/headless_app.h"
 #include "engine/components/auto_save_manager.h"
+#include "engine/core/log.h"
 
 namespace {
 
@@ -24,6 +26,18 @@ void Crate::describe(eng::ClassBuilder& c) {
       .saved({"open", "scrap", "partner"});
 }
 GRUBBLES_COMPONENT(Crate)
+
+// Restores the save as soon as it is made, as the game's loader does.
+class Restorer : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(Restorer)
+  static inline int made = 0;
+  void onCreate() override {
+    ++made;
+    if (eng::Entity* e = world().find("AutoSaveManager")) e->get<eng::AutoSaveManager>()->loadAll();
+  }
+};
+void Restorer::describe(eng::ClassBuilder&) {}
+GRUBBLES_COMPONENT(Restorer)
 
 class AutoSaveTest : public eng::testing::HeadlessAppTest {
  protected:
@@ -136,6 +150,35 @@ TEST_F(AutoSaveTest, ABadSaveIsIgnoredOrSkippedPieceByPiece) {
   EXPECT_EQ(spawned[0]->scrap, 0);
   EXPECT_EQ(w.find("placed")->get<Crate>()->partner.get(), &spawned[0]->entity())
       << "a skipped spawned entry keeps the later indices right";
+}
+
+// A save naming the loader's own template used to recurse until the stack ran out.
+TEST_F(AutoSaveTest, ARestoreSpawnsOnlyAutoSavedTemplatesAndNeverStartsAnother) {
+  eng::World& w = app->engine().world;
+  app->engine().templates.add("Loader", nlohmann::json::parse(R"({"components": [{"type": "Restorer"}]})"));
+  app->engine().templates.add("MarkedLoader",
+                              nlohmann::json::parse(R"({"autoSave": true, "components": [{"type": "Restorer"}]})"));
+  std::vector<std::string> warnings;
+  auto previous = eng::setLogSink([&](eng::LogLevel level, std::string_view m) {
+    if (level == eng::LogLevel::Warning) warnings.emplace_back(m);
+  });
+  app->engine().saves->putJson("AutoSave", nlohmann::json::parse(R"({"version": 1, "scene": "", "entities": [
+      {"template": "Loader"}, {"template": "MarkedLoader"}, {"template": "MarkedLoader"},
+      {"template": "TestCrate", "position": [1e30, 0]}, {"template": "TestCrate", "position": [0, 0], "rotation": 1e30},
+      {"template": "TestCrate", "position": [2, 0]}]})"), app->engine().saves->defaultFile());
+  Restorer::made = 0;
+  ASSERT_TRUE(buildScene()->loadAll());
+  eng::setLogSink(previous);
+  w.endFrame();
+  EXPECT_EQ(Restorer::made, 2) << "the unmarked loader is skipped; each marked one is made once";
+  EXPECT_EQ(w.each<Crate>().toVector().size(), 2u) << "the unmarked scene crate and the one at a sane place";
+  auto said = [&](const std::string& text) {
+    return std::count_if(warnings.begin(), warnings.end(), [&](const std::string& m) { return m.find(text) != std::string::npos; });
+  };
+  EXPECT_EQ(said("\"Loader\", which is not one the auto-save keeps"), 1);
+  EXPECT_EQ(said("while one is under way"), 2);
+  EXPECT_EQ(said("a position must be a finite number"), 1);
+  EXPECT_EQ(said("a rotation must be a finite number"), 1);
 }
 
 TEST_F(AutoSaveTest, NothingSavedLoadsNothing) {

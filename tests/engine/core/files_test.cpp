@@ -11,6 +11,9 @@ TEST_F(FilesTest, ReadWholeFileKeepsEveryByte) {
   EXPECT_EQ(eng::readWholeFile(write("bin.dat", bytes)), bytes);
   EXPECT_EQ(eng::readWholeFile(write("empty.txt", "")), "") << "an empty file is read, not refused";
   EXPECT_EQ(eng::readWholeFile(dir / "missing.txt"), std::nullopt);
+  EXPECT_EQ(eng::readWholeFile(dir), std::nullopt) << "a folder is not a file";
+  EXPECT_EQ(eng::readWholeFile(write("big.dat", bytes), 6), std::nullopt) << "larger than asked for";
+  EXPECT_EQ(eng::readWholeFile("/dev/zero", 1 << 20), std::nullopt) << "a device that never ends";
 }
 
 TEST_F(FilesTest, FilesUnderMatchesExtensionsInAnyCaseAndSorts) {

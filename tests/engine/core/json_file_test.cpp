@@ -13,6 +13,9 @@ TEST_F(JsonFileTest, ReadsAnyJsonDocument) {
 }
 
 TEST_F(JsonFileTest, ErrorsNameTheFileAndTheFault) {
+  // Brackets inside strings do not count; 101 real levels do.
+  const std::string deep = std::string(eng::kMaxJsonNesting + 1, '[') + "\"]]]{\\\"[[\"" +
+                           std::string(eng::kMaxJsonNesting + 1, ']');
   struct Case {
     const char* name;
     const char* text;  // null: the file is not written
@@ -23,6 +26,7 @@ TEST_F(JsonFileTest, ErrorsNameTheFileAndTheFault) {
       {"cut.json", R"({"a": [1,)", "not valid JSON"},
       {"empty.json", "", "not valid JSON"},
       {"prose.json", "hello", "not valid JSON"},
+      {"deep.json", deep.c_str(), "nested too deeply"},
   };
   for (const Case& c : cases) {
     auto path = c.text ? write(c.name, c.text) : dir / c.name;
@@ -34,6 +38,12 @@ TEST_F(JsonFileTest, ErrorsNameTheFileAndTheFault) {
       EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
     }
   }
+}
+
+TEST_F(JsonFileTest, NestingUpToTheLimitIsRead) {
+  const std::string text = std::string(eng::kMaxJsonNesting, '[') + "\"[[[[\"" + std::string(eng::kMaxJsonNesting, ']');
+  EXPECT_TRUE(eng::jsonNestingWithin(text));
+  EXPECT_NO_THROW(eng::readJsonFile(write("limit.json", text)));
 }
 
 TEST(UnknownKeyTest, NamesAKeyOutsideTheAllowedOnes) {

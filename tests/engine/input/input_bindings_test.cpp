@@ -58,6 +58,7 @@ TEST(InputBindings, MalformedContentNamesTheFileAndTheProblem) {
       {R"([1, 2])", "must hold a JSON object"},
       {R"({"axes": {}})", "missing \"buttons\""},
       {R"({"buttons": {}})", "missing \"axes\""},
+      {R"({"buttons": {"Use": {"mouse": [1e400]}}, "axes": {}})", "not valid JSON"},  // beyond a double
       {R"({"buttons": [], "axes": {}})", "\"buttons\" must be an object"},
       {R"({"buttons": {}, "axes": {}, "mice": 1})", "unknown field \"mice\""},
       {R"({"buttons": {"Fire1": 3}, "axes": {}})", "button \"Fire1\" must be an object"},

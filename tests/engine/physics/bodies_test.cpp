@@ -1,11 +1,51 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/world_limits.h"
 #include "physics_fixture.h"
 
 namespace eng::test {
 namespace {
 
 using Bodies = PhysicsTest;
+
+// Box2D asserts (and so ends the game) on a NaN, an infinity or a coordinate
+// it cannot add to; such values are refused with an error instead, whatever
+// let them through.
+TEST_F(Bodies, InsaneTransformsAndVelocitiesAreRefusedNotHandedToBox2D) {
+  const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+  std::vector<std::string> errors;
+  auto previous = setLogSink([&](LogLevel level, std::string_view m) {
+    if (level == LogLevel::Error) errors.emplace_back(m);
+  });
+  BodyDef far;
+  far.position = {3e38f, 0};
+  BodyId b = world.createBody(far);
+  EXPECT_EQ(world.position(b), (Vec2{0, 0})) << "placed at the origin instead";
+  ColliderDef shape;
+  shape.size = {nan, 1e30f};
+  shape.offset = {inf, 0};
+  world.addCollider(b, shape);
+  for (Vec2 p : {Vec2{1e30f, 0}, Vec2{0, -inf}, Vec2{nan, 0}}) {
+    world.setTransform(b, p, 0);
+    world.movePosition(b, p);
+    world.setVelocity(b, p);
+    world.addForce(b, {nan, 0});
+    world.addImpulse(b, {inf, 0});
+  }
+  world.setTransform(b, {1, 1}, nan);
+  world.step(kStep);
+  setLogSink(previous);
+  EXPECT_EQ(world.position(b), (Vec2{0, 0}));
+  EXPECT_EQ(world.velocity(b), (Vec2{0, 0}));
+  EXPECT_EQ(errors.size(), 1u + 3 * 5 + 1);
+  world.setTransform(b, {kWorldBound, -kWorldBound}, 45);
+  EXPECT_EQ(world.position(b), (Vec2{kWorldBound, -kWorldBound})) << "the edge of the world is still in it";
+}
 
 TEST_F(Bodies, ForceChangesVelocityByForceTimesStepOverMass) {
   struct Case {

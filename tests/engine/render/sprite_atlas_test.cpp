@@ -2,6 +2,7 @@
 #include "engine/render/sprite_atlas.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <string>
@@ -19,7 +20,8 @@ class AtlasFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("grubbles_atlas_" + std::string(info->name()));
+    // The process id keeps two suites running at once (two build folders) apart.
+    dir_ = fs::temp_directory_path() / ("grubbles_atlas_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

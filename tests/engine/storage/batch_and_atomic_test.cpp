@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -99,14 +100,23 @@ TEST_F(AtomicWriteTest, WritersRacingOnOneFileAllSucceed) {
   EXPECT_EQ(listing(), std::set<std::string>{"SaveData.es3"});
 }
 
-TEST_F(AtomicWriteTest, ATemporaryLeftByACrashIsIgnoredAndReplaced) {
+TEST_F(AtomicWriteTest, TemporariesLeftByKilledWritesGoAtTheNextStart) {
   { SaveStore(dir, "SaveData.es3").put("playerLvl", 8, "PlayerData.es3"); }
-  writeFile(dir / "PlayerData.es3.4242.0.tmp", "{\"version\":1,\"val");  // cut short mid-write
+  // Process 99999999 is beyond any pid limit, so it is gone; this process has
+  // written nothing yet when its store opens, so a name bearing its own id is
+  // a leftover of an earlier process that had the same id.
+  const std::string own = std::to_string(::getpid());
+  writeFile(dir / "PlayerData.es3.99999999.0.tmp", "{\"version\":1,\"val");  // cut short mid-write
+  writeFile(dir / ("SaveData.es3." + own + ".7.tmp"), "{");
+  writeFile(dir / ("Preferences.json." + own + ".0.tmp"), "");
+  // Not ours to remove: a live process's write in progress, and other files.
+  writeFile(dir / "SaveData.es3.1.0.tmp", "{");
+  writeFile(dir / "notes.txt.99999999.0.tmp", "x");
+  writeFile(dir / "PlayerData.es3.tmp", "x");
   SaveStore store(dir, "SaveData.es3");
   EXPECT_EQ(store.getInt("playerLvl", "PlayerData.es3", 1), 8);
-  store.put("playerXp", 10, "PlayerData.es3");
-  EXPECT_EQ(SaveStore(dir, "SaveData.es3").getInt("playerXp", "PlayerData.es3", 0), 10);
-  EXPECT_EQ(listing(), (std::set<std::string>{"PlayerData.es3", "PlayerData.es3.4242.0.tmp"}));
+  EXPECT_EQ(listing(), (std::set<std::string>{"PlayerData.es3", "SaveData.es3.1.0.tmp", "notes.txt.99999999.0.tmp",
+                                              "PlayerData.es3.tmp"}));
   EXPECT_TRUE(warnings.empty());
 }
 

@@ -59,6 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"IntWithFraction", withEntry("{\"int\": 1.5}")},
                       BadFile{"IntTooBig", withEntry("{\"int\": 3000000000}")},
                       BadFile{"FloatTooBig", withEntry("{\"float\": 1e300}")},
+                      BadFile{"NumberBeyondDouble", withEntry("{\"float\": 1e400}")},
+                      BadFile{"NumberBeyondDoubleInABlob", withEntry("{\"json\": {\"hp\": -1e400}}")},
+                      BadFile{"NestedTooDeeply", withEntry("{\"json\": " + std::string(10000, '[') +
+                                                           std::string(10000, ']') + "}")},
                       BadFile{"ListOfNumbers", withEntry("{\"strings\": [\"a\", 2]}")}),
     [](const auto& info) { return info.param.name; });
 
@@ -71,6 +75,28 @@ TEST_F(CorruptFileAsideTest, OtherFilesStayReadable) {
   EXPECT_EQ(store.getInt("round", 0), 12);
   EXPECT_EQ(store.getInt("round", "PlayerData.es3", 0), 0);
   EXPECT_EQ(warnings.size(), 1u);
+}
+
+TEST_F(CorruptFileAsideTest, ASecondUnreadableFileIsKeptBesideTheFirst) {
+  for (const std::string bytes : {"first", "second", "third"}) {
+    writeFile(dir / "SaveData.es3", bytes);
+    SaveStore(dir, "SaveData.es3").put("round", 1);
+  }
+  EXPECT_EQ(readFile(dir / "SaveData.es3.corrupt"), "first");
+  EXPECT_EQ(readFile(dir / "SaveData.es3.corrupt.2"), "second");
+  EXPECT_EQ(readFile(dir / "SaveData.es3.corrupt.3"), "third");
+  EXPECT_EQ(SaveStore(dir, "SaveData.es3").getInt("round", 0), 1);
+}
+
+TEST_F(CorruptFileAsideTest, ADeepButAllowedValueIsWrittenWithoutIndentation) {
+  // Indenting would cost the depth in spaces on every line: 90 levels made
+  // 16 KB of a value that is 180 bytes written plainly.
+  nlohmann::json deep = 1;
+  for (int i = 0; i < 90; ++i) deep = nlohmann::json::array({deep});
+  SaveStore(dir, "SaveData.es3").putJson("AutoSave", deep, "SaveData.es3");
+  EXPECT_LT(std::filesystem::file_size(dir / "SaveData.es3"), 400u);
+  EXPECT_EQ(SaveStore(dir, "SaveData.es3").getJson("AutoSave", "SaveData.es3"), deep);
+  EXPECT_TRUE(warnings.empty());
 }
 
 TEST_F(CorruptFileAsideTest, DeletingAnUnreadableFileNeedsNoCopy) {

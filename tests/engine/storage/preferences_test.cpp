@@ -39,6 +39,19 @@ TEST_F(PreferencesTest, SettingsSurviveAFlushAndANewInstance) {
     EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
+TEST_F(PreferencesTest, ANumberBeyondRangeReadsAsDefaultsInsteadOfStoppingTheGame) {
+  const auto file = dir / "Preferences.json";
+  const std::string bytes = "{\"version\": 1, \"values\": {\"musicVolume\": {\"float\": 1e400}}}";
+  writeFile(file, bytes);
+  Preferences prefs(file);
+  EXPECT_EQ(prefs.getFloat("musicVolume", 0.8f), 0.8f);
+  EXPECT_EQ(warnings.size(), 1u);
+  prefs.setFloat("musicVolume", 0.5f);
+  prefs.flush();
+  EXPECT_EQ(readFile(dir / "Preferences.json.corrupt"), bytes);
+  EXPECT_EQ(Preferences(file).getFloat("musicVolume", 1), 0.5f);
+}
+
 TEST_F(PreferencesTest, UnreadableFileGivesDefaultsAndIsKeptAside) {
   const auto file = dir / "Preferences.json";
   writeFile(file, "{\"version\": 1, \"values\": {\"musicVolume\": {\"float\": 0.");

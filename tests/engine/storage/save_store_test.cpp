@@ -18,7 +18,7 @@ SaveValue readBack(const SaveStore& store, const std::string& key, const SaveVal
       [&](const auto& v) -> SaveValue {
         using T = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<T, bool>) return store.getBool(key, !v);
-        if constexpr (std::is_same_v<T, int>) return store.getInt(key, v + 1);
+        if constexpr (std::is_same_v<T, int>) return store.getInt(key, v ^ 1);
         if constexpr (std::is_same_v<T, float>) return store.getFloat(key, -1.25f);
         if constexpr (std::is_same_v<T, std::string>) return store.getString(key, "<default>");
         if constexpr (std::is_same_v<T, Strings>) return store.getStrings(key, {"<default>"});
@@ -75,7 +75,7 @@ TEST_F(SaveStoreTest, FileIsReadableJsonThatKeepsIntAndFloatApart) {
   EXPECT_TRUE(doc["values"]["asFloat"]["float"].is_number_float());
   EXPECT_EQ(doc["values"]["asString"]["string"], "1");
   // Floats are written in their shortest form, not as a widened double.
-  EXPECT_NE(readFile(dir / "SaveData.es3").find("\"float\": 0.1\n"), std::string::npos);
+  EXPECT_NE(readFile(dir / "SaveData.es3").find("{\"float\":0.1}"), std::string::npos);
 
   SaveStore reopened(dir, "SaveData.es3");
   EXPECT_EQ(reopened.getInt("asFloat", -1), -1);

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh, empty directory per test and a record of what the store logged.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,7 +21,8 @@ class StorageTest : public ::testing::Test {
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : name)
       if (c == '/') c = '_';
-    dir = std::filesystem::path(::testing::TempDir()) / ("grubbles_storage_" + name);
+    // The process id keeps two suites running at once (two build folders) apart.
+    dir = std::filesystem::path(::testing::TempDir()) / ("grubbles_storage_" + name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     previousSink = setLogSink([this](LogLevel level, std::string_view message) {

@@ -118,10 +118,13 @@ TEST_F(ExplosionTest, ABarrelInTheBlastSetsOffAPlayerMadeExplosionOfItsOwn) {
   ExplosiveBarrelScript* second = barrel({0.3f, 0});
   ExplosiveBarrelScript* farAway = barrel({3, 0});
   TargetDummy* e = enemy({0.75f, 0});  // reached only by the second barrel's blast
+  // An exploded barrel is destroyed at once, so the test watches its entity.
+  const eng::EntityRef secondRef(&second->entity()), farRef(&farAway->entity());
   frames(1);
   first->explode();
   frames(6);
-  EXPECT_TRUE(second->hasExploded());
+  EXPECT_FALSE(secondRef) << "the second barrel went off and is gone";
+  ASSERT_TRUE(farRef);
   EXPECT_FALSE(farAway->hasExploded());
   EXPECT_EQ(madeByPlayer, (std::vector<bool>{true, true}));
   EXPECT_EQ(e->hits.size(), 1u);
@@ -144,12 +147,14 @@ TEST_F(ExplosionTest, WallsOpenPropsBreakAndARedGrubblesBlastEarnsTheWallAchieve
     start();
     std::vector<int>& earned = earnedAchievements();
     auto* wall = thing({0.3f, 0}, "Exploadable Wall")->add<WallDummy>();
-    auto* prop = thing({-0.3f, 0}, "Untagged")->add<DestructablePropScript>();
+    // A broken prop's entity goes at once, so the test watches the entity.
+    const eng::EntityRef prop(thing({-0.3f, 0}, "Untagged"));
+    prop->add<DestructablePropScript>();
     frames(1);
     blast({0, 0}, /*playerMade=*/false, red);
     frames(3);
     EXPECT_EQ(wall->removals, 1);
-    EXPECT_TRUE(prop->isBroken());
+    EXPECT_FALSE(prop) << "the prop broke";
     EXPECT_EQ(earned, red ? std::vector<int>{23} : std::vector<int>{});
   }
 }
