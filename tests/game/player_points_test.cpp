@@ -28,9 +28,9 @@ TEST_F(PlayerPointsTest, PointsDoubleAndGrowWithEveryTenPointGainSkillPoints) {
            {false, 0, 10, 10}, {true, 0, 10, 20}, {false, 9, 100, 100}, {false, 10, 100, 200}, {true, 25, 10, 60}}) {
     player().doublePointsActive = c.doublePoints;
     player().pointGainPoints = c.pointGain;
-    const int before = player().points;
+    const int before = player().getPoints();
     player().addPoints(c.paid);
-    EXPECT_EQ(player().points - before, c.gained) << "double " << c.doublePoints << ", gain " << c.pointGain;
+    EXPECT_EQ(player().getPoints() - before, c.gained) << "double " << c.doublePoints << ", gain " << c.pointGain;
   }
 }
 

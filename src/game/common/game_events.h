@@ -64,6 +64,12 @@ struct RoundStarted {
   int round = 1;
 };
 
+/// The player was credited points for a hit or a kill (after the multipliers);
+/// the statistics count them towards the lifetime total.
+struct PointsEarned {
+  int points = 0;
+};
+
 /// Achievement numbers this part of the game awards.
 namespace achievement {
 /// Killed by one's own explosion.

@@ -252,9 +252,9 @@ void Grubble::onContactBegin(const eng::Contact& contact) {
   if (!canAttack || eng::time().gameClock() < attackStairsTimer + kAttackStairsDelay) return;
   auto* target = other.get<PlayerScript>();
   if (!target) return;
-  const int before = target->hp;
+  const int before = target->getHp();
   target->takeDamage();
-  if (target->hp != before) playSoundHere(sndBite, kBiteVolume);
+  if (target->getHp() != before) playSoundHere(sndBite, kBiteVolume);
 }
 
 void Grubble::onTriggerEnter(eng::Collider& other) {

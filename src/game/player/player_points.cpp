@@ -1,15 +1,9 @@
-// The player's points: what enemies pay for hits and kills, with double
-// points and the point-gain skill.
+// What enemies pay the player: a hit's points, a kill's points and experience.
 #include "engine/core/events_service.h"
 #include "game/common/game_events.h"
 #include "game/player/player_script.h"
 
 namespace game {
-
-namespace {
-/// Every ten point-gain skill points multiply the pay once more.
-constexpr int kPointGainStep = 10;
-}  // namespace
 
 void PlayerScript::listenForRewards() {
   hitPaid_ = eng::events().subscribe<EnemyHit>([this](const EnemyHit& hit) {
@@ -19,12 +13,6 @@ void PlayerScript::listenForRewards() {
     addPoints(kill.deathWorth);
     addXp(kill.xpWorth);
   });
-}
-
-void PlayerScript::addPoints(int pointsToAdd) {
-  int gained = doublePointsActive ? pointsToAdd * 2 : pointsToAdd;
-  gained *= pointGainPoints / kPointGainStep + 1;
-  points += gained;
 }
 
 }  // namespace game

@@ -31,7 +31,7 @@ TEST_P(ChaseScenario, AGrubbleFromTheHallFindsThePlayerThroughTheDoorwayAndBites
   points->activeSpawnPoints = {eng::EntityRef(hall)};
   run("set Player.position (1.12, -1.44)");
   PlayerScript& player = *PlayerScript::current();
-  const int hearts = player.hp;
+  const int hearts = player.getHp();
 
   // The first Grubble of round 1 comes after one interval (6 s on "Normal").
   run("wait 6.2");
@@ -49,7 +49,7 @@ TEST_P(ChaseScenario, AGrubbleFromTheHallFindsThePlayerThroughTheDoorwayAndBites
     if (!grub || grub->destroyed()) break;
     const eng::Vec2 p = grub->position();
     if (p.y > -3.3f && p.y < -3.1f) cameThroughTheDoorway = cameThroughTheDoorway || (p.x > 2.56f && p.x < 3.2f);
-    bitten = player.hp < hearts;
+    bitten = player.getHp() < hearts;
   }
   EXPECT_TRUE(cameThroughTheDoorway) << "it walked round the corner, not through the wall";
   EXPECT_TRUE(bitten) << "it reached the player and bit";

@@ -46,7 +46,7 @@ TEST_F(GrubbleTest, AKillPaysOnceHoweverOftenItDies) {
   int kills = 0;
   auto listen = engine().events.subscribe<EnemyKilled>([&](const EnemyKilled&) { ++kills; });
   Grubble* g = grub(3);
-  const int points = player().points;
+  const int points = player().getPoints();
   const int xp = player().xp;
   g->takeDamage(5, {0, 0});
   EXPECT_FALSE(g->alive);
@@ -56,7 +56,7 @@ TEST_F(GrubbleTest, AKillPaysOnceHoweverOftenItDies) {
   g->die();
   g->dieForwarder();
   EXPECT_EQ(kills, 1);
-  EXPECT_EQ(player().points, points + 10 + 10 + 100) << "each hit pays, the kill once";
+  EXPECT_EQ(player().getPoints(), points + 10 + 10 + 100) << "each hit pays, the kill once";
   EXPECT_EQ(player().xp, xp + 5);
   EXPECT_EQ(EnemyController::Instance()->count(), 0);
 }
@@ -186,20 +186,20 @@ TEST_F(GrubbleTest, ABiteCostsAHeartOnContactButNotJustOffTheStairs) {
   Grubble* g = grub(10);
   eng::Entity* p = engine().world.find("Player");
   run("wait 1.1");  // past the player's own grace at the start of play
-  const int hearts = player().hp;
+  const int hearts = player().getHp();
   // Off the stairs next to the player: the first 0.8 s of play bring no bite.
   g->moveByStairs(p->position() + eng::Vec2{0, 0.3f}, 0);
   g->entity().get<eng::PathFollower>()->canMove = true;  // it walks on into the player
   run("wait 0.5");
   EXPECT_FALSE(g->canGrubAttack());
-  EXPECT_EQ(player().hp, hearts) << "touching, but too soon after the stairs";
+  EXPECT_EQ(player().getHp(), hearts) << "touching, but too soon after the stairs";
   g->entity().get<eng::PathFollower>()->canMove = false;
   g->entity().get<eng::PathFollower>()->teleport(p->position() + eng::Vec2{0, 0.8f});
   run("wait 0.5");
   EXPECT_TRUE(g->canGrubAttack());
   g->entity().get<eng::PathFollower>()->canMove = true;
-  for (int i = 0; i < 300 && player().hp == hearts; ++i) frame();
-  EXPECT_EQ(player().hp, hearts - 1) << "a new contact bites";
+  for (int i = 0; i < 300 && player().getHp() == hearts; ++i) frame();
+  EXPECT_EQ(player().getHp(), hearts - 1) << "a new contact bites";
 }
 
 }  // namespace

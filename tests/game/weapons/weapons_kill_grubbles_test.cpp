@@ -41,7 +41,7 @@ TEST_F(WeaponsKillGrubbles, EveryWeaponKillsAndTheKillPays) {
     ready(std::string(weapon.name));
     int kills = 0;
     auto listen = engine().events.subscribe<EnemyKilled>([&](const EnemyKilled&) { ++kills; });
-    const int points = player->points;
+    const int points = player->getPoints();
     // Within a swing's reach; guns from past their muzzles (a ray cast inside a body misses it).
     Grubble* grub = grubAhead(weapon.modes.meleeWeapon ? 0.35f : 1.2f, 1.5f);
     const eng::EntityRef ref(&grub->entity());
@@ -49,7 +49,7 @@ TEST_F(WeaponsKillGrubbles, EveryWeaponKillsAndTheKillPays) {
     for (int tries = 0; tries < 4 && kills == 0; ++tries) holdTrigger(1.5f);
     for (int i = 0; i < 600 && kills == 0; ++i) frames(1);
     EXPECT_EQ(kills, 1);
-    EXPECT_GE(player->points, points + 100) << "the kill pays its points";
+    EXPECT_GE(player->getPoints(), points + 100) << "the kill pays its points";
     frames(1);
     EXPECT_FALSE(ref) << "a dead Grubble leaves the map";
     EXPECT_EQ(EnemyController::Instance()->count(), 0);
