@@ -90,6 +90,8 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .field("damagePoints", &PlayerScript::damagePoints)
       .field("pointGainPoints", &PlayerScript::pointGainPoints)
       .field("speedPoints", &PlayerScript::speedPoints)
+      .field("luckPoints", &PlayerScript::luckPoints)
+      .field("critChance", &PlayerScript::critChance)
       .field("speedBoostActive", &PlayerScript::speedBoostActive)
       .field("speedBoostMultiplier", &PlayerScript::speedBoostMultiplier)
       .field("upAGradeMenu", &PlayerScript::upAGradeMenu)
@@ -152,6 +154,7 @@ GRUBBLES_COMPONENT(PlayerScript)
 void PlayerScript::onCreate() {
   registerAsCurrent();
   readProgression();
+  listenForRewards();
   const std::string where = entity().name() + ": PlayerScript";
   for (const std::string* clip : {&takeDamageSound, &buzzSound, &sndBuySound, &sndItemPickUp, &sndLevelUp})
     SoundManager::checkClip(*clip, where);
@@ -181,12 +184,19 @@ void PlayerScript::readProgression() {
   level = store.getInt(keys::kPlayerLvl, kPlayerDataFile, 1);
   xp = store.getInt(keys::kPlayerXp, kPlayerDataFile, 0);
   skillPoints = store.getInt(keys::kPlayerSkillPoints, kPlayerDataFile, 0);
+  damagePoints = store.getInt(keys::kPlayerDamagePoints, kPlayerDataFile, 0);
+  pointGainPoints = store.getInt(keys::kPlayerPointGainPoints, kPlayerDataFile, 0);
+  speedPoints = store.getInt(keys::kPlayerSpeedPoints, kPlayerDataFile, 0);
+  luckPoints = store.getInt(keys::kPlayerLuckPoints, kPlayerDataFile, 0);
   // Kept only when the key exists, so a first launch keeps the built-in list.
   if (store.keyExists(keys::kPlayerUnlockedTraps, kPlayerDataFile))
     unlockedTraps = store.getStrings(keys::kPlayerUnlockedTraps, kPlayerDataFile, unlockedTraps);
 }
 
-void PlayerScript::startProgression() { xpRequirementToNextLevel = level * xpLevelIncrease; }
+void PlayerScript::startProgression() {
+  xpRequirementToNextLevel = level * xpLevelIncrease;
+  critChance += static_cast<float>(eng::saves().getInt(keys::kPlayerLuckPoints, kPlayerDataFile, 0));
+}
 
 void PlayerScript::addXp(int xpToAdd) {
   if (level >= kMaxLevel) return;

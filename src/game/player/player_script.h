@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event_bus.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
@@ -138,6 +139,10 @@ class PlayerScript : public eng::Component {
   int pointGainPoints = 0;
   /// Skill points spent on speed: reloads and draws 1.5 % shorter each.
   int speedPoints = 0;
+  /// Skill points spent on luck: +1 % critical chance and +0.5 % drop chance each.
+  int luckPoints = 0;
+  /// Chance of a critical hit, percent (5 plus the luck points).
+  float critChance = 5;
 
   // --- Operations other parts call ----------------------------------------
   /// The player of the map in play, or null.
@@ -223,6 +228,8 @@ class PlayerScript : public eng::Component {
   void readProgression();
   /// The experience the next level takes, from the level read at creation.
   void startProgression();
+  /// Pays for enemies' hits and kills (EnemyHit, EnemyKilled).
+  void listenForRewards();
   void registerAsCurrent();
   /// The body's look, no collider, no more moving or firing; the game-over screen takes over.
   void die();
@@ -240,6 +247,7 @@ class PlayerScript : public eng::Component {
   void placeWithCamera(eng::Vec2 position, int toFloor);
 
   eng::Rigidbody2D* rb_ = nullptr;
+  eng::EventBus::Subscription hitPaid_, killPaid_;
   /// Made by a continue: the displays are rebuilt from the restored counts at start.
   bool continuedRun_ = false;
   /// The entity tagged "WeaponController", found at start.
