@@ -94,7 +94,8 @@ void BM_HouseLighting(benchmark::State& state) {
   if (state.range(0) == 0)
     if (auto* global = app.engine().world.first<eng::GlobalLight2D>()) global->shadowLayers.clear();
   eng::Renderer& renderer = *app.engine().renderer;
-  for (auto _ : state) eng::LightingSystem::collect(app.engine().world, renderer);
+  eng::LightingSystem lighting;
+  for (auto _ : state) lighting.collect(app.engine().world, renderer);
   const auto& lights = static_cast<eng::NullRenderer&>(renderer).lighting().lights;
   std::vector<eng::LightVertex> vertices;
   eng::appendLightTriangles(lights, vertices);

@@ -10,7 +10,7 @@ packages=(
   fonts-dejavu-core
   xvfb xauth
   python3
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format clang-tidy
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -115,7 +115,7 @@ TEST_F(ContentLoadingTest, AKeyTwoComponentsDeclareMustNameItsComponent) {
   eng::Entity* grub = engine().world.find("Grub");
   ASSERT_NE(grub, nullptr);
   EXPECT_FLOAT_EQ(grub->get<eng::PathFollower>()->maxSpeed, 0.5f);
-  EXPECT_FLOAT_EQ(grub->get<PlayerScript>()->maxSpeed, 1.75f) << "the player's speed is left alone";
+  EXPECT_FLOAT_EQ(grub->get<PlayerScript>()->motion.maxSpeed, 1.75f) << "the player's speed is left alone";
 }
 
 TEST_F(ContentLoadingTest, BadTemplatesNameTheTemplateFile) {
@@ -134,6 +134,23 @@ TEST_F(ContentLoadingTest, BadTemplatesNameTheTemplateFile) {
   expectError([&] { engine().spawn("Huge", {0, 0}); }, "huge.json", "a scale");
   t.add("Overflowing", nlohmann::json::parse(R"({"components":[{"type":"Rigidbody2D","mass":1e300}]})"), "over.json");
   expectError([&] { engine().spawn("Overflowing", {0, 0}); }, "over.json", "within a float's range");
+}
+
+TEST_F(ContentLoadingTest, PlayerCountsOutOfRangeStopTheLoadNamingThePlayer) {
+  auto& t = engine().templates;
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"maxHp": 0})", "maxHp must be 1 to 8"},
+      {R"({"maxHp": 40})", "maxHp must be 1 to 8"},
+      {R"({"protectionTime": -1})", "protectionTime"},
+      {R"({"points": -5})", "points and scrap"},
+  };
+  for (const auto& [overrides, message] : cases) {
+    auto def = nlohmann::json::parse(R"({"template": "Player"})");
+    def["overrides"] = nlohmann::json::parse(overrides);
+    t.add(std::string("BadPlayer") + overrides, def, "badplayer.json");
+    expectError([&] { engine().spawn(std::string("BadPlayer") + overrides, {0, 0}); }, "Player: PlayerScript",
+                message);
+  }
 }
 
 TEST_F(ContentLoadingTest, TemplateSpawnsWithLinksAndMapWallsBlockThePlayer) {

@@ -29,7 +29,8 @@ struct MoveCase {
 
 TEST_F(PlayerControllerTest, KeyboardMovesAtFullSpeedOnOneAxisAndSevenTenthsDiagonally) {
   const MoveCase cases[] = {
-      {{"d"}, 1, 0}, {{"w"}, 0, 1}, {{"Left"}, -1, 0}, {{"w", "d"}, 0.7f, 0.7f}, {{"s", "a"}, -0.7f, -0.7f}, {{"a", "d"}, 0, 0}};
+      {{"d"}, 1, 0},     {{"w"}, 0, 1}, {{"Left"}, -1, 0}, {{"w", "d"}, 0.7f, 0.7f}, {{"s", "a"}, -0.7f, -0.7f},
+      {{"a", "d"}, 0, 0}};
   // Each case starts in the middle of the living room, clear of the walls.
   eng::Vec2 start = position("Player");
   for (const MoveCase& c : cases) {
@@ -45,7 +46,7 @@ TEST_F(PlayerControllerTest, KeyboardMovesAtFullSpeedOnOneAxisAndSevenTenthsDiag
     eng::Vec2 from = position("Player");
     run("wait 0.5");
     eng::Vec2 d = position("Player") - from;
-    float expected = player->maxSpeed * 0.5f;
+    float expected = player->motion.maxSpeed * 0.5f;
     EXPECT_NEAR(d.x, c.dx * expected, 0.03f) << label;
     EXPECT_NEAR(d.y, c.dy * expected, 0.03f) << label;
   }
@@ -59,7 +60,7 @@ TEST_F(PlayerControllerTest, FiringMovesAtShootingSpeedWhateverTheInput) {
   run("key w down; key d down; frames 1");
   from = position("Player");
   run("wait 0.5");
-  EXPECT_NEAR(eng::distance(position("Player"), from), player->maxShootingMovementSpeed * 0.5f, 0.03f);
+  EXPECT_NEAR(eng::distance(position("Player"), from), player->motion.maxShootingMovementSpeed * 0.5f, 0.03f);
   EXPECT_EQ(get("Player.PlayerScript.tryingToShoot"), "true");
 }
 
@@ -88,15 +89,15 @@ TEST_F(PlayerControllerTest, MouseAimsAndItsDeadZoneKeepsTheFacing) {
 TEST_F(PlayerControllerTest, SecondPushIsIgnoredAndAZeroPushGoesForwards) {
   engine().world.find("Player")->setRotation(0);
   player->setPushPlayer({0, 0}, 200);
-  EXPECT_TRUE(player->pushingPlayer);
-  EXPECT_NEAR(player->pushDir.x, 0, 1e-5);
-  EXPECT_NEAR(player->pushDir.y, 1, 1e-5) << "facing up";
+  EXPECT_TRUE(player->motion.pushingPlayer);
+  EXPECT_NEAR(player->motion.pushDir.x, 0, 1e-5);
+  EXPECT_NEAR(player->motion.pushDir.y, 1, 1e-5) << "facing up";
   player->setPushPlayer({1, 0}, 50);
-  EXPECT_NEAR(player->pushDir.y, 1, 1e-5) << "a running push ignores another";
-  EXPECT_FLOAT_EQ(player->pushForce, 200);
+  EXPECT_NEAR(player->motion.pushDir.y, 1, 1e-5) << "a running push ignores another";
+  EXPECT_FLOAT_EQ(player->motion.pushForce, 200);
   float y0 = position("Player").y;
   run("wait 0.3");
-  EXPECT_FALSE(player->pushingPlayer) << "a push ends after 0.15 s";
+  EXPECT_FALSE(player->motion.pushingPlayer) << "a push ends after 0.15 s";
   EXPECT_GT(position("Player").y, y0);
 }
 
@@ -126,7 +127,7 @@ TEST_F(PlayerControllerTest, TouchSticksMoveAndReleasingBothKeepsTheFacing) {
   EXPECT_TRUE(player->moveJoystick->activeInHierarchy()) << "driving a stick shows the touch controls";
   eng::Vec2 from = position("Player");
   run("wait 0.5");
-  EXPECT_NEAR(position("Player").x - from.x, player->maxSpeed * 0.5f, 0.05f);
+  EXPECT_NEAR(position("Player").x - from.x, player->motion.maxSpeed * 0.5f, 0.05f);
   run("joystick move 0.5 0.5; frames 2");
   EXPECT_EQ(get("Player.rotation"), "-45");
   run("joystick move 0 0; frames 2");
@@ -153,7 +154,7 @@ TEST_F(PlayerControllerTest, GamepadLeftStickMovesAndRightStickAimsAndFires) {
   run("frames 1");
   eng::Vec2 from = position("Player");
   run("wait 0.5");
-  EXPECT_NEAR(position("Player").x - from.x, player->maxSpeed * 0.5f, 0.03f);
+  EXPECT_NEAR(position("Player").x - from.x, player->motion.maxSpeed * 0.5f, 0.03f);
   input.setGamepadAxis("leftx", 0);
   // SDL's stick y points down: pushing the right stick up reads negative.
   input.setGamepadAxis("righty", -1.0f);
@@ -176,16 +177,16 @@ TEST_F(PlayerControllerTest, BodySpriteFollowsHealthAndNightmareKeepsTheFullLook
     const char* difficulty;
     int hp;
     const char* sprite;
-  } cases[] = {{"Normal", 3, "player1"}, {"Normal", 2, "player2"}, {"Normal", 1, "player3"},
+  } cases[] = {{"Normal", 3, "player1"},    {"Normal", 2, "player2"},    {"Normal", 1, "player3"},
                {"Normal", 0, "playerDead"}, {"Nightmare", 1, "player1"}, {"Easy", 5, "player1"}};
   for (const Case& c : cases) {
     run(std::string("set GameManager.GameManager.difficulty ") + c.difficulty);
-    player->hp = c.hp;
+    player->vitals.hp = c.hp;
     run("frames 1");
     EXPECT_EQ(get("Body.SpriteRenderer.sprite"), c.sprite) << c.difficulty << " " << c.hp;
   }
   run("call Body.PlayerBodyScript.setBlownUpSprite; frames 1");
-  player->hp = 3;
+  player->vitals.hp = 3;
   run("frames 1");
   EXPECT_EQ(get("Body.SpriteRenderer.sprite"), "playerBlownUp") << "blown up stays blown up";
 }

@@ -328,7 +328,7 @@ void Application::frame(float seconds) {
 void Application::render() {
   Engine& e = *engine_;
   if (e.atlas.finishBackgroundDraw()) e.atlas.upload();
-  drawWorld(e.world, *e.renderer);
+  drawWorld(e.world, *e.renderer, lighting_);
   ui_.draw(e.world, *e.renderer);
   DialogueService::instance().draw(*e.renderer);
   drawTouchSticks(e.world, *e.renderer);

@@ -7,6 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/console/console.h"
 #include "engine/console/console_overlay.h"
+#include "engine/lighting/lighting_system.h"
 #include "engine/ui/ui_system.h"
 
 union SDL_Event;
@@ -45,6 +46,8 @@ class Application {
   std::unique_ptr<SdlInputAdapter> sdlInput_;
   Console console_;
   UISystem ui_;
+  /// Hands the world's lights to the renderer each frame, keeping its buffers.
+  LightingSystem lighting_;
   bool sdlStarted_ = false;
   ConsoleOverlay consoleOverlay_;
   int framesToRun_ = 0;

@@ -50,7 +50,7 @@ void drawTiles(TileLayer& t, Renderer& r, Rect view) {
 
 }  // namespace
 
-void drawWorld(World& world, Renderer& renderer) {
+void drawWorld(World& world, Renderer& renderer, LightingSystem& lighting) {
   Camera* cam = Camera::main();
   Vec2 screen = renderer.screenSize();
   Camera2D view;
@@ -71,7 +71,7 @@ void drawWorld(World& world, Renderer& renderer) {
   renderer.beginFrame(clear);
   renderer.setCamera(view);
   // A map without a global light draws unlit.
-  LightingSystem::collect(world, renderer);
+  lighting.collect(world, renderer);
   if (!cam) return;
   Rect visible = visibleWorldRect(view, screen);
 

@@ -6,9 +6,11 @@
 
 namespace eng {
 
+class LightingSystem;
 class Renderer;
 class World;
 
-void drawWorld(World& world, Renderer& renderer);
+// `lighting` keeps its buffers from frame to frame.
+void drawWorld(World& world, Renderer& renderer, LightingSystem& lighting);
 
 }  // namespace eng

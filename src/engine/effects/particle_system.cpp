@@ -163,9 +163,14 @@ void ParticleSystem::draw(Renderer& renderer, const Rect& visible) {
   int layer = layerLookup_.index(sortingLayer);
   float rotation = simulateInWorld ? 0.0f : entity().rotation();
   float spriteSize = info ? std::max(info->worldSize.x, info->worldSize.y) : 0.0f;
+  // Local particles are placed as worldPosition does, with the entity's
+  // transform taken once for them all rather than once a particle.
+  const Vec2 origin = simulateInWorld ? Vec2{} : entity().position();
+  const float turn = rotation * kDegToRad, c = std::cos(turn), s = std::sin(turn);
   for (const Particle& p : particles_) {
     float size = currentSize(p);
-    Vec2 at = worldPosition(p);
+    const Vec2 at = simulateInWorld ? p.position
+                                    : origin + Vec2{p.position.x * c - p.position.y * s, p.position.x * s + p.position.y * c};
     if (boxOutside(at, at, size, visible)) continue;
     Color c = currentColor(p);
     if (info && spriteSize > 0) {

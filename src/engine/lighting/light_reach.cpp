@@ -12,13 +12,18 @@ namespace {
 constexpr float kCornerNudge = 1e-4f;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-// A wall face the light can see, clipped to the light's square: x (or y) is
-// `at`, the other coordinate runs from lo to hi.
-struct Face {
-  bool vertical = false;
-  float at = 0, lo = 0, hi = 0;
-  int box = 0;
-};
+using Face = LightReachBuffers::Face;
+using Ray = LightReachBuffers::Ray;
+
+// The ray at `angle` towards `towards` (a point away from the origin), turned
+// by `turn` (0 or ±kCornerNudge, whose cosine is 1 in floats); the direction
+// comes from the point, not from sine and cosine.
+Ray rayTowards(Vec2 towards, float angle, float turn) {
+  const float length = std::sqrt(towards.x * towards.x + towards.y * towards.y);
+  if (!(length > 0)) return {angle + turn, {std::cos(angle + turn), std::sin(angle + turn)}};
+  const Vec2 d{towards.x / length, towards.y / length};
+  return {angle + turn, {d.x - d.y * turn, d.y + d.x * turn}};
+}
 
 // Distance along dir from origin to the edge of the square of half-width r.
 float squareExit(Vec2 dir, float r) {
@@ -38,23 +43,30 @@ float boxExit(Vec2 origin, Vec2 dir, const Bounds& b) {
 
 void computeLightReach(Vec2 origin, float radius, std::span<const Bounds> walls, const LightReachSettings& settings,
                        std::vector<Vec2>& outline) {
+  LightReachBuffers buffers;
+  computeLightReach(origin, radius, walls, settings, outline, buffers);
+}
+
+void computeLightReach(Vec2 origin, float radius, std::span<const Bounds> walls, const LightReachSettings& settings,
+                       std::vector<Vec2>& outline, LightReachBuffers& buffers) {
   outline.clear();
   const float r = radius;
   const Vec2 low = origin - Vec2{r, r}, high = origin + Vec2{r, r};
 
   // Only the faces turned towards the light can stop it: a ray into a box
   // crosses one of them first.
-  std::vector<Face> faces;
+  std::vector<Face>& faces = buffers.faces;
+  faces.clear();
   for (int i = 0; i < static_cast<int>(walls.size()); ++i) {
     const Bounds& b = walls[static_cast<std::size_t>(i)];
     if (b.contains(origin)) continue;
     auto addVertical = [&](float x) {
       float lo = std::max(b.min.y, low.y), hi = std::min(b.max.y, high.y);
-      if (x >= low.x && x <= high.x && lo < hi) faces.push_back({true, x, lo, hi, i});
+      if (x >= low.x && x <= high.x && lo < hi) faces.push_back({true, x, lo, hi, std::abs(x - origin.x), i});
     };
     auto addHorizontal = [&](float y) {
       float lo = std::max(b.min.x, low.x), hi = std::min(b.max.x, high.x);
-      if (y >= low.y && y <= high.y && lo < hi) faces.push_back({false, y, lo, hi, i});
+      if (y >= low.y && y <= high.y && lo < hi) faces.push_back({false, y, lo, hi, std::abs(y - origin.y), i});
     };
     if (origin.x < b.min.x) addVertical(b.min.x);
     if (origin.x > b.max.x) addVertical(b.max.x);
@@ -62,13 +74,22 @@ void computeLightReach(Vec2 origin, float radius, std::span<const Bounds> walls,
     if (origin.y > b.max.y) addHorizontal(b.max.y);
   }
   if (faces.empty()) {
-    outline = {{high.x, low.y}, high, {low.x, high.y}, low};
+    outline.assign({{high.x, low.y}, high, {low.x, high.y}, low});
     return;
   }
+  // Nearest faces first: a ray's hit is never nearer than its face's
+  // distance, so each ray stops looking once the faces lie beyond its reach.
+  // Ties keep the order the faces were found in.
+  std::sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    if (a.box != b.box) return a.box < b.box;
+    return a.vertical && !b.vertical;
+  });
 
-  std::vector<float> angles;
-  angles.reserve(faces.size() * 4 + 4);
-  for (Vec2 corner : {Vec2{r, -r}, Vec2{r, r}, Vec2{-r, r}, Vec2{-r, -r}}) angles.push_back(std::atan2(corner.y, corner.x));
+  std::vector<Ray>& rays = buffers.rays;
+  rays.clear();
+  for (Vec2 corner : {Vec2{r, -r}, Vec2{r, r}, Vec2{-r, r}, Vec2{-r, -r}})
+    rays.push_back(rayTowards(corner, std::atan2(corner.y, corner.x), 0));
   for (const Face& f : faces) {
     // The lit strip inside a wall ends where the face's ends, moved into the
     // wall by the depth, are: a ray towards each holds that corner.
@@ -81,24 +102,26 @@ void computeLightReach(Vec2 origin, float radius, std::span<const Bounds> walls,
     }
     for (float end : {f.lo, f.hi}) {
       Vec2 p = f.vertical ? Vec2{f.at, end} : Vec2{end, f.at};
-      float a = std::atan2(p.y - origin.y, p.x - origin.x);
-      angles.push_back(a - kCornerNudge);
-      angles.push_back(a + kCornerNudge);
+      const Vec2 towards = p - origin;
+      const float a = std::atan2(towards.y, towards.x);
+      rays.push_back(rayTowards(towards, a, -kCornerNudge));
+      rays.push_back(rayTowards(towards, a, kCornerNudge));
       if (inward != 0) {
-        Vec2 deep = p + (f.vertical ? Vec2{inward, 0} : Vec2{0, inward});
-        angles.push_back(std::atan2(deep.y - origin.y, deep.x - origin.x));
+        const Vec2 deep = p + (f.vertical ? Vec2{inward, 0} : Vec2{0, inward}) - origin;
+        rays.push_back(rayTowards(deep, std::atan2(deep.y, deep.x), 0));
       }
     }
   }
-  std::sort(angles.begin(), angles.end());
+  std::sort(rays.begin(), rays.end(), [](const Ray& a, const Ray& b) { return a.angle < b.angle; });
 
-  outline.reserve(angles.size());
-  for (float a : angles) {
-    const Vec2 dir{std::cos(a), std::sin(a)};
+  outline.reserve(rays.size());
+  for (const Ray& ray : rays) {
+    const Vec2 dir = ray.dir;
     float reach = squareExit(dir, r);
     int hitBox = -1;
     float hitAlong = 0;
     for (const Face& f : faces) {
+      if (f.distance >= reach) break;
       float along = f.vertical ? dir.x : dir.y;
       if (along == 0) continue;
       float t = (f.at - (f.vertical ? origin.x : origin.y)) / along;

@@ -15,49 +15,6 @@
 namespace eng {
 namespace {
 
-// The boxes of the solid colliders on the shadow layers within a light's square.
-void wallsNear(Vec2 centre, float radius, std::uint32_t mask, std::vector<Bounds>& out) {
-  PhysicsWorld& physics = eng::physics();
-  out.clear();
-  for (ColliderId id : physics.overlapBox(centre, {2 * radius, 2 * radius}, 0, mask, false))
-    out.push_back(physics.bounds(id));
-}
-
-LightingState lightingOf(World& world, Rect view) {
-  LightingState state;
-  GlobalLight2D* global = world.first<GlobalLight2D>();
-  if (!global) return state;
-  state.enabled = true;
-  state.ambientColor = global->color;
-  state.ambientIntensity = global->intensity;
-  state.unlitFromLayer = global->unlitLayerIndex();
-  const std::uint32_t shadowMask = global->shadowLayerMask();
-  LightReachSettings reach;
-  reach.wallDepth = std::isfinite(global->wallLightDepth) ? std::max(global->wallLightDepth, 0.0f) : 0.0f;
-  std::vector<Bounds> walls;
-  for (Light2D* l : world.each<Light2D>()) {
-    if (l->intensity <= 0 || l->radius <= 0) continue;
-    const Vec2 at = l->entity().position();
-    // A light whose square misses the view lights nothing that shows.
-    if (boxOutside(at, at, l->radius, view)) continue;
-    Light2DDraw d;
-    d.position = at;
-    d.radius = l->radius;
-    d.color = l->color;
-    d.intensity = l->intensity;
-    d.innerAngle = l->innerAngle;
-    d.outerAngle = l->outerAngle;
-    d.direction = l->entity().rotation();
-    d.falloff = l->falloff;
-    if (l->castsShadows && shadowMask != 0) {
-      wallsNear(at, l->radius, shadowMask, walls);
-      if (!walls.empty()) computeLightReach(at, l->radius, walls, reach, d.reach);
-    }
-    state.lights.push_back(std::move(d));
-  }
-  return state;
-}
-
 PostEffects effectsOf(World& world) {
   PostEffects effects;
   if (PostProcessVolume* v = world.first<PostProcessVolume>()) {
@@ -84,8 +41,53 @@ PostEffects effectsOf(World& world) {
 
 }  // namespace
 
+void LightingSystem::gather(World& world, Rect view) {
+  LightingState& state = state_;
+  std::size_t shown = 0;
+  GlobalLight2D* global = world.first<GlobalLight2D>();
+  if (!global) {
+    state = LightingState{};
+    return;
+  }
+  state.enabled = true;
+  state.ambientColor = global->color;
+  state.ambientIntensity = global->intensity;
+  state.unlitFromLayer = global->unlitLayerIndex();
+  const std::uint32_t shadowMask = global->shadowLayerMask();
+  LightReachSettings reach;
+  reach.wallDepth = std::isfinite(global->wallLightDepth) ? std::max(global->wallLightDepth, 0.0f) : 0.0f;
+  PhysicsWorld& physics = eng::physics();
+  for (Light2D* l : world.each<Light2D>()) {
+    if (l->intensity <= 0 || l->radius <= 0) continue;
+    const Vec2 at = l->entity().position();
+    // A light whose square misses the view lights nothing that shows.
+    if (boxOutside(at, at, l->radius, view)) continue;
+    // Last frame's entries are filled again, outline buffers and all.
+    if (shown == state.lights.size()) state.lights.emplace_back();
+    Light2DDraw& d = state.lights[shown++];
+    d.position = at;
+    d.radius = l->radius;
+    d.color = l->color;
+    d.intensity = l->intensity;
+    d.innerAngle = l->innerAngle;
+    d.outerAngle = l->outerAngle;
+    d.direction = l->entity().rotation();
+    d.falloff = l->falloff;
+    d.reach.clear();
+    if (l->castsShadows && shadowMask != 0) {
+      // The boxes of the solid colliders on the shadow layers within the light's square.
+      physics.overlapBox(at, {2 * l->radius, 2 * l->radius}, 0, colliders_, shadowMask, false);
+      walls_.clear();
+      for (ColliderId id : colliders_) walls_.push_back(physics.bounds(id));
+      if (!walls_.empty()) computeLightReach(at, l->radius, walls_, reach, d.reach, reach_);
+    }
+  }
+  state.lights.resize(shown);
+}
+
 void LightingSystem::collect(World& world, Renderer& renderer) {
-  renderer.setLighting(lightingOf(world, visibleWorldRect(renderer.camera(), renderer.screenSize())));
+  gather(world, visibleWorldRect(renderer.camera(), renderer.screenSize()));
+  renderer.setLighting(state_);
   renderer.setPostEffects(effectsOf(world));
 }
 

@@ -129,6 +129,16 @@ std::vector<ColliderId> PhysicsWorld::overlapBox(Vec2 center, Vec2 size, float a
   return impl_->overlapping(*s.shape, xf, layerMask, hitTriggers, nullptr);
 }
 
+void PhysicsWorld::overlapBox(Vec2 center, Vec2 size, float angle, std::vector<ColliderId>& out,
+                              std::uint32_t layerMask, bool hitTriggers) const {
+  ColliderDef def;
+  def.size = size;
+  QueryShape s;
+  makeShape(def, s);
+  b2Transform xf(toB2(center), b2Rot(angle * kDegToRad));
+  impl_->overlapping(*s.shape, xf, layerMask, hitTriggers, nullptr, out, impl_->queryScratch);
+}
+
 std::vector<ColliderId> PhysicsWorld::overlapCircle(Vec2 center, float radius, std::uint32_t layerMask,
                                                     bool hitTriggers) const {
   ColliderDef def;

@@ -104,6 +104,9 @@ class PhysicsWorld {
   /// `size` is the full width and height, `angle` in degrees.
   std::vector<ColliderId> overlapBox(Vec2 center, Vec2 size, float angle, std::uint32_t layerMask = kAllLayers,
                                      bool hitTriggers = true) const;
+  /// The same into `out` (cleared first), so a caller asking every frame keeps one buffer.
+  void overlapBox(Vec2 center, Vec2 size, float angle, std::vector<ColliderId>& out,
+                  std::uint32_t layerMask = kAllLayers, bool hitTriggers = true) const;
   std::vector<ColliderId> overlapCircle(Vec2 center, float radius, std::uint32_t layerMask = kAllLayers,
                                         bool hitTriggers = true) const;
   /// Colliders overlapping the given collider's shape, leaving out those on its own body.

@@ -59,6 +59,8 @@ struct PhysicsWorld::Impl : b2ContactFilter {
   std::vector<Pair> pairsNow;
   std::vector<ColliderId> overlapScratch;
   std::vector<b2Fixture*> candidateScratch;
+  // Working space of the queries that fill a caller's buffer (kept apart from the step's).
+  std::vector<b2Fixture*> queryScratch;
   std::vector<TriggerEvent> triggerEvents;
   std::vector<ContactEvent> contactEvents;
   // Leaves caused between steps by disabling or destroying; reported by the next step.

@@ -3,8 +3,8 @@
 namespace eng {
 
 void NullRenderer::beginFrame(Color) {
+  // The texts' strings stay to be written over, so a steady frame allocates none.
   current_ = {};
-  currentTexts_.clear();
 }
 
 void NullRenderer::drawSprite(const SpriteDraw& draw) {
@@ -17,8 +17,9 @@ void NullRenderer::drawScreenSprite(const SpriteInfo* sprite, Rect, Color, float
 
 void NullRenderer::addText(std::string_view utf8) {
   if (utf8.empty()) return;
-  ++current_.texts;
-  currentTexts_.emplace_back(utf8);
+  const auto at = static_cast<std::size_t>(current_.texts++);
+  if (at < currentTexts_.size()) currentTexts_[at].assign(utf8);
+  else currentTexts_.emplace_back(utf8);
 }
 
 void NullRenderer::drawText(std::string_view utf8, Vec2, float, Color, TextAlign, int, int) { addText(utf8); }
@@ -34,6 +35,7 @@ Vec2 NullRenderer::measureScreenText(std::string_view utf8, float pixelHeight) {
 
 void NullRenderer::endFrame() {
   last_ = current_;
+  currentTexts_.resize(static_cast<std::size_t>(current_.texts));
   lastTexts_.swap(currentTexts_);
 }
 

@@ -135,9 +135,11 @@ void valueFromJson(const nlohmann::json& j, F& v, const RefCodec* codec) {
   if constexpr (std::is_same_v<F, EntityRef>) {
     v = refFromJson(j, codec);
   } else if constexpr (std::is_same_v<F, std::vector<EntityRef>>) {
-    if (!j.is_array()) throw std::runtime_error("expected a list of entities");
+    // A Tiled map writes a list of objects as the text "[12, 14]".
+    const nlohmann::json list = j.is_string() ? nlohmann::json::parse(j.get<std::string>(), nullptr, false) : j;
+    if (!list.is_array()) throw std::runtime_error("expected a list of entities");
     v.clear();
-    for (auto& e : j) v.push_back(refFromJson(e, codec));
+    for (auto& e : list) v.push_back(refFromJson(e, codec));
   } else {
     fieldjson::fromJson(j, v);
   }

@@ -69,7 +69,8 @@ bool uiControlAt(World& world, Vec2 p) {
 
 void UIPointerRouter::update(World& world, const std::vector<UIElement>& elements, const Input& input) {
   pressedThisFrame_ = false;
-  std::vector<Sample> samples;
+  std::vector<Sample>& samples = samples_;
+  samples.clear();
   if (!input.isPhone())
     samples.push_back({kMousePointer, input.mousePosition(), input.mouseButton(1), input.mouseButtonDown(1),
                        input.mouseButtonUp(1), false});

@@ -53,6 +53,7 @@ class UIPointerRouter {
   void leave(Pointer& p, std::int64_t id);
 
   std::map<std::int64_t, Pointer> pointers_;
+  std::vector<Sample> samples_;  ///< This frame's pointers, kept so that a frame allocates none.
   bool pressedThisFrame_ = false;
 };
 

@@ -19,7 +19,8 @@ UISystem::~UISystem() {
 UISystem* UISystem::current() { return g_current; }
 
 bool UISystem::handlePointer(World& world, const Input& input) {
-  std::vector<UIElement> elements = collectUI(world);
+  collectUI(world, elements_, canvases_);
+  const std::vector<UIElement>& elements = elements_;
   router_.update(world, elements, input);
   // Whoever points and presses is not steering with the keys.
   if (router_.pressedThisFrame()) navigator_.clear();
@@ -28,7 +29,8 @@ bool UISystem::handlePointer(World& world, const Input& input) {
 }
 
 void UISystem::draw(World& world, Renderer& renderer) {
-  for (const UIElement& el : collectUI(world)) drawElement(renderer, el);
+  collectUI(world, elements_, canvases_);
+  for (const UIElement& el : elements_) drawElement(renderer, el);
   for (const Label& l : labels_)
     renderer.drawScreenText(l.text, {l.topLeft.x, l.topLeft.y + l.size / 2}, l.size, l.color, TextAlign::Left);
   labels_.clear();

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_navigator.h"
 #include "engine/ui/ui_pointer.h"
 #include "engine/ui/ui_pointer_router.h"
+#include "engine/ui/ui_tree.h"
 
 namespace eng {
 
@@ -55,6 +56,9 @@ class UISystem {
   UIPointerRouter router_;
   UINavigator navigator_;
   std::vector<Label> labels_;
+  // The frame's UI elements and canvases, kept so that collecting them allocates nothing.
+  std::vector<UIElement> elements_;
+  std::vector<Canvas*> canvases_;
 };
 
 }  // namespace eng

@@ -28,9 +28,22 @@ void visit(Entity& e, UIElement state, std::vector<UIElement>& out) {
 }  // namespace
 
 std::vector<UIElement> collectUI(World& world) {
-  auto canvases = world.each<Canvas>().toVector();
-  std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
   std::vector<UIElement> out;
+  std::vector<Canvas*> canvases;
+  collectUI(world, out, canvases);
+  return out;
+}
+
+void collectUI(World& world, std::vector<UIElement>& out, std::vector<Canvas*>& canvases) {
+  canvases.clear();
+  for (Canvas* c : world.each<Canvas>()) {
+    // Insertion in sort order, after the equals: canvases of one order keep
+    // the order they came in (a stable sort, without its working buffer).
+    auto at = std::upper_bound(canvases.begin(), canvases.end(), c,
+                               [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    canvases.insert(at, c);
+  }
+  out.clear();
   for (Canvas* c : canvases) {
     UIElement root;
     root.rect = c->screenRect();
@@ -39,7 +52,6 @@ std::vector<UIElement> collectUI(World& world) {
     root.canvas = c;
     visit(c->entity(), root, out);
   }
-  return out;
 }
 
 }  // namespace eng

@@ -25,5 +25,8 @@ struct UIElement {
 // tree depth first: a later element draws on top of an earlier one. A canvas
 // inside another canvas's tree is a tree of its own.
 std::vector<UIElement> collectUI(World& world);
+// The same into `out` (cleared first), with `canvases` as working space, for a
+// caller that keeps both from frame to frame.
+void collectUI(World& world, std::vector<UIElement>& out, std::vector<Canvas*>& canvases);
 
 }  // namespace eng

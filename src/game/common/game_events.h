@@ -27,12 +27,59 @@ struct ExplosionWentOff {
   bool redGrub = false;      ///< From an exploding red Grubble.
 };
 
+/// An enemy took a hit (after its critical roll). The player is paid
+/// `hitWorth`; presentation shows the damage number.
+struct EnemyHit {
+  eng::Entity* enemy = nullptr;
+  float damage = 0;          ///< Damage dealt, the critical doubling included.
+  bool critical = false;
+  int hitWorth = 0;          ///< Points the hit pays (0 pays nothing).
+  eng::Vec2 numberAt;        ///< Where the damage number shows, world units.
+};
+
+/// An enemy died (once per enemy). The player is paid points and experience,
+/// the registry drops it, statistics and achievements count the kill.
+struct EnemyKilled {
+  eng::Entity* enemy = nullptr;
+  eng::Vec2 position;        ///< Where it died, world units.
+  int deathWorth = 0;        ///< Points the kill pays.
+  int xpWorth = 0;           ///< Experience the kill pays.
+  int round = 1;             ///< Round in which the enemy was spawned.
+};
+
+/// An enemy left play without dying (removed for boss mode, split in two):
+/// the registry drops it; nothing is paid or counted.
+struct EnemyRemoved {
+  eng::Entity* enemy = nullptr;
+};
+
+/// A killed enemy's drop roll came up: a power-up appears here.
+struct PowerUpDropped {
+  eng::Vec2 position;        ///< World units.
+};
+
+/// A new round began (not the first of a run): the search boxes close, the
+/// statistics raise the highest round.
+struct RoundStarted {
+  int round = 1;
+};
+
+/// The player was credited points for a hit or a kill (after the multipliers);
+/// the statistics count them towards the lifetime total.
+struct PointsEarned {
+  int points = 0;
+};
+
 /// Achievement numbers this part of the game awards.
 namespace achievement {
 /// Killed by one's own explosion.
 inline constexpr int kBlownUpByOwnExplosion = 16;
 /// A red Grubble's blast opened a cracked wall.
 inline constexpr int kRedGrubOpenedWall = 23;
+/// Rounds 10, 20 and 30 reached.
+inline constexpr int kRound10 = 10, kRound20 = 11, kRound30 = 12;
+/// Round 20 reached on "Easy", "Hard", "Nightmare".
+inline constexpr int kRound20Easy = 28, kRound20Hard = 29, kRound20Nightmare = 30;
 }  // namespace achievement
 
 }  // namespace game

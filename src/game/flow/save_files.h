@@ -17,6 +17,10 @@ inline constexpr const char* kRound = "round";
 inline constexpr const char* kPlayerLvl = "playerLvl";
 inline constexpr const char* kPlayerXp = "playerXp";
 inline constexpr const char* kPlayerSkillPoints = "playerSkillPoints";
+inline constexpr const char* kPlayerDamagePoints = "playerDamagePoints";
+inline constexpr const char* kPlayerPointGainPoints = "playerPointGainPoints";
+inline constexpr const char* kPlayerSpeedPoints = "playerSpeedPoints";
+inline constexpr const char* kPlayerLuckPoints = "playerLuckPoints";
 inline constexpr const char* kPlayerUnlockedTraps = "playerUnlockedTraps";
 }  // namespace keys
 

@@ -44,10 +44,13 @@ float playTimer() {
 void PlayerScript::onStart() {
   rb_ = entity().get<eng::Rigidbody2D>();
   weaponController_ = eng::EntityRef(world().findWithTag("WeaponController"));
-  moveInput = {};
-  moveVelocity = {};
-  defaultMaxSpeed = maxSpeed;
-  defaultMaxShootingSpeed = maxShootingMovementSpeed;
+  motion.moveInput = {};
+  motion.moveVelocity = {};
+  motion.defaultMaxSpeed = motion.maxSpeed;
+  motion.defaultMaxShootingSpeed = motion.maxShootingMovementSpeed;
+  findHudPieces();
+  if (continuedRun_) restoreCountedDisplays();
+  startProgression();
 }
 
 bool PlayerScript::touchControlsOn() const {
@@ -72,7 +75,7 @@ bool PlayerScript::gamepadAiming() const {
 }
 
 void PlayerScript::onFrame() {
-  if (paused || inMinigame || engine().time.timeScale() == 0 || hp <= 0) return;
+  if (paused || inMinigame || engine().time.timeScale() == 0 || !vitals.alive()) return;
   getInput();
   if (!touchControlsOn() && !meleeAttacking && !lookTarget && !gamepadAiming()) lookAtMouseCursor();
 }
@@ -84,17 +87,16 @@ void PlayerScript::getInput() {
 
   if (touchControlsOn()) {
     auto& stick = input.moveJoystick();
-    moveInput = {stick.horizontal() * maxSpeed, stick.vertical() * maxSpeed};
-    moveVelocity = moveInput;
+    motion.moveInput = {stick.horizontal() * motion.maxSpeed, stick.vertical() * motion.maxSpeed};
+    motion.moveVelocity = motion.moveInput;
     if (!meleeAttacking && !lookTarget) faceJoystickDir();
   } else {
     float h = input.axisRaw("Horizontal");
     float v = input.axisRaw("Vertical");
     if (input.movementKeyHeld() && h != 0 && v != 0)
-      moveInput = {h * moveLimiter * maxSpeed, v * moveLimiter * maxSpeed};
-    else
-      moveInput = {h * maxSpeed, v * maxSpeed};
-    moveVelocity = moveInput;
+      motion.moveInput = {h * motion.moveLimiter * motion.maxSpeed, v * motion.moveLimiter * motion.maxSpeed};
+    else motion.moveInput = {h * motion.maxSpeed, v * motion.maxSpeed};
+    motion.moveVelocity = motion.moveInput;
   }
 
   eng::Entity* shootStick = shootJoystick.get();
@@ -115,7 +117,7 @@ void PlayerScript::getInput() {
     }
   }
   setHandBool("Aiming", tryingToShoot);
-  if (tryingToShoot) moveVelocity = moveInput.normalized() * maxShootingMovementSpeed;
+  if (tryingToShoot) motion.moveVelocity = motion.moveInput.normalized() * motion.maxShootingMovementSpeed;
 }
 
 void PlayerScript::lookAtMouseCursor() {
@@ -162,39 +164,41 @@ void PlayerScript::onLateFrame() {
   if (eng::Entity* target = lookTarget.get()) lookAt2D(*target);
 }
 
+// The player's one fixed step; its parts run in this order: movement (and a
+// running push), then the camera re-attached after a floor move.
 void PlayerScript::onFixedStep() {
-  if (paused || inMinigame || hp <= 0) return;
+  if (paused || inMinigame || !vitals.alive()) return;
   movement();
-  if (stairsCamFix) {
+  if (motion.stairsCamFix) {
     if (eng::Entity* cam = playerCam.get())
       if (auto* follow = cam->get<eng::FollowCamera>()) follow->setFollowTarget(&entity());
-    stairsCamFix = false;
+    motion.stairsCamFix = false;
   }
 }
 
 void PlayerScript::movement() {
-  speed = moveVelocity.length();
-  setHandFloat("Speed", speed);
-  setHandFloat("SpeedMultiplier", defaultMaxSpeed > 0 ? speed / defaultMaxSpeed : 0);
-  if (rb_) rb_->movePosition(entity().position() + moveVelocity * engine().time.fixedDeltaTime());
-  if (pushingPlayer) pushPlayerTick();
+  motion.speed = motion.moveVelocity.length();
+  setHandFloat("Speed", motion.speed);
+  setHandFloat("SpeedMultiplier", motion.defaultMaxSpeed > 0 ? motion.speed / motion.defaultMaxSpeed : 0);
+  if (rb_) rb_->movePosition(entity().position() + motion.moveVelocity * engine().time.fixedDeltaTime());
+  if (motion.pushingPlayer) pushPlayerTick();
 }
 
 void PlayerScript::setPushPlayer(Vec2 dir, float force) {
-  if (pushingPlayer) return;
+  if (motion.pushingPlayer) return;
   // A push with no direction pushes the player along its facing.
   if (dir.x == 0 && dir.y == 0) dir = entity().up();
-  pushingPlayer = true;
-  pushDir = dir;
-  pushForce = force;
-  pushingPlayerTimer = playTimer();
+  motion.pushingPlayer = true;
+  motion.pushDir = dir;
+  motion.pushForce = force;
+  motion.pushingPlayerTimer = playTimer();
 }
 
 void PlayerScript::pushPlayerTick() {
-  if (playTimer() < pushingPlayerTimer + kPushLength) {
-    if (rb_) rb_->addForce(pushDir * pushForce);
+  if (playTimer() < motion.pushingPlayerTimer + kPushLength) {
+    if (rb_) rb_->addForce(motion.pushDir * motion.pushForce);
   } else {
-    pushingPlayer = false;
+    motion.pushingPlayer = false;
   }
 }
 
@@ -212,13 +216,13 @@ void PlayerScript::placeWithCamera(Vec2 position, int toFloor) {
   }
   entity().setPosition(position);
   floor = toFloor;
-  stairsCamFix = true;
+  motion.stairsCamFix = true;
 }
 
 void PlayerScript::moveByStairs(Vec2 position, int toFloor) {
-  if (!(playTimer() > stairsTimer)) return;
+  if (!(playTimer() > motion.stairsTimer)) return;
   placeWithCamera(position, toFloor);
-  stairsTimer = playTimer() + kStairsLockout;
+  motion.stairsTimer = playTimer() + kStairsLockout;
 }
 
 void PlayerScript::teleport(Vec2 position, int toFloor) { placeWithCamera(position, toFloor); }

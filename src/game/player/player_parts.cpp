@@ -149,10 +149,11 @@ std::string PlayerBodyScript::chooseSprite() const {
   if (!ps) return player1;
   GameManager* gm = GameManager::Instance();
   bool nightmare = gm && gm->difficulty == "Nightmare";
-  if (ps->hp > 2) return player1;
-  if (nightmare && ps->hp == 1) return player1;
-  if (ps->hp == 1) return player3;
-  if (ps->hp == 2) return player2;
+  if (ps->inviPotionActive) return playerInvi;
+  if (ps->vitals.hp > 2) return player1;
+  if (nightmare && ps->vitals.hp == 1) return player1;
+  if (ps->vitals.hp == 1) return player3;
+  if (ps->vitals.hp == 2) return player2;
   return playerDead;
 }
 
@@ -185,7 +186,7 @@ void IdleOrMovingAnimScript::onStart() {
 void IdleOrMovingAnimScript::onFixedStep() {
   if (!player_) return;
   if (eng::Entity* parent = entity().parent())
-    if (auto* anim = parent->get<eng::SpriteAnimator>()) anim->setFloat("Speed", player_->speed);
+    if (auto* anim = parent->get<eng::SpriteAnimator>()) anim->setFloat("Speed", player_->motion.speed);
   eng::Entity* holder = weaponController.get();
   auto* weapons = holder ? holder->get<WeaponController>() : nullptr;
   bool reloading = weapons && weapons->isReloading();

@@ -1,9 +1,28 @@
 // The player's fields, and the lasting progression read when the player is made.
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/app/engine.h"
+#include "engine/core/content_error.h"
+#include "engine/effects/particle_system.h"
 #include "engine/storage/saves_service.h"
+#include "game/common/game_events.h"
+#include "game/flow/game_manager.h"
 #include "game/flow/save_files.h"
 #include "game/player/player_script.h"
+#include "game/presentation/sound_manager.h"
 
 namespace game {
+
+using eng::engine;
+
+namespace {
+/// Volume of the level-up sound, 0..1.
+constexpr float kLevelUpVolume = 0.2f;
+/// Achievements a level earns: {level reached, achievement}.
+constexpr std::pair<int, int> kLevelAchievements[] = {{10, 17}, {25, 18}, {50, 19}};
+}  // namespace
 
 void PlayerScript::describe(eng::ClassBuilder& c) {
   c.field("mainCamera", &PlayerScript::mainCamera)
@@ -11,21 +30,44 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .field("leftHand", &PlayerScript::leftHand)
       .field("rightHand", &PlayerScript::rightHand)
       .field("flashlight", &PlayerScript::flashlight)
-      .field("moveInput", &PlayerScript::moveInput)
-      .field("moveVelocity", &PlayerScript::moveVelocity)
-      .field("hp", &PlayerScript::hp)
-      .field("maxHp", &PlayerScript::maxHp)
-      .field("armoredHealth", &PlayerScript::armoredHealth)
-      .field("hitTimer", &PlayerScript::hitTimer)
-      .field("protectionTime", &PlayerScript::protectionTime)
-      .field("explosiveDamaged", &PlayerScript::explosiveDamaged)
+      .field("moveInput", &PlayerScript::motion, &PlayerMovement::moveInput)
+      .field("moveVelocity", &PlayerScript::motion, &PlayerMovement::moveVelocity)
+      // The counted parts, each member under its flat name.
+      .field("hp", &PlayerScript::vitals, &PlayerVitals::hp)
+      .field("maxHp", &PlayerScript::vitals, &PlayerVitals::maxHp)
+      .field("armoredHealth", &PlayerScript::vitals, &PlayerVitals::armoredHealth)
+      .field("hitTimer", &PlayerScript::vitals, &PlayerVitals::hitTimer)
+      .field("protectionTime", &PlayerScript::vitals, &PlayerVitals::protectionTime)
+      .field("explosiveDamaged", &PlayerScript::vitals, &PlayerVitals::explosiveDamaged)
+      .field("points", &PlayerScript::wallet, &PlayerWallet::points)
+      .field("scrap", &PlayerScript::wallet, &PlayerWallet::scrap)
+      .field("checkPointsTimer", &PlayerScript::wallet, &PlayerWallet::checkPointsTimer)
+      .field("keyList", &PlayerScript::inventory, &PlayerInventory::keyList)
+      .field("itemList", &PlayerScript::inventory, &PlayerInventory::itemList)
+      .field("interactTarget", &PlayerScript::interaction, &PlayerInteraction::target)
+      .field("interactTargetDistance", &PlayerScript::interaction, &PlayerInteraction::targetDistance)
+      .field("interactTimer", &PlayerScript::interaction, &PlayerInteraction::interactTimer)
       .field("vest", &PlayerScript::vest)
+      .field("heartManager", &PlayerScript::heartManager)
+      .field("pointsCounter", &PlayerScript::pointsCounter)
+      .field("scrapCounter", &PlayerScript::scrapCounter)
+      .field("inventoryIcons", &PlayerScript::inventoryIcons)
+      .field("pointFloatingNumberManager", &PlayerScript::pointFloatingNumberManager)
+      .field("gameOverScreen", &PlayerScript::gameOverScreen)
+      .field("health_particles", &PlayerScript::health_particles)
+      .field("powerUpText", &PlayerScript::powerUpText)
+      .field("takeDamageSound", &PlayerScript::takeDamageSound)
+      .field("buzzSound", &PlayerScript::buzzSound)
+      .field("sndBuySound", &PlayerScript::sndBuySound)
+      .field("sndItemPickUp", &PlayerScript::sndItemPickUp)
       .field("doubleDamageActive", &PlayerScript::doubleDamageActive)
-      .field("maxSpeed", &PlayerScript::maxSpeed)
-      .field("defaultMaxSpeed", &PlayerScript::defaultMaxSpeed)
-      .field("defaultMaxShootingSpeed", &PlayerScript::defaultMaxShootingSpeed)
-      .field("maxShootingMovementSpeed", &PlayerScript::maxShootingMovementSpeed)
-      .field("speed", &PlayerScript::speed)
+      .field("doublePointsActive", &PlayerScript::doublePointsActive)
+      .field("inviPotionActive", &PlayerScript::inviPotionActive)
+      .field("maxSpeed", &PlayerScript::motion, &PlayerMovement::maxSpeed)
+      .field("defaultMaxSpeed", &PlayerScript::motion, &PlayerMovement::defaultMaxSpeed)
+      .field("defaultMaxShootingSpeed", &PlayerScript::motion, &PlayerMovement::defaultMaxShootingSpeed)
+      .field("maxShootingMovementSpeed", &PlayerScript::motion, &PlayerMovement::maxShootingMovementSpeed)
+      .field("speed", &PlayerScript::motion, &PlayerMovement::speed)
       .field("floor", &PlayerScript::floor)
       .field("tryingToShoot", &PlayerScript::tryingToShoot)
       .field("meleeAttacking", &PlayerScript::meleeAttacking)
@@ -37,6 +79,8 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .field("minigameManager", &PlayerScript::minigameManager)
       .field("inMinigame", &PlayerScript::inMinigame)
       .field("craftingMenu", &PlayerScript::craftingMenu)
+      .field("confettiParticles", &PlayerScript::confettiParticles)
+      .field("sndLevelUp", &PlayerScript::sndLevelUp)
       .field("unlockedTraps", &PlayerScript::unlockedTraps)
       .field("level", &PlayerScript::level)
       .field("xp", &PlayerScript::xp)
@@ -44,27 +88,50 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .field("skillPoints", &PlayerScript::skillPoints)
       .field("xpLevelIncrease", &PlayerScript::xpLevelIncrease)
       .field("damagePoints", &PlayerScript::damagePoints)
+      .field("pointGainPoints", &PlayerScript::pointGainPoints)
       .field("speedPoints", &PlayerScript::speedPoints)
+      .field("luckPoints", &PlayerScript::luckPoints)
+      .field("critChance", &PlayerScript::critChance)
       .field("speedBoostActive", &PlayerScript::speedBoostActive)
       .field("speedBoostMultiplier", &PlayerScript::speedBoostMultiplier)
       .field("upAGradeMenu", &PlayerScript::upAGradeMenu)
-      .field("moveLimiter", &PlayerScript::moveLimiter)
+      .field("moveLimiter", &PlayerScript::motion, &PlayerMovement::moveLimiter)
       .field("autoAim", &PlayerScript::autoAim)
-      .field("pushingPlayer", &PlayerScript::pushingPlayer)
-      .field("pushingPlayerTimer", &PlayerScript::pushingPlayerTimer)
-      .field("pushDir", &PlayerScript::pushDir)
-      .field("pushForce", &PlayerScript::pushForce)
+      .field("pushingPlayer", &PlayerScript::motion, &PlayerMovement::pushingPlayer)
+      .field("pushingPlayerTimer", &PlayerScript::motion, &PlayerMovement::pushingPlayerTimer)
+      .field("pushDir", &PlayerScript::motion, &PlayerMovement::pushDir)
+      .field("pushForce", &PlayerScript::motion, &PlayerMovement::pushForce)
       .field("mouseDir", &PlayerScript::mouseDir)
       .field("angle", &PlayerScript::angle)
       .field("lookTarget", &PlayerScript::lookTarget)
-      .field("stairsTimer", &PlayerScript::stairsTimer)
-      .field("stairsCamFix", &PlayerScript::stairsCamFix)
+      .field("stairsTimer", &PlayerScript::motion, &PlayerMovement::stairsTimer)
+      .field("stairsCamFix", &PlayerScript::motion, &PlayerMovement::stairsCamFix)
       .field("interactTouchButtonPressed", &PlayerScript::interactTouchButtonPressed)
-      .saved({"maxHp", "hp", "armoredHealth", "hitTimer", "floor", "level", "xp", "protectionTime"})
+      .saved({"points", "scrap", "maxHp", "hp", "armoredHealth", "hitTimer", "keyList", "itemList", "floor", "level",
+              "xp", "protectionTime"})
       .operation("setPushPlayer", &PlayerScript::setPushPlayer)
       .operation("takeDamage", &PlayerScript::takeDamage)
       .operation("setExplosiveDamaged", &PlayerScript::setExplosiveDamaged)
       .operation("getHp", &PlayerScript::getHp)
+      .operation("setHp", &PlayerScript::setHp)
+      .operation("addHp", &PlayerScript::addHp)
+      .operation("activateBulletproofVest", &PlayerScript::activateBulletproofVest)
+      .operation("getPoints", &PlayerScript::getPoints)
+      .operation("getScrap", &PlayerScript::getScrap)
+      .operation("addPoints", &PlayerScript::addPoints)
+      .operation("checkIfEnoughPoints", &PlayerScript::checkIfEnoughPoints)
+      .operation("removePoints", &PlayerScript::removePoints)
+      .operation("addScrap", &PlayerScript::addScrap)
+      .operation("removeScrap", &PlayerScript::removeScrap)
+      .operation("checkIfEnoughScrap", &PlayerScript::checkIfEnoughScrap)
+      .operation("addItem", &PlayerScript::addItem)
+      .operation("removeItem", &PlayerScript::removeItem)
+      .operation("createTextOverPlayer", &PlayerScript::createTextOverPlayer)
+      .operation("addXp", &PlayerScript::addXp)
+      .operation("levelUp", &PlayerScript::levelUp)
+      .operation("getXp", &PlayerScript::getXp)
+      .operation("getLevel", &PlayerScript::getLevel)
+      .operation("setInteractTimer", &PlayerScript::setInteractTimer)
       .operation("moveByStairs", &PlayerScript::moveByStairs)
       .operation("teleport", &PlayerScript::teleport)
       .operation("getStairsTimer", &PlayerScript::getStairsTimer)
@@ -87,6 +154,29 @@ GRUBBLES_COMPONENT(PlayerScript)
 void PlayerScript::onCreate() {
   registerAsCurrent();
   readProgression();
+  listenForRewards();
+  const std::string where = entity().name() + ": PlayerScript";
+  for (const std::string* clip : {&takeDamageSound, &buzzSound, &sndBuySound, &sndItemPickUp, &sndLevelUp})
+    SoundManager::checkClip(*clip, where);
+  // Map and template values the counts start from.
+  if (vitals.maxHp < 1 || vitals.maxHp > kMostHearts)
+    throw eng::ContentError(
+        where, "maxHp must be 1 to " + std::to_string(kMostHearts) + ", not " + std::to_string(vitals.maxHp));
+  if (!std::isfinite(vitals.protectionTime) || vitals.protectionTime < 0)
+    throw eng::ContentError(where, "protectionTime must be a finite number of seconds, at least 0");
+  if (wallet.points < 0 || wallet.scrap < 0) throw eng::ContentError(where, "points and scrap start at 0 or more");
+  if (!powerUpText.empty() && !engine().templates.contains(powerUpText))
+    throw eng::ContentError(where, "no floating-text template named \"" + powerUpText + "\"");
+  // A fresh run starts with the difficulty's hearts; a continued one keeps the
+  // restored ones (the restore happens in this same batch, before or after).
+  continuedRun_ = eng::saves().getBool(keys::kLoadSave, false);
+  if (!continuedRun_) {
+    const GameManager* gm = GameManager::Instance();
+    const std::string difficulty = gm ? gm->difficulty : "";
+    if (difficulty == "Easy") vitals.maxHp = 5;
+    if (difficulty == "Nightmare") vitals.maxHp = 1;
+    vitals.hp = vitals.maxHp;
+  }
 }
 
 void PlayerScript::readProgression() {
@@ -94,9 +184,38 @@ void PlayerScript::readProgression() {
   level = store.getInt(keys::kPlayerLvl, kPlayerDataFile, 1);
   xp = store.getInt(keys::kPlayerXp, kPlayerDataFile, 0);
   skillPoints = store.getInt(keys::kPlayerSkillPoints, kPlayerDataFile, 0);
+  damagePoints = store.getInt(keys::kPlayerDamagePoints, kPlayerDataFile, 0);
+  pointGainPoints = store.getInt(keys::kPlayerPointGainPoints, kPlayerDataFile, 0);
+  speedPoints = store.getInt(keys::kPlayerSpeedPoints, kPlayerDataFile, 0);
+  luckPoints = store.getInt(keys::kPlayerLuckPoints, kPlayerDataFile, 0);
   // Kept only when the key exists, so a first launch keeps the built-in list.
   if (store.keyExists(keys::kPlayerUnlockedTraps, kPlayerDataFile))
     unlockedTraps = store.getStrings(keys::kPlayerUnlockedTraps, kPlayerDataFile, unlockedTraps);
+}
+
+void PlayerScript::startProgression() {
+  xpRequirementToNextLevel = level * xpLevelIncrease;
+  critChance += static_cast<float>(eng::saves().getInt(keys::kPlayerLuckPoints, kPlayerDataFile, 0));
+}
+
+void PlayerScript::addXp(int xpToAdd) {
+  if (level >= kMaxLevel) return;
+  xp += xpToAdd;
+  // One level per call at most; what is left over counts at the next call.
+  if (xp >= xpRequirementToNextLevel) levelUp();
+}
+
+void PlayerScript::levelUp() {
+  level += 1;
+  xp = std::max(xp - xpRequirementToNextLevel, 0);
+  skillPoints += 1;
+  if (eng::Entity* e = confettiParticles.get())
+    if (auto* confetti = e->get<eng::ParticleSystem>()) confetti->play();
+  createTextOverPlayer("Level Up");
+  playSound(sndLevelUp, kLevelUpVolume);
+  xpRequirementToNextLevel = level * xpLevelIncrease;
+  for (const auto& [atLevel, id] : kLevelAchievements)
+    if (level >= atLevel) engine().events.publish(AchievementEarned{id});
 }
 
 }  // namespace game

@@ -2,14 +2,25 @@
 // The player's component on the entity tagged "Player". One class over
 // several concerns, each in its own source file: movement, aiming, pushes,
 // floor moves and the paused states (player_controller.cpp); hearts and hits
-// (player_vitals.cpp); lasting progression data (player_progression.cpp).
+// (player_vitals.cpp); points, scrap, items and the interaction target
+// (player_wallet.cpp); lasting progression data (player_progression.cpp).
+// The counted state lives in small parts (PlayerVitals, PlayerWallet,
+// PlayerInventory, PlayerInteraction) whose members the field table declares
+// under their flat names ("hp", "points", "keyList"), so maps, saves and the
+// console never see the split.
 #include <string>
 #include <vector>
 
+#include "engine/core/event_bus.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 #include "engine/scene/entity_ref.h"
+#include "game/player/player_interaction.h"
+#include "game/player/player_inventory.h"
+#include "game/player/player_movement.h"
+#include "game/player/player_vitals.h"
+#include "game/player/player_wallet.h"
 
 namespace eng {
 class Rigidbody2D;
@@ -44,59 +55,63 @@ class PlayerScript : public eng::Component {
   eng::EntityRef autoAim;
 
   // --- Movement --------------------------------------------------------------
-  /// Movement input already multiplied by the speed.
-  eng::Vec2 moveInput;
-  /// Velocity applied every fixed step, units per second.
-  eng::Vec2 moveVelocity;
-  /// Walking speed, units per second.
-  float maxSpeed = 1.75f;
-  float defaultMaxSpeed = 0;
-  float defaultMaxShootingSpeed = 0;
-  /// Speed while trying to shoot, units per second.
-  float maxShootingMovementSpeed = 1.0f;
-  /// Length of moveVelocity, updated every fixed step.
-  float speed = 0;
+  /// Walking, pushes and the stairs lock-out (player_movement.h).
+  PlayerMovement motion;
   /// Floor the player is on (0 ground, 1..4 upstairs, -1 below ground).
   int floor = 0;
   bool tryingToShoot = false;
   bool meleeAttacking = false;
-  /// Diagonal keyboard factor.
-  float moveLimiter = 0.7f;
   bool paused = false;
   bool inMinigame = false;
-  bool pushingPlayer = false;
-  float pushingPlayerTimer = 0;
-  eng::Vec2 pushDir;
-  float pushForce = 0;
   /// Last screen-space aim vector.
   eng::Vec3 mouseDir;
   /// Facing angle in degrees.
   float angle = 0;
   /// Target the player turns to (set by auto-aim).
   eng::EntityRef lookTarget;
-  /// Play-timer value until which a new stairs move is refused.
-  float stairsTimer = 0;
-  bool stairsCamFix = false;
   bool interactTouchButtonPressed = false;
 
-  // --- Hearts (player_vitals.cpp) ------------------------------------------
-  /// Normal hearts now.
-  int hp = 3;
-  int maxHp = 3;
-  /// Extra armoured hearts, lost before normal ones.
-  int armoredHealth = 0;
-  /// Play-timer value of the last hit that counted.
-  float hitTimer = -2;
-  /// Seconds after a hit during which further hits are refused.
-  float protectionTime = 1.5f;
-  /// The next hit is an explosion's (set just before it).
-  bool explosiveDamaged = false;
+  // --- Counted state, one part each (the field table names their members flat) --
+  /// Hearts, armour and the protection window (player_vitals.h).
+  PlayerVitals vitals;
+  /// Points and scrap (player_wallet.h).
+  PlayerWallet wallet;
+  /// Keys and items (player_inventory.h).
+  PlayerInventory inventory;
+  /// The usable entity the "Use" input acts on (player_interaction.h).
+  PlayerInteraction interaction;
+
+  // --- Links for the counted state -----------------------------------------
   /// Vest entity shown while armoured hearts remain.
   eng::EntityRef vest;
+  /// The HUD's heart row (HeartControllerScript).
+  eng::EntityRef heartManager;
+  /// The HUD's points and scrap counters; their animators get "PointsCheckFailed" on a refusal.
+  eng::EntityRef pointsCounter;
+  eng::EntityRef scrapCounter;
+  /// The HUD's item icon row (InventoryIcons).
+  eng::EntityRef inventoryIcons;
+  /// The HUD's floating point numbers (PointFloatingNumberManager).
+  eng::EntityRef pointFloatingNumberManager;
+  /// Game-over screen, switched on when the last heart goes (none yet: the run just stops).
+  eng::EntityRef gameOverScreen;
+  /// Heal particles (a ParticleSystem), coloured by the hearts left.
+  eng::EntityRef health_particles;
+  /// Template of the floating text shown over the player.
+  std::string powerUpText = "PowerUpText";
+  /// Sound clips (file stems), checked when the player loads.
+  std::string takeDamageSound = "takeDamageSound";
+  std::string buzzSound = "buzzSound";
+  std::string sndBuySound = "sndBuySound";
+  std::string sndItemPickUp = "sndItemPickUp";
+
+  // --- Power-up flags others read (the power-ups themselves set them) --------
   /// Double damage power-up running.
   bool doubleDamageActive = false;
-
-  // --- Power-ups the weapons read (the power-ups themselves set them) --------
+  /// Double points power-up running: hits and kills pay twice.
+  bool doublePointsActive = false;
+  /// Invisibility potion running: no hit lands.
+  bool inviPotionActive = false;
   /// The speed power-up runs: reloads, melee swings and charging go faster.
   bool speedBoostActive = false;
   /// Speed factor of the speed power-up while it runs (1 = none).
@@ -108,24 +123,76 @@ class PlayerScript : public eng::Component {
   int xp = 0;
   int xpRequirementToNextLevel = 0;
   int skillPoints = 0;
+  /// Experience per level: reaching level n + 1 takes n times this.
   int xpLevelIncrease = 500;
+  /// The most hearts a map or a save may give the player (the heart row's width).
+  static constexpr int kMostHearts = 8;
+  /// The highest level; no experience counts there.
+  static constexpr int kMaxLevel = 50;
+  /// Level-up confetti (a ParticleSystem).
+  eng::EntityRef confettiParticles;
+  /// Level-up sound clip, checked when the player loads.
+  std::string sndLevelUp = "sndLevelUp";
   /// Skill points spent on damage: +0.1 weapon damage each.
   int damagePoints = 0;
+  /// Skill points spent on point gain: each whole ten multiplies points earned by one more.
+  int pointGainPoints = 0;
   /// Skill points spent on speed: reloads and draws 1.5 % shorter each.
   int speedPoints = 0;
+  /// Skill points spent on luck: +1 % critical chance and +0.5 % drop chance each.
+  int luckPoints = 0;
+  /// Chance of a critical hit, percent (5 plus the luck points).
+  float critChance = 5;
 
   // --- Operations other parts call ----------------------------------------
   /// The player of the map in play, or null.
   static PlayerScript* current();
-  /// One hit: one heart, armour first, then a protection window.
+  /// One hit: one heart, armour first, then a protection window; the last heart ends the run.
   void takeDamage();
   /// Marks the next hit as an explosion's (the argument is not read).
   void setExplosiveDamaged(bool flag);
-  int getHp() const { return hp; }
+  /// Heals up to maxHp (health kit).
+  void addHp(int hpGain);
+  /// Sets the armour to `armoredHeartsToAdd` armoured hearts (vest).
+  void activateBulletproofVest(int armoredHeartsToAdd);
+  int getHp() const { return vitals.hp; }
+  void setHp(int value) { vitals.hp = value; }
+  int getPoints() const { return wallet.points; }
+  int getScrap() const { return wallet.scrap; }
+  const std::vector<std::string>& getKeyList() const { return inventory.keyList; }
+  const std::vector<std::string>& getItemList() const { return inventory.itemList; }
+  /// Credits a hit's or kill's points with the double-points and point-gain multipliers.
+  void addPoints(int pointsToAdd);
+  /// A purchase attempt: false (silently) within a second of the last one
+  /// unless time stands still, false with the counter's shake and a buzz when
+  /// too poor. Callers then removePoints(cost).
+  bool checkIfEnoughPoints(int checkPoints);
+  /// Spends points (unchecked: callers check first).
+  void removePoints(int pointsToRemove);
+  void addScrap(int n);
+  /// Spends scrap (unchecked: callers check first).
+  void removeScrap(int n);
+  bool checkIfEnoughScrap(int n);
+  void addItem(const std::string& itemName);
+  /// Drops the first item of that name and its icon; nothing when not held.
+  void removeItem(const std::string& itemName);
+  /// Experience for a kill; a level at most per call, none at the top level.
+  void addXp(int xpToAdd);
+  void levelUp();
+  int getXp() const { return xp; }
+  int getLevel() const { return level; }
+  /// Floating text over the player ("!" is added).
+  void createTextOverPlayer(const std::string& text);
+  /// Whether `candidate` is the usable entity to react to "Use" now (asked every frame in range).
+  bool checkClosestTarget(eng::Entity* candidate);
+  /// `candidate` lost the player (left its range); it stops being the target.
+  void releaseTarget(eng::Entity* candidate);
+  /// An interaction happened: nothing reacts for 0.15 s.
+  void setInteractTimer();
   void setPushPlayer(eng::Vec2 dir, float force);
   void moveByStairs(eng::Vec2 position, int toFloor);
   void teleport(eng::Vec2 position, int toFloor);
-  float getStairsTimer() const { return stairsTimer; }
+  float getStairsTimer() const { return motion.stairsTimer; }
   void setLookTarget(eng::Entity* target) { lookTarget = eng::EntityRef(target); }
   void setPaused(bool on);
   bool isPaused() const { return paused; }
@@ -159,9 +226,20 @@ class PlayerScript : public eng::Component {
 
  private:
   void readProgression();
+  /// The experience the next level takes, from the level read at creation.
+  void startProgression();
+  /// Pays for enemies' hits and kills (EnemyHit, EnemyKilled).
+  void listenForRewards();
   void registerAsCurrent();
-  /// The body's look, no collider, no more moving; the game-over screen takes over.
+  /// The body's look, no collider, no more moving or firing; the game-over screen takes over.
   void die();
+  /// Fills the HUD links the map left unset with the HUD's pieces.
+  void findHudPieces();
+  /// Restores the heart row and item icons of a continued run.
+  void restoreCountedDisplays();
+  void playSound(const std::string& clip, float volume);
+  void refuseOn(const eng::EntityRef& counter);
+  void showFloatingNumber(int amount, bool negative, bool withAnim);
   bool touchControlsOn() const;
   bool gamepadAiming() const;
   void setHandFloat(const char* name, float value);
@@ -169,6 +247,9 @@ class PlayerScript : public eng::Component {
   void placeWithCamera(eng::Vec2 position, int toFloor);
 
   eng::Rigidbody2D* rb_ = nullptr;
+  eng::EventBus::Subscription hitPaid_, killPaid_;
+  /// Made by a continue: the displays are rebuilt from the restored counts at start.
+  bool continuedRun_ = false;
   /// The entity tagged "WeaponController", found at start.
   eng::EntityRef weaponController_;
 };

@@ -13,8 +13,8 @@
 #include "game/presentation/sound_manager.h"
 #include "game/weapons/fire_modes.h"
 #include "game/weapons/flamethrower.h"
-#include "game/weapons/melee_weapon.h"
 #include "game/weapons/hit/raycast_collision_handler.h"
+#include "game/weapons/melee_weapon.h"
 #include "game/weapons/shot_effects.h"
 #include "game/weapons/weapon_controller.h"
 
@@ -43,7 +43,7 @@ constexpr float kArrowBase = 5;
 }  // namespace
 
 void WeaponController::onFrame() {
-  if (engine().time.timeScale() == 0 || !player_ || player_->hp <= 0 || !fireMode_) return;
+  if (engine().time.timeScale() == 0 || !player_ || !player_->vitals.alive() || !fireMode_) return;
   if (AmountOfWeapons == 2 && engine().input.buttonDown("SwitchWeapon")) switchWeapon();
   emptyClick(player_->tryingToShoot);
   fireMode_->frame(*this, player_->tryingToShoot);
@@ -218,7 +218,7 @@ void WeaponController::growSpread() {
   weaponAccuracy += kSpreadPerShot;
   accuracyTimer = playTimer();
   float limit = modes.weaponMaxAccuracy;
-  if (player_ && player_->speed == 0) limit *= kStandingSpread;
+  if (player_ && player_->motion.speed == 0) limit *= kStandingSpread;
   weaponAccuracy = std::min(weaponAccuracy, limit);
 }
 
@@ -231,8 +231,8 @@ void WeaponController::recoverSpread() {
 
 void WeaponController::reloadTick() {
   const bool selfLoading = active.definition && active.definition->selfLoading;
-  const bool wanted = (autoReload && active.magazine == 0 && !selfLoading) || engine().input.button("Reload") ||
-                      reloadPressed;
+  const bool wanted =
+      (autoReload && active.magazine == 0 && !selfLoading) || engine().input.button("Reload") || reloadPressed;
   if (wanted && !reloading && active.reserve > 0 && active.magazine < active.magazineSize && !equippingWeapon) {
     reloadingTime = playTimer() + core.reloadTime / speedBoost();
     reloading = true;
@@ -277,8 +277,7 @@ void WeaponController::releaseCharge() {
 void WeaponController::windUp(bool trigger) {
   if (trigger && !equippingWeapon && !reloading)
     slowStartCharge = std::min(1.0f, slowStartCharge + engine().time.fixedDeltaTime() / kFullChargeTime);
-  else
-    slowStartCharge = 0;
+  else slowStartCharge = 0;
 }
 
 void WeaponController::holdToFireTick(bool trigger) {

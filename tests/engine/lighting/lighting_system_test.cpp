@@ -21,10 +21,11 @@ namespace {
 
 class LightingSystemTest : public eng::testing::HeadlessAppTest {
  protected:
-  // Collects into a fresh null renderer, as the render system does each frame.
+  // Collects into a fresh null renderer with the one system, which keeps its
+  // buffers from call to call as it does from frame to frame.
   NullRenderer& collect() {
     renderer = makeNullRenderer({1280, 720});
-    LightingSystem::collect(world(), *renderer);
+    lighting.collect(world(), *renderer);
     return *renderer;
   }
   Light2D* lightAt(const char* name, Vec2 at, Entity* parent = nullptr) {
@@ -33,6 +34,7 @@ class LightingSystemTest : public eng::testing::HeadlessAppTest {
     return e->add<Light2D>();
   }
 
+  LightingSystem lighting;
   std::unique_ptr<NullRenderer> renderer;
 };
 

@@ -13,6 +13,7 @@ class Sample : public eng::Component {
   std::string label = "x";
   eng::Vec2 dir;
   std::vector<std::string> items;
+  std::vector<eng::EntityRef> links;
   int bumps = 0;
   void bump() { ++bumps; }
   int add(int a, int b) { return a + b; }
@@ -25,6 +26,7 @@ void Sample::describe(eng::ClassBuilder& c) {
       .field("label", &Sample::label)
       .field("dir", &Sample::dir)
       .field("items", &Sample::items)
+      .field("links", &Sample::links)
       .saved({"count", "speed"})
       .operation("bump", &Sample::bump)
       .operation("add", &Sample::add);
@@ -65,6 +67,31 @@ TEST(FieldsTest, ReadWriteEveryTypeThroughJson) {
   EXPECT_THROW(cls.findField("items")->write(*s, "music_house", nullptr), std::runtime_error);
   EXPECT_THROW(cls.findField("count")->write(*s, "seven", nullptr), std::runtime_error);
   EXPECT_THROW(cls.findField("flag")->write(*s, 1.5, nullptr), std::runtime_error);
+}
+
+// Decodes a map object id as the entity made n-th.
+class ByNumber : public eng::RefCodec {
+ public:
+  explicit ByNumber(std::vector<eng::Entity*> made) : made_(std::move(made)) {}
+  nlohmann::json encode(const eng::EntityRef&) const override { return nullptr; }
+  eng::EntityRef decode(const nlohmann::json& j) const override { return eng::EntityRef(made_.at(j.get<std::size_t>())); }
+
+ private:
+  std::vector<eng::Entity*> made_;
+};
+
+TEST(FieldsTest, ALinkListComesAsAListOrAsTheTextTiledWrites) {
+  eng::World world;
+  eng::Entity* a = world.create("a");
+  eng::Entity* b = world.create("b");
+  auto* s = world.create("s")->add<Sample>();
+  const ByNumber codec({a, b});
+  const auto* links = s->componentClass().findField("links");
+  links->write(*s, nlohmann::json::array({1, 0}), &codec);
+  EXPECT_EQ(s->links, (std::vector<eng::EntityRef>{b, a}));
+  links->write(*s, "[0, 1, 1]", &codec);
+  EXPECT_EQ(s->links, (std::vector<eng::EntityRef>{a, b, b}));
+  EXPECT_THROW(links->write(*s, "0, 1", &codec), std::runtime_error) << "not a list";
 }
 
 TEST(FieldsTest, OperationsTakeTextArgumentsAndReturnValues) {

@@ -97,16 +97,16 @@ TEST_F(ExplosionTest, ThePlayerLosesOneHeartAndIsThrownBack) {
     start();
     std::vector<int>& earned = earnedAchievements();
     PlayerScript* p = player({0.3f, 0});
-    p->hp = c.hp;
+    p->vitals.hp = c.hp;
     frames(1);
     ExplosionScript* b = blast({0, 0}, c.playerMade);
     b->attackDamage = 50;
     frames(3);
-    EXPECT_EQ(p->hp, c.hp - 1);
-    EXPECT_FALSE(p->explosiveDamaged) << "the mark is used up by the hit";
-    EXPECT_TRUE(p->pushingPlayer);
-    EXPECT_NEAR(p->pushDir.x, 1, 1e-4f) << "away from the centre";
-    EXPECT_FLOAT_EQ(p->pushForce, 200);
+    EXPECT_EQ(p->vitals.hp, c.hp - 1);
+    EXPECT_FALSE(p->vitals.explosiveDamaged) << "the mark is used up by the hit";
+    EXPECT_TRUE(p->motion.pushingPlayer);
+    EXPECT_NEAR(p->motion.pushDir.x, 1, 1e-4f) << "away from the centre";
+    EXPECT_FLOAT_EQ(p->motion.pushForce, 200);
     EXPECT_EQ(earned, c.achievement ? std::vector<int>{16} : std::vector<int>{});
   }
 }

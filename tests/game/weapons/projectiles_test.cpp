@@ -132,7 +132,7 @@ TEST_F(ProjectileTest, ARocketTouchingThePlayerSetsNothingOff) {
   launch("Rocket", {0, 0});
   frames(10);
   EXPECT_EQ(blasts(), 0);
-  EXPECT_EQ(p->hp, 3);
+  EXPECT_EQ(p->vitals.hp, 3);
 }
 
 TEST_F(ProjectileTest, ARocketMeetingTwoThingsAtOnceExplodesOnce) {

@@ -18,7 +18,8 @@ TEST_F(WeaponTest, AutomaticWeaponsFireOncePerShotIntervalOfPlayTime) {
     float interval;
     float scale;  // global time scale during the test
   };
-  const Case cases[] = {{"Machine Gun", 0.1f, 1}, {"Pistol", 0.25f, 1}, {"Rifle", 1.0f, 1}, {"Machine Gun", 0.1f, 0.5f}};
+  const Case cases[] = {
+      {"Machine Gun", 0.1f, 1}, {"Pistol", 0.25f, 1}, {"Rifle", 1.0f, 1}, {"Machine Gun", 0.1f, 0.5f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.weapon) + " at time scale " + std::to_string(c.scale));
     ready(c.weapon);
@@ -163,7 +164,7 @@ TEST_F(WeaponTest, FlamethrowerBurnsAUnitOfFuelPerIntervalWhileHeld) {
 
 TEST_F(WeaponTest, SpreadGrowsTenPerShotToItsLimitAndRecoversAfterARest) {
   ready("Uzi");
-  ASSERT_EQ(player->speed, 0);
+  ASSERT_EQ(player->motion.speed, 0);
   holdTrigger(0.5f);
   EXPECT_FLOAT_EQ(weapons->weaponAccuracy, 15) << "standing still: 60 % of 25";
   float rested = playTimer();

@@ -84,7 +84,7 @@ class WeaponWorldTest : public eng::testing::HeadlessAppTest {
     e->add<eng::Rigidbody2D>();
     e->add<eng::CircleCollider2D>()->setRadius(0.12f);
     auto* p = e->add<PlayerScript>();
-    p->stairsTimer = -10;  // a map's first second counts as just off the stairs
+    p->motion.stairsTimer = -10;  // a map's first second counts as just off the stairs
     return p;
   }
   /// A running play timer (the game manager of a map).

@@ -106,7 +106,7 @@ void ExplosionScript::catchInBlast(eng::Entity& e) {
   if (auto* player = e.get<PlayerScript>()) {
     player->setExplosiveDamaged(true);
     player->takeDamage();
-    if (playerMadeExplosion && player->hp <= 0) events.publish(AchievementEarned{achievement::kBlownUpByOwnExplosion});
+    if (playerMadeExplosion && player->vitals.hp <= 0) events.publish(AchievementEarned{achievement::kBlownUpByOwnExplosion});
     player->setPushPlayer((e.position() - centre()).normalized(), kPlayerPushForce);
   }
   if (e.compareTag(tags::kEnemy)) {
