@@ -86,7 +86,7 @@ std::optional<AppConfig> parseCommandLine(int argc, char** argv, const GameSetti
       if (!value(v)) return std::nullopt;
       unsigned long long n = 0;
       if (!parseUnsigned(v, n) || n < 64 || n > 16384) {
-        error = a + " needs a size in pixels, not \"" + v + "\"";
+        error = std::string(a).append(" needs a size in pixels, not \"").append(v).append("\"");
         return std::nullopt;
       }
       (a == "--width" ? c.engine.windowWidth : c.engine.windowHeight) = static_cast<int>(n);

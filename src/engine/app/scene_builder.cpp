@@ -57,7 +57,7 @@ Entity* buildTileObject(World& world, const MapData& map, const MapObject& obj, 
 
 }  // namespace
 
-void buildMapScene(World& world, const TemplateLibrary& templates, std::shared_ptr<const MapData> map,
+void buildMapScene(World& world, const TemplateLibrary& templates, const std::shared_ptr<const MapData>& map,
                    const std::string& tileObjectLayer) {
   const std::string& file = map->file;
   PendingFields pending;
@@ -114,8 +114,12 @@ void buildMapScene(World& world, const TemplateLibrary& templates, std::shared_p
         }
         if (applyEntityProperty(*e, key, value, where, file)) continue;
         if (!queueOverride(*e, key, value, pending, codec, file, where))
-          throw ContentError(file, where + ": nothing in \"" + (obj.type.empty() ? "the object" : obj.type) +
-                                       "\" declares \"" + key + "\"");
+          throw ContentError(file, std::string(where)
+                                       .append(": nothing in \"")
+                                       .append(obj.type.empty() ? "the object" : obj.type)
+                                       .append("\" declares \"")
+                                       .append(key)
+                                       .append("\""));
       }
     }
     for (const ParentLink& link : parentLinks) {

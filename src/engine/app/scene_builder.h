@@ -13,7 +13,7 @@ class World;
 /// Builds the whole map inside one world batch, so every component is created
 /// only once all entities exist and their links are set. Tiles placed as
 /// objects sort and collide on `tileObjectLayer`. Throws ContentError.
-void buildMapScene(World& world, const TemplateLibrary& templates, std::shared_ptr<const MapData> map,
+void buildMapScene(World& world, const TemplateLibrary& templates, const std::shared_ptr<const MapData>& map,
                    const std::string& tileObjectLayer);
 
 }  // namespace eng

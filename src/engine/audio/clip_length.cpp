@@ -78,7 +78,9 @@ ClipInfo wavInfo(const std::string& name, std::ifstream& in, std::uint64_t fileS
   bool fixedFrames = format == 1 || format == 3 || format == 6 || format == 7 || format == 0xFFFE;
   double frames = 0;
   if (fixedFrames && blockAlign > 0) {
-    frames = double(dataBytes / blockAlign);
+    // Whole frames only: a trailing partial frame holds no sample.
+    const std::uint64_t wholeFrames = dataBytes / blockAlign;
+    frames = double(wholeFrames);
   } else if (haveFact) {
     frames = double(factFrames);
   } else {

@@ -76,9 +76,22 @@ bool queueOverride(Entity& root, const std::string& key, const json& value, Pend
     }
     // A bare name two components share would silently set only the first.
     if (chosen)
-      throw ContentError(sourceFile, where + ": \"" + key + "\" is declared by both " + chosen->className() +
-                                         " and " + c->className() + "; write \"" + chosen->className() + "." +
-                                         fieldName + "\" or \"" + c->className() + "." + fieldName + "\"");
+      throw ContentError(sourceFile, std::string(where)
+                                         .append(": \"")
+                                         .append(key)
+                                         .append("\" is declared by both ")
+                                         .append(chosen->className())
+                                         .append(" and ")
+                                         .append(c->className())
+                                         .append("; write \"")
+                                         .append(chosen->className())
+                                         .append(".")
+                                         .append(fieldName)
+                                         .append("\" or \"")
+                                         .append(c->className())
+                                         .append(".")
+                                         .append(fieldName)
+                                         .append("\""));
     chosen = c.get(), field = f;
   }
   if (!chosen) return false;
@@ -179,16 +192,16 @@ Entity* TemplateLibrary::buildNode(World& world, const json& def, Entity* parent
         throw ContentError(file, name + ": each component needs a \"type\"");
       std::string type = cdef["type"].get<std::string>();
       Component* c = e->addByClass(type);
-      if (!c) throw ContentError(file, name + ": unknown component \"" + type + "\"");
+      if (!c) throw ContentError(file, std::string(name).append(": unknown component \"").append(type).append("\""));
       for (auto& [key, value] : cdef.items()) {
         if (key == "type") continue;
         if (key == "enabled") {
-          if (!value.is_boolean()) throw ContentError(file, name + ": " + type + ".enabled must be true or false");
+          if (!value.is_boolean()) throw ContentError(file, std::string(name).append(": ").append(type).append(".enabled must be true or false"));
           c->setEnabled(value.get<bool>());
           continue;
         }
         const FieldInfo* f = c->componentClass().findField(key);
-        if (!f) throw ContentError(file, name + ": " + type + " has no field \"" + key + "\"");
+        if (!f) throw ContentError(file, std::string(name).append(": ").append(type).append(" has no field \"").append(key).append("\""));
         pending.push_back({c, f, value, codec, file});
       }
     }
@@ -201,7 +214,7 @@ Entity* TemplateLibrary::buildNode(World& world, const json& def, Entity* parent
     if (!def["overrides"].is_object()) throw ContentError(file, name + ": \"overrides\" is an object");
     for (auto& [key, value] : def["overrides"].items())
       if (!queueOverride(*e, key, value, pending, codec, file, name))
-        throw ContentError(file, name + ": nothing declares \"" + key + "\"");
+        throw ContentError(file, std::string(name).append(": nothing declares \"").append(key).append("\""));
   }
   return e;
 }
@@ -228,7 +241,7 @@ Entity* TemplateLibrary::spawn(World& world, const std::string& name, const Spaw
     auto codec = std::make_shared<LoadRefCodec>(world, e);
     for (auto& [key, value] : options.overrides.items())
       if (!queueOverride(*e, key, value, pending, codec, sourceOf(name), name))
-        throw ContentError(sourceOf(name), "nothing in \"" + name + "\" declares \"" + key + "\"");
+        throw ContentError(sourceOf(name), std::string("nothing in \"").append(name).append("\" declares \"").append(key).append("\""));
     applyPending(pending);
     if (!options.active) e->setActive(false);
   } catch (...) {

@@ -235,7 +235,7 @@ MapData readTiledMap(const std::filesystem::path& path) {
           if (std::string problem = positionProblem(obj.position) + rotationProblem(obj.rotation) +
                                     positionProblem(obj.size);
               !problem.empty())
-            throw ContentError(file, where + ": " + problem);
+            throw ContentError(file, std::string(where).append(": ").append(problem));
           map.objects.push_back(std::move(obj));
         }
       }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <exception>
 #include <fstream>
@@ -101,7 +102,7 @@ std::vector<SurfacePtr> drawAll(const std::vector<AtlasSource>& sources, float p
 // transparent instead of towards the padding's black.
 void blitPremultiplied(const SDL_Surface& src, AtlasPage& page, int x0, int y0) {
   for (int y = 0; y < src.h; ++y) {
-    const auto* in = static_cast<const std::uint8_t*>(src.pixels) + y * src.pitch;
+    const auto* in = static_cast<const std::uint8_t*>(src.pixels) + static_cast<std::ptrdiff_t>(y) * src.pitch;
     std::uint8_t* out = page.rgba.data() + (static_cast<std::size_t>(y0 + y) * page.width + x0) * 4;
     for (int x = 0; x < src.w; ++x, in += 4, out += 4) {
       unsigned a = in[3];

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "engine/render/effect_shaders.h"
+#include "engine/render/gl_offset.h"
 #include "engine/render/gl_program.h"
 
 namespace eng {
@@ -53,10 +54,10 @@ GlEffects::GlEffects() {
   glGenBuffers(1, &lightVbo_);
   glBindVertexArray(lightVao_);
   glBindBuffer(GL_ARRAY_BUFFER, lightVbo_);
-  const auto stride = static_cast<GLsizei>(sizeof(LightVertex));
-  auto attribute = [stride](GLuint index, GLint size, std::size_t offset) {
+  constexpr auto stride = static_cast<GLsizei>(sizeof(LightVertex));
+  auto attribute = [](GLuint index, GLint size, std::size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride, glOffset(offset));
   };
   attribute(0, 2, offsetof(LightVertex, x));
   attribute(1, 2, offsetof(LightVertex, localX));

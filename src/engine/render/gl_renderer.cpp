@@ -13,6 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/gl_effects.h"
+#include "engine/render/gl_offset.h"
 #include "engine/render/gl_program.h"
 #include "engine/render/quad_batch.h"
 #include "engine/render/text_cache.h"
@@ -46,13 +47,13 @@ class GlRenderer final : public Renderer {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, x)));
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, glOffset(offsetof(Vertex, x)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, u)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, glOffset(offsetof(Vertex, u)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, r)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, glOffset(offsetof(Vertex, r)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, textured)));
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, glOffset(offsetof(Vertex, textured)));
     glBindVertexArray(0);
 
     // Flat-colour batches still bind something complete to sample from.
@@ -204,7 +205,7 @@ void GlRenderer::drawBatches(std::size_t first, std::size_t last) {
     const Batch& b = batches_[i];
     glBindTexture(GL_TEXTURE_2D, b.texture ? b.texture : white_);
     glDrawElements(GL_TRIANGLES, b.quadCount * 6, GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(static_cast<std::size_t>(b.firstQuad) * 6 * sizeof(GLuint)));
+                   glOffset(static_cast<std::size_t>(b.firstQuad) * 6 * sizeof(GLuint)));
   }
 }
 
@@ -291,7 +292,7 @@ bool GlRenderer::saveScreenshot(const std::filesystem::path& path) {
   glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   // GL rows run bottom-up; the window has no meaningful alpha.
   for (int y = 0; y < h; ++y) {
-    auto* row = static_cast<std::uint8_t*>(shot->pixels) + y * shot->pitch;
+    auto* row = static_cast<std::uint8_t*>(shot->pixels) + static_cast<std::ptrdiff_t>(y) * shot->pitch;
     std::memcpy(row, pixels.data() + static_cast<std::size_t>(h - 1 - y) * w * 4, static_cast<std::size_t>(w) * 4);
     for (int x = 0; x < w; ++x) row[x * 4 + 3] = 255;
   }

@@ -1,12 +1,13 @@
 #include "engine/render/quad_batch.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace eng {
 namespace {
 
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 void setColor(Quad& q, Color c, float textured) {
   float a = std::clamp(c.a, 0.0f, 1.0f);

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <cmath>
+#include <cstddef>
 
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
@@ -68,7 +69,7 @@ const TextCache::Texture* TextCache::get(std::string_view utf8, int pixelHeight,
   if (!rgba) return nullptr;
   // Premultiply like the sprite atlas: the glyphs are white, so colour = alpha.
   for (int y = 0; y < rgba->h; ++y) {
-    auto* p = static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    auto* p = static_cast<std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
     for (int x = 0; x < rgba->w; ++x, p += 4) p[0] = p[1] = p[2] = p[3];
   }
   Texture tex;

@@ -59,9 +59,9 @@ void SaveStore::endBatch() {
     if (cached.dirty) write(name, cached);
 }
 
-void SaveStore::put(const std::string& key, SaveValue value) { put(key, std::move(value), defaultFile_); }
+void SaveStore::put(const std::string& key, const SaveValue& value) { put(key, value, defaultFile_); }
 
-void SaveStore::put(const std::string& key, SaveValue value, const std::string& file) {
+void SaveStore::put(const std::string& key, const SaveValue& value, const std::string& file) {
   StoreFile* cached = load(file);
   if (!cached) return;
   std::optional<nlohmann::json> entry = makeEntry(value);

@@ -48,8 +48,8 @@ class SaveStore {
   Batch batch() { return Batch(*this); }
 
   // A float that is NaN or infinite is refused with an error (the key keeps its old value).
-  void put(const std::string& key, SaveValue value);
-  void put(const std::string& key, SaveValue value, const std::string& file);
+  void put(const std::string& key, const SaveValue& value);
+  void put(const std::string& key, const SaveValue& value, const std::string& file);
 
   // Missing file or key, or a value of another type, gives def. An int reads as a float.
   bool getBool(const std::string& key, bool def) const;

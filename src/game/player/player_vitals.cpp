@@ -102,7 +102,7 @@ void PlayerScript::activateBulletproofVest(int armoredHeartsToAdd) {
 
 void PlayerScript::findHudPieces() {
   // Links a map leaves unset are found by class: a map has one HUD.
-  auto link = [this](eng::EntityRef& ref, eng::Component* found) {
+  auto link = [](eng::EntityRef& ref, eng::Component* found) {
     if (!ref && found) ref = eng::EntityRef(&found->entity());
   };
   link(heartManager, world().first<HeartControllerScript>());

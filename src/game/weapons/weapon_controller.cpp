@@ -285,7 +285,8 @@ void WeaponController::switchWeapon() {
   switchingWeapons = false;
 }
 
-void WeaponController::addWeapon(std::string weaponToAdd, bool loadingSave) {
+// Taken by value on purpose: the weapon switch below rewrites the slot name a reference could point at.
+void WeaponController::addWeapon(std::string weaponToAdd, bool loadingSave) {  // NOLINT(performance-unnecessary-value-param)
   if (AmountOfWeapons == 2) {
     dropActiveWeapon();
   } else {
