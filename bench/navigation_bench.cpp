@@ -16,12 +16,12 @@
 #include <vector>
 
 #include "engine/app/application.h"
-#include "game/game_settings.h"
 #include "engine/components/physics_body.h"
 #include "engine/navigation/nav_field.h"
 #include "engine/navigation/path_follower.h"
 #include "engine/navigation/pathfinding_service.h"
 #include "game/game_commands.h"
+#include "game/game_settings.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ double threadMicros() {
 
 constexpr float kFrame = 1.0f / 60;
 constexpr int kWarmUpFrames = 5;  // the map's first frames load and scan; not part of the chase
-constexpr float kReach = 0.3f;      // world units from the target that count as brought there
+constexpr float kReach = 0.3f;    // world units from the target that count as brought there
 
 // World centre of House tile (column, row), row 0 at the top.
 Vec2 tile(float column, float row) { return {(column + 0.5f) * 0.32f, -(row + 0.5f) * 0.32f}; }
@@ -44,8 +44,8 @@ Vec2 tile(float column, float row) { return {(column + 0.5f) * 0.32f, -(row + 0.
 // A loop through the living room, the hall and the kitchen, through three doorways.
 const Vec2 kLoop[] = {tile(9, 5), tile(8.5f, 12), tile(27.5f, 12), tile(27.5f, 6), tile(19, 4.5f)};
 // Where followers come from: every room, near and far.
-const Vec2 kSpawns[] = {tile(3, 3),   tile(15, 8),  tile(24, 3),  tile(32, 8),  tile(37, 7),  tile(40, 10),
-                        tile(5, 17),  tile(14, 17), tile(25, 17), tile(40, 17), tile(20, 12), tile(3, 12)};
+const Vec2 kSpawns[] = {tile(3, 3),  tile(15, 8),  tile(24, 3),  tile(32, 8),  tile(37, 7),  tile(40, 10),
+                        tile(5, 17), tile(14, 17), tile(25, 17), tile(40, 17), tile(20, 12), tile(3, 12)};
 
 struct House {
   std::filesystem::path data;

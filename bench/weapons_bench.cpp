@@ -113,7 +113,8 @@ void BM_HouseFrameBarrage(benchmark::State& state) {
   // Taking a projectile or a blast from its pool and switching it on.
   state.counters["allocs/shot"] =
       static_cast<double>(inLaunches) / static_cast<double>(std::max(1LL, barrage.launched() - launchedBefore));
-  state.counters["shots/frame"] = static_cast<double>(barrage.launched() - launchedBefore) / static_cast<double>(frames);
+  state.counters["shots/frame"] =
+      static_cast<double>(barrage.launched() - launchedBefore) / static_cast<double>(frames);
   state.counters["live"] = kLive;
 }
 BENCHMARK(BM_HouseFrameBarrage)->Unit(benchmark::kMicrosecond);

@@ -41,7 +41,8 @@ void addGameCommands(eng::Console& console) {
   });
   console.add("spawn", "spawn TEMPLATE X Y [DEGREES] — launch a template at a world point, from its pool",
               [](const auto& args, auto&) {
-                if (args.size() < 3 || args.size() > 4) return eng::CommandResult::fail("usage: spawn TEMPLATE X Y [DEGREES]");
+                if (args.size() < 3 || args.size() > 4)
+                  return eng::CommandResult::fail("usage: spawn TEMPLATE X Y [DEGREES]");
                 if (!eng::templates().contains(args[0]))
                   return eng::CommandResult::fail("spawn: no template \"" + args[0] + "\"");
                 auto number = [](const std::string& text) {

@@ -37,9 +37,9 @@ std::filesystem::path freshFolder() {
   const std::filesystem::path& dir = folder();
   // Registered once the path exists, so it runs before the path is destroyed.
   static const bool removedAtExit = std::atexit([] {
-    std::error_code ec;
-    std::filesystem::remove_all(folder(), ec);
-  }) == 0;
+                                      std::error_code ec;
+                                      std::filesystem::remove_all(folder(), ec);
+                                    }) == 0;
   (void)removedAtExit;
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);

@@ -43,7 +43,7 @@ eng::Engine& engine();
 #define GRUBBLES_FUZZ_TARGET(name) extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 #else
 #define GRUBBLES_FUZZ_TARGET(name)                                                                        \
-  static int fuzz_##name(const std::uint8_t* data, std::size_t size);                                   \
+  static int fuzz_##name(const std::uint8_t* data, std::size_t size);                                     \
   [[maybe_unused]] static const bool fuzz_registered_##name = ::fuzz::registerTarget(#name, fuzz_##name); \
   static int fuzz_##name(const std::uint8_t* data, std::size_t size)
 #endif

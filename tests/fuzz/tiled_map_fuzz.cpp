@@ -1,7 +1,7 @@
 // A Tiled map: read, its walls merged, and its scene built.
 #include "engine/app/engine.h"
-#include "engine/components/tile_layer.h"
 #include "engine/app/scene_builder.h"
+#include "engine/components/tile_layer.h"
 #include "engine/content/tiled_map.h"
 #include "engine/core/content_error.h"
 #include "fuzz_target.h"

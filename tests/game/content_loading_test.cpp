@@ -5,8 +5,8 @@
 #include "engine/content/tiled_map.h"
 #include "engine/core/content_error.h"
 #include "engine/navigation/path_follower.h"
-#include "game/player/player_script.h"
 #include "game/game_settings.h"
+#include "game/player/player_script.h"
 #include "game_fixture.h"
 
 namespace game::testing {
@@ -33,25 +33,31 @@ class ContentLoadingTest : public GameFixture {
   }
 };
 
-const char* kMapHead = R"({"orientation":"orthogonal","width":1,"height":1,"tilewidth":32,"tileheight":32,"tilesets":[],"layers":[)";
+const char* kMapHead =
+    R"({"orientation":"orthogonal","width":1,"height":1,"tilewidth":32,"tileheight":32,"tilesets":[],"layers":[)";
 
 TEST_F(ContentLoadingTest, BadMapsNameTheFileAndTheProblem) {
   struct Case {
     const char* body;
     const char* what;
   } cases[] = {
-      {R"({"type":"objectgroup","name":"o","objects":[{"id":3,"type":"NoSuchTemplate","x":0,"y":0}]}]})", "unknown template \"NoSuchTemplate\""},
-      {R"({"type":"objectgroup","name":"o","objects":[{"id":4,"type":"Player","x":0,"y":0,"properties":[{"name":"maxSpeed","type":"string","value":"fast"}]}]}]})", "maxSpeed"},
-      {R"({"type":"objectgroup","name":"o","objects":[{"id":5,"type":"Player","x":0,"y":0,"properties":[{"name":"wings","type":"int","value":2}]}]}]})", "nothing in \"Player\" declares \"wings\""},
+      {R"({"type":"objectgroup","name":"o","objects":[{"id":3,"type":"NoSuchTemplate","x":0,"y":0}]}]})",
+       "unknown template \"NoSuchTemplate\""},
+      {R"({"type":"objectgroup","name":"o","objects":[{"id":4,"type":"Player","x":0,"y":0,"properties":[{"name":"maxSpeed","type":"string","value":"fast"}]}]}]})",
+       "maxSpeed"},
+      {R"({"type":"objectgroup","name":"o","objects":[{"id":5,"type":"Player","x":0,"y":0,"properties":[{"name":"wings","type":"int","value":2}]}]}]})",
+       "nothing in \"Player\" declares \"wings\""},
       {R"({"type":"tilelayer","name":"f","width":1,"height":1,"data":[7]}]})", "belongs to no tileset"},
       {R"({"type":"tilelayer","name":"f","width":2,"height":1,"data":[0]}]})", "wrong length"},
       // Values of the wrong type are reported, not thrown past the loader.
       {R"({"type":"tilelayer","name":"f","width":1,"height":1,"data":["grass"]}]})", "a tile id is a whole number"},
-      {R"({"type":"objectgroup","name":"o","objects":[{"id":"six","type":"Player","x":0,"y":0}]}]})", "expected a whole number"},
+      {R"({"type":"objectgroup","name":"o","objects":[{"id":"six","type":"Player","x":0,"y":0}]}]})",
+       "expected a whole number"},
       // 65536 x 65536 wraps a 32-bit product to 0, which an empty list would match.
       {R"({"type":"tilelayer","name":"f","width":65536,"height":65536,"data":[]}]})", "beyond 4096 a side"},
       {R"({"type":"tilelayer","name":"f","width":1,"height":4294967298,"data":[0,0]}]})", "within an int's range"},
-      {R"({"type":"objectgroup","name":"o","objects":[{"id":6,"name":"Far","x":1e30,"y":0}]}]})", "object 6 \"Far\": a position"},
+      {R"({"type":"objectgroup","name":"o","objects":[{"id":6,"name":"Far","x":1e30,"y":0}]}]})",
+       "object 6 \"Far\": a position"},
       {R"({"type":"objectgroup","name":"o","objects":[{"id":6,"x":1e300,"y":0}]}]})", "\"x\" is out of range"},
       {R"({"type":"objectgroup","name":"o","objects":[{"id":6,"x":0,"y":0,"rotation":1e20}]}]})", "a rotation"},
       {R"({"type":"objectgroup","name":"o","objects":[
@@ -70,10 +76,12 @@ TEST_F(ContentLoadingTest, BadMapsNameTheFileAndTheProblem) {
   };
   for (auto& c : cases) {
     auto file = write("bad.tmj", std::string(kMapHead) + c.body);
-    expectError([&] {
-      auto map = std::make_shared<const eng::MapData>(eng::loadTiledMap(file));
-      eng::buildMapScene(engine().world, engine().templates, map, game::gameSettings().tileObjectLayer);
-    }, "bad.tmj", c.what);
+    expectError(
+        [&] {
+          auto map = std::make_shared<const eng::MapData>(eng::loadTiledMap(file));
+          eng::buildMapScene(engine().world, engine().templates, map, game::gameSettings().tileObjectLayer);
+        },
+        "bad.tmj", c.what);
   }
   // Groups inside groups, each walked in place: 33 levels are refused, 32 are read.
   auto nested = [&](int levels) {
@@ -96,14 +104,17 @@ TEST_F(ContentLoadingTest, AKeyTwoComponentsDeclareMustNameItsComponent) {
   t.add("Chaser", nlohmann::json::parse(R"({"components":[{"type":"PlayerScript"},{"type":"PathFollower"}]})"),
         "chaser.json");
   auto property = [](const char* key) {
-    return std::string(R"({"type":"objectgroup","name":"o","objects":[{"id":6,"name":"Grub","type":"Chaser","x":0,"y":0,)") +
+    return std::string(
+               R"({"type":"objectgroup","name":"o","objects":[{"id":6,"name":"Grub","type":"Chaser","x":0,"y":0,)") +
            R"("properties":[{"name":")" + key + R"(","type":"float","value":0.5}]}]}]})";
   };
   auto file = write("ambiguous.tmj", kMapHead + property("maxSpeed"));
-  expectError([&] {
-    eng::buildMapScene(engine().world, t, std::make_shared<const eng::MapData>(eng::loadTiledMap(file)),
-                       game::gameSettings().tileObjectLayer);
-  }, "ambiguous.tmj", "object 6 \"Grub\": \"maxSpeed\" is declared by both PlayerScript and PathFollower");
+  expectError(
+      [&] {
+        eng::buildMapScene(engine().world, t, std::make_shared<const eng::MapData>(eng::loadTiledMap(file)),
+                           game::gameSettings().tileObjectLayer);
+      },
+      "ambiguous.tmj", "object 6 \"Grub\": \"maxSpeed\" is declared by both PlayerScript and PathFollower");
   // A template's own overrides and a spawn's follow the same rule.
   t.add("ChaserGroup", nlohmann::json::parse(R"({"template":"Chaser","overrides":{"maxSpeed":2}})"), "group.json");
   expectError([&] { engine().spawn("ChaserGroup", {0, 0}); }, "group.json", "declared by both");
@@ -111,7 +122,7 @@ TEST_F(ContentLoadingTest, AKeyTwoComponentsDeclareMustNameItsComponent) {
   engine().world.endFrame();
   file = write("explicit.tmj", kMapHead + property("PathFollower.maxSpeed"));
   eng::buildMapScene(engine().world, t, std::make_shared<const eng::MapData>(eng::loadTiledMap(file)),
-                       game::gameSettings().tileObjectLayer);
+                     game::gameSettings().tileObjectLayer);
   eng::Entity* grub = engine().world.find("Grub");
   ASSERT_NE(grub, nullptr);
   EXPECT_FLOAT_EQ(grub->get<eng::PathFollower>()->maxSpeed, 0.5f);
@@ -122,14 +133,23 @@ TEST_F(ContentLoadingTest, BadTemplatesNameTheTemplateFile) {
   auto& t = engine().templates;
   t.add("BrokenThing", nlohmann::json::parse(R"({"components":[{"type":"NoSuchComponent"}]})"), "broken.json");
   expectError([&] { engine().spawn("BrokenThing", {0, 0}); }, "broken.json", "unknown component \"NoSuchComponent\"");
-  t.add("BadField", nlohmann::json::parse(R"({"components":[{"type":"SpriteRenderer","order":"top"}]})"), "badfield.json");
+  t.add("BadField", nlohmann::json::parse(R"({"components":[{"type":"SpriteRenderer","order":"top"}]})"),
+        "badfield.json");
   expectError([&] { engine().spawn("BadField", {0, 0}); }, "badfield.json", "SpriteRenderer.order");
-  t.add("BadRef", nlohmann::json::parse(R"({"components":[{"type":"FollowCamera","followTarget":{"ref":"Nope"}}]})"), "badref.json");
+  t.add("BadRef", nlohmann::json::parse(R"({"components":[{"type":"FollowCamera","followTarget":{"ref":"Nope"}}]})"),
+        "badref.json");
   expectError([&] { engine().spawn("BadRef", {0, 0}); }, "badref.json", "no child \"Nope\"");
-  expectError([&] { t.add("BadField", nlohmann::json::object(), "again.json"); }, "again.json", "also defined in badfield.json");
+  expectError([&] { t.add("BadField", nlohmann::json::object(), "again.json"); }, "again.json",
+              "also defined in badfield.json");
   // Transforms are checked before physics sees them (Box2D would abort on these).
-  t.add("FarAway", nlohmann::json::parse(R"({"name":"Far","position":[1e30, 0],"components":[{"type":"Rigidbody2D"}]})"), "far.json");
-  expectError([&] { engine().spawn("FarAway", {0, 0}); }, "far.json", "Far: \"position\": a position must be a finite number");
+  t.add("FarAway",
+        nlohmann::json::parse(R"({"name":"Far","position":[1e30, 0],"components":[{"type":"Rigidbody2D"}]})"),
+        "far.json");
+  expectError(
+      [&] {
+        engine().spawn("FarAway", {0, 0});
+      },
+      "far.json", "Far: \"position\": a position must be a finite number");
   t.add("Huge", nlohmann::json::parse(R"({"scale":[1e9, 1]})"), "huge.json");
   expectError([&] { engine().spawn("Huge", {0, 0}); }, "huge.json", "a scale");
   t.add("Overflowing", nlohmann::json::parse(R"({"components":[{"type":"Rigidbody2D","mass":1e300}]})"), "over.json");
@@ -148,8 +168,7 @@ TEST_F(ContentLoadingTest, PlayerCountsOutOfRangeStopTheLoadNamingThePlayer) {
     auto def = nlohmann::json::parse(R"({"template": "Player"})");
     def["overrides"] = nlohmann::json::parse(overrides);
     t.add(std::string("BadPlayer") + overrides, def, "badplayer.json");
-    expectError([&] { engine().spawn(std::string("BadPlayer") + overrides, {0, 0}); }, "Player: PlayerScript",
-                message);
+    expectError([&] { engine().spawn(std::string("BadPlayer") + overrides, {0, 0}); }, "Player: PlayerScript", message);
   }
 }
 

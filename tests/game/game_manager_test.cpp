@@ -1,6 +1,6 @@
+#include "game/flow/game_manager.h"
 #include "engine/app/engine.h"
 #include "game/common/names.h"
-#include "game/flow/game_manager.h"
 #include "game/flow/load_script.h"
 #include "game/player/player_script.h"
 #include "game_fixture.h"

@@ -85,7 +85,8 @@ void addRoomSide(std::vector<float>& out, const std::vector<float>& send, double
 }  // namespace
 
 void addReverb(Audio& mix, const std::vector<float>& send, double size, double damping) {
-  for (size_t side = 0; side < 2; ++side) addRoomSide(mix.channels[side], send, size, damping, side * kStereoSpread, 1.0);
+  for (size_t side = 0; side < 2; ++side)
+    addRoomSide(mix.channels[side], send, size, damping, side * kStereoSpread, 1.0);
 }
 
 void addMonoReverb(std::vector<float>& out, double size, double damping, double mix) {

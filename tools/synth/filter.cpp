@@ -25,14 +25,10 @@ double Filter::process(double v0) {
   ic1_ = 2.0 * v1 - ic1_;
   ic2_ = 2.0 * v2 - ic2_;
   switch (mode_) {
-    case FilterMode::LowPass:
-      return v2;
-    case FilterMode::HighPass:
-      return v0 - k_ * v1 - v2;
-    case FilterMode::BandPass:
-      return v1;
-    case FilterMode::None:
-      break;
+    case FilterMode::LowPass: return v2;
+    case FilterMode::HighPass: return v0 - k_ * v1 - v2;
+    case FilterMode::BandPass: return v1;
+    case FilterMode::None: break;
   }
   return v0;
 }

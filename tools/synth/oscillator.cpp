@@ -28,20 +28,14 @@ double Oscillator::next(double hz, double phaseShift) {
   double p = phaseShift == 0.0 ? phase_ : wrap(phase_ + phaseShift);
   double out = 0.0;
   switch (wave_) {
-    case Wave::Sine:
-      out = std::sin(2.0 * std::numbers::pi * p);
-      break;
-    case Wave::Saw:
-      out = 2.0 * p - 1.0 - polyBlep(p, dt);
-      break;
+    case Wave::Sine: out = std::sin(2.0 * std::numbers::pi * p); break;
+    case Wave::Saw: out = 2.0 * p - 1.0 - polyBlep(p, dt); break;
     case Wave::Square:
       out = (p < duty_ ? 1.0 : -1.0) + polyBlep(p, dt) - polyBlep(wrap(p - duty_ + 1.0), dt);
       // Keep the average at zero whatever the pulse width.
       out += 1.0 - 2.0 * duty_;
       break;
-    case Wave::Triangle:
-      out = 4.0 * std::fabs(p - 0.5) - 1.0;
-      break;
+    case Wave::Triangle: out = 4.0 * std::fabs(p - 0.5) - 1.0; break;
     case Wave::Noise:
       if (hz <= 0.0) return noise_.bipolar();
       out = held_;

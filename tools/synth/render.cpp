@@ -1,8 +1,8 @@
 #include "render.h"
 
 #include <fstream>
-#include <stdexcept>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/content_error.h"
 #include "engine/storage/atomic_file.h"

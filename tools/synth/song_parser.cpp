@@ -25,9 +25,9 @@ struct Track {
   int steps = 0;
 };
 
-const std::set<std::string> kKeywords = {"tempo", "steps",  "bar",        "swing", "seed",    "peak",  "boost",
-                                         "delay", "reverb", "instrument", "layer", "pattern", "track", "rest",
-                                         "loopstart"};
+const std::set<std::string> kKeywords = {"tempo", "steps",   "bar",   "swing",  "seed",
+                                         "peak",  "boost",   "delay", "reverb", "instrument",
+                                         "layer", "pattern", "track", "rest",   "loopstart"};
 
 class SongParser {
  public:
@@ -66,19 +66,13 @@ class SongParser {
   // of notes or a row of patterns.
   bool readBlockLine(const Line& line) {
     switch (context_) {
-      case Context::Pattern:
-        readPatternRow(line);
-        return true;
-      case Context::Track:
-        readTrackRow(line, 0);
-        return true;
+      case Context::Pattern: readPatternRow(line); return true;
+      case Context::Track: readTrackRow(line, 0); return true;
       case Context::Layer:
         if (readLayerLine(song_.instruments.back().layers.back(), line)) return true;
         [[fallthrough]];
-      case Context::Instrument:
-        return readInstrumentKey(line);
-      case Context::Top:
-        break;
+      case Context::Instrument: return readInstrumentKey(line);
+      case Context::Top: break;
     }
     return false;
   }

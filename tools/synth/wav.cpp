@@ -51,21 +51,21 @@ std::vector<uint8_t> encodeWav(const Audio& audio) {
   if (loop) {
     putTag(out, "smpl");
     put(out, kSmplSize, 4);
-    put(out, 0, 4);                                   // manufacturer
-    put(out, 0, 4);                                   // product
+    put(out, 0, 4);                                  // manufacturer
+    put(out, 0, 4);                                  // product
     put(out, static_cast<uint32_t>(1e9 / rate), 4);  // nanoseconds per frame
-    put(out, 60, 4);                                  // unity note (middle C)
-    put(out, 0, 4);                                   // pitch fraction
-    put(out, 0, 4);                                   // SMPTE format
-    put(out, 0, 4);                                   // SMPTE offset
-    put(out, 1, 4);                                   // one loop
-    put(out, 0, 4);                                   // no sampler data
-    put(out, 0, 4);                                   // cue point id
-    put(out, 0, 4);                                   // forward loop
+    put(out, 60, 4);                                 // unity note (middle C)
+    put(out, 0, 4);                                  // pitch fraction
+    put(out, 0, 4);                                  // SMPTE format
+    put(out, 0, 4);                                  // SMPTE offset
+    put(out, 1, 4);                                  // one loop
+    put(out, 0, 4);                                  // no sampler data
+    put(out, 0, 4);                                  // cue point id
+    put(out, 0, 4);                                  // forward loop
     put(out, static_cast<uint32_t>(audio.loopStart), 4);
     put(out, static_cast<uint32_t>(audio.frames() - 1), 4);  // last frame, inclusive
-    put(out, 0, 4);                                   // fraction
-    put(out, 0, 4);                                   // endless
+    put(out, 0, 4);                                          // fraction
+    put(out, 0, 4);                                          // endless
   }
   return out;
 }

@@ -190,8 +190,7 @@ bool Animator::takeTransition(double from, double to, std::vector<AnimationEvent
 
 // Events whose time lies in (from, to], or [from, to] when `inclusive`, in
 // time order; a loop yields each event once per pass.
-void Animator::collectEvents(double from, double to, bool inclusive,
-                             std::vector<AnimationEventRef>& fired) const {
+void Animator::collectEvents(double from, double to, bool inclusive, std::vector<AnimationEventRef>& fired) const {
   const AnimatorState& s = state();
   if (s.events.empty()) return;
   auto due = [&](double t) { return (inclusive ? t >= from : t > from) && t <= to; };

@@ -32,7 +32,6 @@ class Animator {
   /// Starts in the controller's default state at time 0; its time-0 events fire on the first update.
   explicit Animator(std::shared_ptr<const AnimatorController> controller);
 
-
   // Setters ignore unknown names and wrong types (with one warning per name).
   // A trigger stays set until a transition that tests it is taken, or it is reset.
   void setTrigger(std::string_view name);

@@ -115,14 +115,11 @@ ConditionMode conditionMode(const std::string& name, const Context& at) {
 bool modeFits(ConditionMode mode, ParameterType type) {
   switch (mode) {
     case ConditionMode::If:
-    case ConditionMode::IfNot:
-      return type == ParameterType::Trigger || type == ParameterType::Bool;
+    case ConditionMode::IfNot: return type == ParameterType::Trigger || type == ParameterType::Bool;
     case ConditionMode::Greater:
-    case ConditionMode::Less:
-      return type == ParameterType::Int || type == ParameterType::Float;
+    case ConditionMode::Less: return type == ParameterType::Int || type == ParameterType::Float;
     case ConditionMode::Equals:
-    case ConditionMode::NotEqual:
-      return type == ParameterType::Int;
+    case ConditionMode::NotEqual: return type == ParameterType::Int;
   }
   return false;
 }
@@ -168,8 +165,7 @@ AnimatorState readState(const json& node, Context at, const AnimatorController& 
   AnimatorState s;
   s.name = stringField(node, "name", at);
   at.where = "state " + inQuotes(s.name);
-  checkObject(node, at,
-              {"name", "clip", "sprite", "fps", "loop", "length", "speed", "speedParameter", "events"});
+  checkObject(node, at, {"name", "clip", "sprite", "fps", "loop", "length", "speed", "speedParameter", "events"});
   if (s.name == "Any") at.fail("\"Any\" is reserved for any-state transitions");
   if (find(node, "clip") && find(node, "sprite")) at.fail("give either \"clip\" or \"sprite\", not both");
   for (const json& frame : arrayField(node, "clip", at)) {
@@ -194,8 +190,7 @@ AnimatorState readState(const json& node, Context at, const AnimatorController& 
       at.fail("speed parameter " + inQuotes(name) + " must be a float");
   }
   for (const json& eventNode : arrayField(node, "events", at))
-    s.events.push_back(
-        readEvent(eventNode, s, {at.file, at.where + ", event " + std::to_string(s.events.size())}));
+    s.events.push_back(readEvent(eventNode, s, {at.file, at.where + ", event " + std::to_string(s.events.size())}));
   std::stable_sort(s.events.begin(), s.events.end(),
                    [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
   return s;
@@ -217,8 +212,7 @@ TransitionCondition readCondition(const json& node, const Context& at, const Ani
   if (needsThreshold && !threshold) at.fail("mode " + inQuotes(modeName) + " needs a \"threshold\"");
   if (!needsThreshold && threshold) at.fail("mode " + inQuotes(modeName) + " takes no \"threshold\"");
   if (threshold) {
-    if (type == ParameterType::Int && !threshold->is_number_integer())
-      at.fail("\"threshold\" must be an integer");
+    if (type == ParameterType::Int && !threshold->is_number_integer()) at.fail("\"threshold\" must be an integer");
     if (!threshold->is_number()) at.fail("\"threshold\" must be a number");
     cond.threshold = threshold->get<double>();
   }
@@ -259,16 +253,14 @@ std::shared_ptr<const AnimatorController> AnimatorController::load(const std::fi
   return fromJson(readJsonFile(path), path.string());
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::fromJson(const json& doc,
-                                                                       const std::string& sourceName) {
+std::shared_ptr<const AnimatorController> AnimatorController::fromJson(const json& doc, const std::string& sourceName) {
   auto c = std::make_shared<AnimatorController>();
   c->sourceName = sourceName;
   const Context top{sourceName, ""};
   checkObject(doc, top, {"parameters", "states", "transitions", "defaultState"});
 
   for (const json& node : arrayField(doc, "parameters", top)) {
-    AnimatorParameter p =
-        readParameter(node, {sourceName, "parameter " + std::to_string(c->parameters.size())});
+    AnimatorParameter p = readParameter(node, {sourceName, "parameter " + std::to_string(c->parameters.size())});
     if (!c->parameterIndex_.emplace(p.name, int(c->parameters.size())).second)
       top.fail("parameter " + inQuotes(p.name) + " declared twice");
     c->parameters.push_back(std::move(p));

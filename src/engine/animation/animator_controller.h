@@ -121,8 +121,7 @@ class AnimatorController {
   /// Reads and validates a file; throws ContentError naming the file and the problem.
   static std::shared_ptr<const AnimatorController> load(const std::filesystem::path& path);
   /// Validates a parsed document; `sourceName` labels errors.
-  static std::shared_ptr<const AnimatorController> fromJson(const nlohmann::json& doc,
-                                                            const std::string& sourceName);
+  static std::shared_ptr<const AnimatorController> fromJson(const nlohmann::json& doc, const std::string& sourceName);
 
   /// -1 when there is no such parameter / state.
   int parameterIndex(std::string_view name) const;

@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/app/install_layout.h"
 #include "engine/app/platform_checks.h"
@@ -19,13 +19,13 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/dialogue/dialogue_service.h"
-#include "engine/services/app_services.h"
-#include "engine/services/local_ad_provider.h"
 #include "engine/input/sdl_input.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/null_renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/field.h"
+#include "engine/services/app_services.h"
+#include "engine/services/local_ad_provider.h"
 #include "engine/storage/data_dir.h"
 #include "engine/ui/ui_pointer_router.h"
 
@@ -95,7 +95,8 @@ bool Application::init() {
     }
     sdlStarted_ = true;
     if (const char* driver = SDL_GetCurrentVideoDriver(); !o.headless && driver && invisibleVideoDriver(driver, env)) {
-      logError(noDisplayMessage("only SDL's \"" + std::string(driver) + "\" video driver, which shows nothing, could start"));
+      logError(noDisplayMessage("only SDL's \"" + std::string(driver) +
+                                "\" video driver, which shows nothing, could start"));
       return false;
     }
     engine_ = std::make_unique<Engine>(o);
@@ -123,7 +124,8 @@ bool Application::init() {
     } else {
       // The sprites are drawn on worker threads while the window opens and
       // the sounds load, at the density the asked-for window size needs.
-      if (std::filesystem::path cache = userCacheDirectory(game.dataFolder); !cache.empty()) e.atlas.setCacheDirectory(cache / "atlas");
+      if (std::filesystem::path cache = userCacheDirectory(game.dataFolder); !cache.empty())
+        e.atlas.setCacheDirectory(cache / "atlas");
       e.atlas.load(e.asset("sprites"), 0, false);
       Vec2 expected{float(o.windowWidth), float(o.windowHeight)};
       SDL_DisplayMode desktop;
@@ -135,7 +137,8 @@ bool Application::init() {
     }
     if (!o.headless) quietSoundLibraryMessages();
     e.audio.open(o.headless);
-    if (std::filesystem::is_directory(o.generatedAssetsDir / "sounds")) e.audio.loadDirectory(o.generatedAssetsDir / "sounds");
+    if (std::filesystem::is_directory(o.generatedAssetsDir / "sounds"))
+      e.audio.loadDirectory(o.generatedAssetsDir / "sounds");
     if (std::filesystem::is_directory(e.asset("sounds"))) e.audio.loadDirectory(e.asset("sounds"));
     if (window_) {
       e.atlas.finishBackgroundDraw(true);
@@ -214,12 +217,8 @@ void Application::pollEvents() {
         engine_->notifyAppQuit();
         engine_->requestQuit();
         continue;
-      case SDL_APP_WILLENTERBACKGROUND:
-        engine_->notifyAppPause(true);
-        continue;
-      case SDL_APP_DIDENTERFOREGROUND:
-        engine_->notifyAppPause(false);
-        continue;
+      case SDL_APP_WILLENTERBACKGROUND: engine_->notifyAppPause(true); continue;
+      case SDL_APP_DIDENTERFOREGROUND: engine_->notifyAppPause(false); continue;
       case SDL_WINDOWEVENT:
         if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) onResize();
         break;
@@ -229,8 +228,7 @@ void Application::pollEvents() {
           continue;
         }
         break;
-      default:
-        break;
+      default: break;
     }
     if (consoleHandles(ev)) continue;
     sdlInput_->handle(ev, engine_->input);
@@ -264,22 +262,16 @@ bool Application::consoleHandles(const SDL_Event& ev) {
             if (!continuation) break;
           }
           break;
-        case SDLK_PAGEUP:
-          overlay.scroll(overlay.pageRows());
-          break;
-        case SDLK_PAGEDOWN:
-          overlay.scroll(-overlay.pageRows());
-          break;
+        case SDLK_PAGEUP: overlay.scroll(overlay.pageRows()); break;
+        case SDLK_PAGEDOWN: overlay.scroll(-overlay.pageRows()); break;
         case SDLK_ESCAPE:
           overlay.setOpen(false);
           SDL_StopTextInput();
           break;
-        default:
-          break;
+        default: break;
       }
       return true;
-    case SDL_KEYUP:
-      return true;
+    case SDL_KEYUP: return true;
     case SDL_TEXTINPUT:
       if (std::string(ev.text.text) != "`") overlay.typed() += ev.text.text;
       return true;
@@ -288,8 +280,7 @@ bool Application::consoleHandles(const SDL_Event& ev) {
       overlay.scroll(3 * steps);  // Three rows a notch, as text views do.
       return true;
     }
-    default:
-      return false;
+    default: return false;
   }
 }
 

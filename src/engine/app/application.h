@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "engine/app/command_line.h"
-#include "engine/core/math.h"
 #include "engine/console/console.h"
 #include "engine/console/console_overlay.h"
+#include "engine/core/math.h"
 #include "engine/lighting/lighting_system.h"
 #include "engine/ui/ui_system.h"
 

@@ -26,7 +26,8 @@ bool parseUnsigned(const std::string& s, unsigned long long& out) {
 }  // namespace
 
 std::string commandLineHelp(const std::string& program, const GameSettings& game) {
-  return "Usage: " + program + " [options]\n" + game.appName + (game.description.empty() ? "" : ": " + game.description) +
+  return "Usage: " + program + " [options]\n" + game.appName +
+         (game.description.empty() ? "" : ": " + game.description) +
          "\n\n"
          "Options:\n"
          "  --help              show this help and exit\n"
@@ -37,7 +38,9 @@ std::string commandLineHelp(const std::string& program, const GameSettings& game
          "  --script FILE       run console commands from FILE, one a line\n"
          "  --data-dir DIR      keep saves and preferences in DIR instead of the user's data folder\n"
          "  --assets DIR        read the game's content from DIR\n"
-         "  --scene NAME        start in scene NAME instead of " + (game.firstScene.empty() ? "an empty world" : game.firstScene) + "\n"
+         "  --scene NAME        start in scene NAME instead of " +
+         (game.firstScene.empty() ? "an empty world" : game.firstScene) +
+         "\n"
          "  --touch             force the on-screen touch controls\n"
          "  --width W --height H  window (or headless screen) size in pixels (default 1280 x 720)\n"
          "  --fullscreen        start in desktop fullscreen (F11 toggles)\n\n"

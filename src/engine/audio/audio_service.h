@@ -1,7 +1,7 @@
 #pragma once
 // The running game's sounds and music.
-#include "engine/core/service.h"
 #include "engine/audio/audio_system.h"
+#include "engine/core/service.h"
 
 namespace eng {
 

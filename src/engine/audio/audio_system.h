@@ -104,10 +104,10 @@ class AudioSystem {
   struct Voice {
     ClipId clip = ClipId::None;
     bool loop = false;
-    float scale = 1.0f;   // one-shot volume scale
-    float pitch = 1.0f;   // playback rate: clip seconds per second
-    double elapsed = 0;   // seconds into the clip, wrapped to the loop start by a loop
-    int channel = -1;     // mixer channel with a device
+    float scale = 1.0f;  // one-shot volume scale
+    float pitch = 1.0f;  // playback rate: clip seconds per second
+    double elapsed = 0;  // seconds into the clip, wrapped to the loop start by a loop
+    int channel = -1;    // mixer channel with a device
   };
   struct Source {
     float volume = 1.0f;

@@ -87,7 +87,8 @@ ClipInfo wavInfo(const std::string& name, std::ifstream& in, std::uint64_t fileS
     throw ContentError(name, "WAV encoding " + std::to_string(format) + " has no known length");
   }
   if (haveLoop && double(loopFrame) >= frames)
-    throw ContentError(name, "the loop starts at frame " + std::to_string(loopFrame) + ", at or past the end of the audio");
+    throw ContentError(name,
+                       "the loop starts at frame " + std::to_string(loopFrame) + ", at or past the end of the audio");
   return {frames / rate, double(loopFrame) / rate};
 }
 

@@ -125,7 +125,8 @@ const MixerDevice::Pitched& MixerDevice::pitched(std::size_t clip, int hundredth
     std::size_t i = std::min(std::size_t(at), frames - 2);
     double t = std::min(at - double(i), 1.0);
     for (int c = 0; c < channels; ++c) {
-      double a = in[i * std::size_t(channels) + std::size_t(c)], b = in[(i + 1) * std::size_t(channels) + std::size_t(c)];
+      double a = in[i * std::size_t(channels) + std::size_t(c)],
+             b = in[(i + 1) * std::size_t(channels) + std::size_t(c)];
       out[j * std::size_t(channels) + std::size_t(c)] = Sint16(std::lround(a + (b - a) * t));
     }
   }

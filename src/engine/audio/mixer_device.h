@@ -44,7 +44,7 @@ class MixerDevice {
   std::vector<void*> chunks_;      // Mix_Chunk*, kept out of this header
   std::vector<void*> loopChunks_;  // Mix_Chunk* over each clip's loop region, or null
   struct Pitched {
-    void* chunk = nullptr;             // Mix_Chunk* over `samples`
+    void* chunk = nullptr;  // Mix_Chunk* over `samples`
     std::vector<unsigned char> samples;
   };
   // The resampled copy of a clip for a pitch in hundredths; null chunk when

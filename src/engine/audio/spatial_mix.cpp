@@ -9,7 +9,7 @@ SpatialMix spatialMix(Vec2 source, Vec2 listener, float spatialBlend, const Spat
   Vec2 offset = source - listener;
   float d = offset.length();
   float span = settings.maxDistance - settings.minDistance;
-  float attenuation = d <= settings.minDistance ? 1.0f
+  float attenuation = d <= settings.minDistance                ? 1.0f
                       : d >= settings.maxDistance || span <= 0 ? 0.0f
                                                                : 1.0f - (d - settings.minDistance) / span;
   // Dividing by at least minDistance keeps a sound that passes through the

@@ -98,7 +98,8 @@ void AutoSaveManager::saveAll() {
     }
   json list = json::array();
   for (Entity* e : entities) {
-    json entry{{"position", fieldjson::toJson(e->position())}, {"rotation", e->rotation()}, {"active", e->activeSelf()}};
+    json entry{
+        {"position", fieldjson::toJson(e->position())}, {"rotation", e->rotation()}, {"active", e->activeSelf()}};
     if (e->sceneId() != 0) entry["scene"] = e->sceneId();
     else entry["template"] = e->templateName();
     json comps = json::array();
@@ -106,8 +107,7 @@ void AutoSaveManager::saveAll() {
     entry["components"] = comps;
     list.push_back(entry);
   }
-  saves().putJson(saveKey, json{{"version", 1}, {"scene", w.sceneName()}, {"entities", list}},
-                          saves().defaultFile());
+  saves().putJson(saveKey, json{{"version", 1}, {"scene", w.sceneName()}, {"entities", list}}, saves().defaultFile());
 }
 
 namespace {

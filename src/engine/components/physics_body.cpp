@@ -124,7 +124,9 @@ void sendLeavesOfGone(Collider& gone, const std::vector<TriggerEvent>& leaves) {
 // --- Collider ---------------------------------------------------------------
 
 void Collider::describeCollider(ClassBuilder& c) {
-  c.field("isTrigger", &Collider::isTrigger).field("offset", &Collider::offset).field("layer", &Collider::layer)
+  c.field("isTrigger", &Collider::isTrigger)
+      .field("offset", &Collider::offset)
+      .field("layer", &Collider::layer)
       .operation("setTrigger", &Collider::setTrigger);
 }
 
@@ -291,8 +293,10 @@ void PhysicsBridge::afterStep() {
     if (!ea || !eb) continue;  // one side went during this step
     const Contact ca{b, eb, ev.points, ev.normal};
     const Contact cb{a, ea, ev.points, -ev.normal};
-    if (a) deliver(*a, [&](Component& c) { ev.kind == ContactEvent::Begin ? c.onContactBegin(ca) : c.onContactStay(ca); });
-    if (b) deliver(*b, [&](Component& c) { ev.kind == ContactEvent::Begin ? c.onContactBegin(cb) : c.onContactStay(cb); });
+    if (a)
+      deliver(*a, [&](Component& c) { ev.kind == ContactEvent::Begin ? c.onContactBegin(ca) : c.onContactStay(ca); });
+    if (b)
+      deliver(*b, [&](Component& c) { ev.kind == ContactEvent::Begin ? c.onContactBegin(cb) : c.onContactStay(cb); });
   }
 }
 

@@ -36,7 +36,8 @@ std::shared_ptr<const AnimatorController> loadController(const std::string& name
   static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
   auto& slot = cache[name];
   if (!slot) {
-    if (name.find("..") != std::string::npos) throw ContentError(name, "an animation controller name stays inside assets/animations");
+    if (name.find("..") != std::string::npos)
+      throw ContentError(name, "an animation controller name stays inside assets/animations");
     slot = AnimatorController::load(assetPath("animations/" + name + ".anim.json"));
   }
   return slot;

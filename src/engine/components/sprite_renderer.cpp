@@ -1,6 +1,5 @@
 #include "engine/components/sprite_renderer.h"
 
-
 namespace eng {
 
 void SpriteRenderer::describe(ClassBuilder& c) {

@@ -61,7 +61,8 @@ Target resolve(const std::string& path) {
 }
 
 Vec2 parseVec2(const std::string& x, const std::string& y) {
-  return {fieldjson::parseText(x, FieldType::Float).template get<float>(), fieldjson::parseText(y, FieldType::Float).template get<float>()};
+  return {fieldjson::parseText(x, FieldType::Float).template get<float>(),
+          fieldjson::parseText(y, FieldType::Float).template get<float>()};
 }
 
 CommandResult needArgs(const std::vector<std::string>& args, std::size_t n, const char* usage) {
@@ -105,7 +106,8 @@ void Console::registerBuiltins() {
   add("key", "key NAME down|up", [](const auto& args, auto&) {
     if (auto r = needArgs(args, 2, "key NAME down|up"); !r.ok) return r;
     if (args[1] != "down" && args[1] != "up") return CommandResult::fail("key: say down or up");
-    if (!isKeyName(args[0])) return CommandResult::fail("key: no key named \"" + args[0] + "\" (SDL names: w, Left, Space)");
+    if (!isKeyName(args[0]))
+      return CommandResult::fail("key: no key named \"" + args[0] + "\" (SDL names: w, Left, Space)");
     input().setKey(args[0], args[1] == "down");
     return CommandResult{};
   });
@@ -152,8 +154,9 @@ void Console::registerBuiltins() {
       "gamepad stick left|right X Y (y up), gamepad trigger left|right VALUE (0..1)",
       [](const auto& args, auto&) {
         Input& input = eng::input();
-        const char* usage = "usage: gamepad connect|disconnect | button NAME down|up | axis NAME VALUE | "
-                            "stick left|right X Y | trigger left|right VALUE";
+        const char* usage =
+            "usage: gamepad connect|disconnect | button NAME down|up | axis NAME VALUE | "
+            "stick left|right X Y | trigger left|right VALUE";
         if (args.empty()) return CommandResult::fail(usage);
         const std::string& what = args[0];
         auto number = [](const std::string& text) {
@@ -192,7 +195,8 @@ void Console::registerBuiltins() {
     if (auto r = needArgs(args, 1, "get PATH"); !r.ok) return r;
     Target t = resolve(args[0]);
     if (!t.component) {
-      if (t.member == "position") return CommandResult::print(fieldjson::formatValue(fieldjson::toJson(t.entity->position())));
+      if (t.member == "position")
+        return CommandResult::print(fieldjson::formatValue(fieldjson::toJson(t.entity->position())));
       if (t.member == "rotation") return CommandResult::print(fieldjson::formatValue(t.entity->rotation()));
       if (t.member == "active") return CommandResult::print(fieldjson::formatValue(t.entity->activeSelf()));
       return CommandResult::fail("get: entities have position, rotation and active, not \"" + t.member + "\"");
@@ -216,7 +220,8 @@ void Console::registerBuiltins() {
         t.entity->setPosition(p);
       } else if (t.member == "rotation") {
         const float degrees = fieldjson::parseText(value, FieldType::Float).template get<float>();
-        if (std::string problem = rotationProblem(degrees); !problem.empty()) return CommandResult::fail("set: " + problem);
+        if (std::string problem = rotationProblem(degrees); !problem.empty())
+          return CommandResult::fail("set: " + problem);
         t.entity->setRotation(degrees);
       } else if (t.member == "active") {
         t.entity->setActive(fieldjson::parseText(value, FieldType::Bool).template get<bool>());
@@ -245,9 +250,8 @@ void Console::registerBuiltins() {
     if (!args[0].starts_with("tag:")) return CommandResult::fail("count: say tag:TAG");
     return CommandResult::print(std::to_string(eng::world().countWithTag(args[0].substr(4))));
   });
-  add("timescale", "timescale — the global time scale", [](auto&, auto&) {
-    return CommandResult::print(fieldjson::formatValue(time().timeScale()));
-  });
+  add("timescale", "timescale — the global time scale",
+      [](auto&, auto&) { return CommandResult::print(fieldjson::formatValue(time().timeScale())); });
   add("screenshot", "screenshot FILE.png — save the last frame", [](const auto& args, auto&) {
     if (auto r = needArgs(args, 1, "screenshot FILE.png"); !r.ok) return r;
     if (!renderer().saveScreenshot(args[0])) return CommandResult::fail("screenshot: could not write " + args[0]);

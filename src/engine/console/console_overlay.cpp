@@ -16,7 +16,7 @@ constexpr Color kError{1, 0.45f, 0.4f, 1};
 constexpr Color kTyped{1, 1, 0.6f, 1};
 constexpr Color kScrollTrack{1, 1, 1, 0.08f};
 constexpr Color kScrollThumb{1, 1, 1, 0.35f};
-constexpr float kMargin = 8;      // Pixels left of the text and right of the scroll bar.
+constexpr float kMargin = 8;       // Pixels left of the text and right of the scroll bar.
 constexpr float kRowPitch = 1.2f;  // Row spacing, in text heights.
 
 }  // namespace
@@ -31,7 +31,8 @@ std::vector<ConsoleOverlay::Row> ConsoleOverlay::layout(const std::deque<std::st
   std::vector<Row> rows;
   for (const std::string& entry : history) {
     bool error = entry.starts_with("error:");
-    for (std::string& line : layoutLines(entry, width, measure, LongWords::Break)) rows.push_back({std::move(line), error});
+    for (std::string& line : layoutLines(entry, width, measure, LongWords::Break))
+      rows.push_back({std::move(line), error});
   }
   return rows;
 }
@@ -47,7 +48,8 @@ void ConsoleOverlay::draw(Renderer& r, const Console& console) {
 
   // The scroll bar's room is kept on the right so wrapped text never runs under it.
   float width = area.w - 4 * kMargin;
-  std::vector<Row> rows = layout(console.history(), width, [&](std::string_view s) { return r.measureScreenText(s, text).x; });
+  std::vector<Row> rows =
+      layout(console.history(), width, [&](std::string_view s) { return r.measureScreenText(s, text).x; });
   visibleRows_ = std::max(1, static_cast<int>(h / pitch) - 1);
   int total = static_cast<int>(rows.size());
   int maxBack = std::max(0, total - visibleRows_);

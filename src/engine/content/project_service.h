@@ -1,7 +1,7 @@
 #pragma once
 // The running game's project settings (sorting and physics layers).
-#include "engine/core/service.h"
 #include "engine/content/project_settings.h"
+#include "engine/core/service.h"
 
 namespace eng {
 

@@ -33,8 +33,8 @@ EntityRef LoadRefCodec::decode(const json& value) const {
       if (e->name() == name) return EntityRef(e);
     throw std::runtime_error("no entity named \"" + name + "\"");
   }
-  throw std::runtime_error("an entity reference is {\"ref\": \"child/path\"}, {\"find\": \"Name\"} or a map object id, not " +
-                           value.dump());
+  throw std::runtime_error(
+      "an entity reference is {\"ref\": \"child/path\"}, {\"find\": \"Name\"} or a map object id, not " + value.dump());
 }
 
 void applyPending(PendingFields& pending) {
@@ -110,7 +110,8 @@ void TemplateLibrary::loadDirectory(const std::filesystem::path& directory) {
 void TemplateLibrary::add(const std::string& name, json definition, const std::string& sourceFile) {
   std::string file = sourceFile.empty() ? name : sourceFile;
   if (!definition.is_object()) throw ContentError(file, "a template is a JSON object");
-  if (templates_.count(name)) throw ContentError(file, "template \"" + name + "\" is also defined in " + sources_[name]);
+  if (templates_.count(name))
+    throw ContentError(file, "template \"" + name + "\" is also defined in " + sources_[name]);
   templates_[name] = std::move(definition);
   sources_[name] = file;
 }
@@ -196,12 +197,16 @@ Entity* TemplateLibrary::buildNode(World& world, const json& def, Entity* parent
       for (auto& [key, value] : cdef.items()) {
         if (key == "type") continue;
         if (key == "enabled") {
-          if (!value.is_boolean()) throw ContentError(file, std::string(name).append(": ").append(type).append(".enabled must be true or false"));
+          if (!value.is_boolean())
+            throw ContentError(file,
+                               std::string(name).append(": ").append(type).append(".enabled must be true or false"));
           c->setEnabled(value.get<bool>());
           continue;
         }
         const FieldInfo* f = c->componentClass().findField(key);
-        if (!f) throw ContentError(file, std::string(name).append(": ").append(type).append(" has no field \"").append(key).append("\""));
+        if (!f)
+          throw ContentError(
+              file, std::string(name).append(": ").append(type).append(" has no field \"").append(key).append("\""));
         pending.push_back({c, f, value, codec, file});
       }
     }
@@ -241,7 +246,8 @@ Entity* TemplateLibrary::spawn(World& world, const std::string& name, const Spaw
     auto codec = std::make_shared<LoadRefCodec>(world, e);
     for (auto& [key, value] : options.overrides.items())
       if (!queueOverride(*e, key, value, pending, codec, sourceOf(name), name))
-        throw ContentError(sourceOf(name), std::string("nothing in \"").append(name).append("\" declares \"").append(key).append("\""));
+        throw ContentError(sourceOf(name),
+                           std::string("nothing in \"").append(name).append("\" declares \"").append(key).append("\""));
     applyPending(pending);
     if (!options.active) e->setActive(false);
   } catch (...) {

@@ -109,8 +109,8 @@ class TemplateLibrary {
 
  private:
   Entity* buildNode(World& world, const nlohmann::json& def, Entity* parent, const std::string& file,
-                    const std::string& defaultName, PendingFields& pending,
-                    std::shared_ptr<const RefCodec> codec, int depth) const;
+                    const std::string& defaultName, PendingFields& pending, std::shared_ptr<const RefCodec> codec,
+                    int depth) const;
 
   std::map<std::string, nlohmann::json> templates_;
   std::map<std::string, std::string> sources_;

@@ -1,7 +1,7 @@
 #pragma once
 // The running game's entity templates.
-#include "engine/core/service.h"
 #include "engine/content/template_library.h"
+#include "engine/core/service.h"
 
 namespace eng {
 

@@ -143,7 +143,8 @@ MapData readTiledMap(const std::filesystem::path& path) {
   json j = readJson(path);
   MapData map;
   map.file = file;
-  if (j.value("orientation", "orthogonal") != "orthogonal") throw ContentError(file, "only orthogonal maps are supported");
+  if (j.value("orientation", "orthogonal") != "orthogonal")
+    throw ContentError(file, "only orthogonal maps are supported");
   if (j.value("infinite", false)) throw ContentError(file, "infinite maps are not supported; uncheck \"Infinite\"");
   map.width = whole(j, "width", 0);
   map.height = whole(j, "height", 0);
@@ -215,7 +216,9 @@ MapData readTiledMap(const std::filesystem::path& path) {
           float x = number(o, "x", 0), y = number(o, "y", 0), w = number(o, "width", 0), h = number(o, "height", 0);
           float rot = number(o, "rotation", 0);  // Tiled: clockwise, about the object's origin
           float r = rot * kDegToRad;
-          auto turn = [&](float dx, float dy) { return Vec2{dx * std::cos(r) - dy * std::sin(r), dx * std::sin(r) + dy * std::cos(r)}; };
+          auto turn = [&](float dx, float dy) {
+            return Vec2{dx * std::cos(r) - dy * std::sin(r), dx * std::sin(r) + dy * std::cos(r)};
+          };
           Vec2 centrePx;
           if (o.contains("gid")) {
             auto gid = gidOf(o["gid"]);
@@ -232,8 +235,8 @@ MapData readTiledMap(const std::filesystem::path& path) {
           obj.size = {w / kMapPixelsPerUnit, h / kMapPixelsPerUnit};
           obj.rotation = -rot;
           // Checked here, where the object can be named, before physics sees it.
-          if (std::string problem = positionProblem(obj.position) + rotationProblem(obj.rotation) +
-                                    positionProblem(obj.size);
+          if (std::string problem =
+                  positionProblem(obj.position) + rotationProblem(obj.rotation) + positionProblem(obj.size);
               !problem.empty())
             throw ContentError(file, std::string(where).append(": ").append(problem));
           map.objects.push_back(std::move(obj));

@@ -22,7 +22,7 @@ inline constexpr float kMapPixelsPerUnit = 100.0f;
 struct TileInfo {
   std::string sprite;  ///< Sprite name: the tile image's file stem.
   bool solid = false;
-  Vec2 imageSize;      ///< Map pixels.
+  Vec2 imageSize;  ///< Map pixels.
 };
 
 struct MapTileLayer {
@@ -41,14 +41,14 @@ struct MapTileLayer {
 struct MapObject {
   int id = 0;
   std::string name;
-  std::string type;       ///< Template name ("" for a plain entity or a tile object).
-  std::string layer;      ///< Name of its object layer.
-  Vec2 position;          ///< World centre.
-  Vec2 size;              ///< World size (0 for points).
-  float rotation = 0;     ///< Degrees counter-clockwise.
+  std::string type;    ///< Template name ("" for a plain entity or a tile object).
+  std::string layer;   ///< Name of its object layer.
+  Vec2 position;       ///< World centre.
+  Vec2 size;           ///< World size (0 for points).
+  float rotation = 0;  ///< Degrees counter-clockwise.
   bool visible = true;
   bool isPoint = false;
-  int tile = -1;          ///< Index into MapData::tiles for tile objects.
+  int tile = -1;  ///< Index into MapData::tiles for tile objects.
   bool flipX = false;
   /// Custom properties by name; object references are map object ids.
   nlohmann::json properties = nlohmann::json::object();
@@ -56,9 +56,9 @@ struct MapObject {
 
 struct MapData {
   std::string file;
-  int width = 0;          ///< Tiles.
+  int width = 0;  ///< Tiles.
   int height = 0;
-  float tileWidth = 0.32f;   ///< World units.
+  float tileWidth = 0.32f;  ///< World units.
   float tileHeight = 0.32f;
   Color background{0, 0, 0, 1};
   nlohmann::json properties = nlohmann::json::object();
@@ -67,9 +67,7 @@ struct MapData {
   std::vector<MapObject> objects;
 
   /// World position of the centre of tile (column, row), row 0 at the top.
-  Vec2 tileCentre(int column, int row) const {
-    return {(column + 0.5f) * tileWidth, -(row + 0.5f) * tileHeight};
-  }
+  Vec2 tileCentre(int column, int row) const { return {(column + 0.5f) * tileWidth, -(row + 0.5f) * tileHeight}; }
 };
 
 /// Throws ContentError naming the file and the problem.

@@ -1,7 +1,7 @@
 #pragma once
 // Whole-file reads and folder walks for the content loaders.
-#include <filesystem>
 #include <cstddef>
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>

@@ -27,7 +27,8 @@ int Random::range(int a, int b) {
   // Rejection keeps the draw unbiased for spans that do not divide 2^32.
   std::uint32_t limit = (0u - span) % span;
   std::uint32_t r;
-  do r = next(); while (r < limit);
+  do r = next();
+  while (r < limit);
   return a + static_cast<int>(r % span);
 }
 

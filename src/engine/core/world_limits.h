@@ -32,7 +32,9 @@ inline std::string outside(const char* what, float bound) {
 // Each gives an empty string for a sane value, else why it is refused; the
 // caller adds which file, object or command it came from.
 inline std::string positionProblem(Vec2 p) {
-  return detail::within(p.x, kWorldBound) && detail::within(p.y, kWorldBound) ? "" : detail::outside("a position", kWorldBound);
+  return detail::within(p.x, kWorldBound) && detail::within(p.y, kWorldBound)
+             ? ""
+             : detail::outside("a position", kWorldBound);
 }
 inline std::string rotationProblem(float degrees) {
   return detail::within(degrees, kMaxRotation) ? "" : detail::outside("a rotation", kMaxRotation);
@@ -41,7 +43,8 @@ inline std::string scaleProblem(Vec2 s) {
   return detail::within(s.x, kMaxScale) && detail::within(s.y, kMaxScale) ? "" : detail::outside("a scale", kMaxScale);
 }
 inline std::string velocityProblem(Vec2 v) {
-  return detail::within(v.x, kMaxSpeed) && detail::within(v.y, kMaxSpeed) ? "" : detail::outside("a velocity", kMaxSpeed);
+  return detail::within(v.x, kMaxSpeed) && detail::within(v.y, kMaxSpeed) ? ""
+                                                                          : detail::outside("a velocity", kMaxSpeed);
 }
 
 }  // namespace eng

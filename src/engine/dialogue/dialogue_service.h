@@ -67,10 +67,10 @@ class DialogueService {
   bool hasOwner_ = false;
   bool fresh_ = false;  ///< Started since the last update: this frame's press was the one that started it.
   int highlight_ = 0;
-  unsigned serial_ = 0;  ///< Counts node changes, so events see when one of them moved on.
+  unsigned serial_ = 0;            ///< Counts node changes, so events see when one of them moved on.
   std::vector<Rect> choiceRects_;  ///< Where the last draw put the choices.
-  DialoguePanelLayout panel_;  ///< The current node's wrapped lines, for panel_.screen.
-  unsigned panelSerial_ = 0;   ///< The serial_ panel_ was laid out at.
+  DialoguePanelLayout panel_;      ///< The current node's wrapped lines, for panel_.screen.
+  unsigned panelSerial_ = 0;       ///< The serial_ panel_ was laid out at.
 };
 
 }  // namespace eng

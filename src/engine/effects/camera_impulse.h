@@ -38,8 +38,8 @@ class CameraImpulseListener : public Component {
     float amplitude = 0;
     float duration = 0;
     float frequency = 0;
-    float age = 0;   ///< Seconds since it was generated.
-    Vec2 phase;      ///< Radians, one per axis.
+    float age = 0;  ///< Seconds since it was generated.
+    Vec2 phase;     ///< Radians, one per axis.
   };
 
   /// The shake offset of the main camera's listener this frame (none without one).

@@ -169,8 +169,9 @@ void ParticleSystem::draw(Renderer& renderer, const Rect& visible) {
   const float turn = rotation * kDegToRad, c = std::cos(turn), s = std::sin(turn);
   for (const Particle& p : particles_) {
     float size = currentSize(p);
-    const Vec2 at = simulateInWorld ? p.position
-                                    : origin + Vec2{p.position.x * c - p.position.y * s, p.position.x * s + p.position.y * c};
+    const Vec2 at = simulateInWorld
+                        ? p.position
+                        : origin + Vec2{p.position.x * c - p.position.y * s, p.position.x * s + p.position.y * c};
     if (boxOutside(at, at, size, visible)) continue;
     Color c = currentColor(p);
     if (info && spriteSize > 0) {

@@ -211,7 +211,8 @@ void Input::setMovementAxes(std::string horizontal, std::string vertical) {
 
 bool Input::movementKeyHeld() const {
   for (const std::string& axisName : movementAxes_)
-    if (const AxisBinding* b = bindings_.findAxis(axisName); b && (anyKeyHeld(b->positiveKeys) || anyKeyHeld(b->negativeKeys)))
+    if (const AxisBinding* b = bindings_.findAxis(axisName);
+        b && (anyKeyHeld(b->positiveKeys) || anyKeyHeld(b->negativeKeys)))
       return true;
   return false;
 }

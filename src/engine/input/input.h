@@ -94,7 +94,7 @@ class Input {
   void setMovementAxes(std::string horizontal, std::string vertical);
 
   Vec2 mousePosition() const { return mouse_; }  ///< Screen pixels, y down.
-  bool mouseButton(int button) const;             ///< Held.
+  bool mouseButton(int button) const;            ///< Held.
   /// Went down (or up) at least once this frame, even if it came back before
   /// the frame saw it: a quick tap on a touchpad is both.
   bool mouseButtonDown(int button) const;
@@ -160,9 +160,9 @@ class Input {
 
   std::set<std::string, std::less<>> keysHeld_;
   std::set<std::string, std::less<>> keysPressed_;
-  unsigned mouseButtons_ = 0;  // Bit n-1 for button n.
-  unsigned mousePressed_ = 0;  // Went down this frame, same bits.
-  unsigned mouseReleased_ = 0; // Went up this frame.
+  unsigned mouseButtons_ = 0;   // Bit n-1 for button n.
+  unsigned mousePressed_ = 0;   // Went down this frame, same bits.
+  unsigned mouseReleased_ = 0;  // Went up this frame.
   Vec2 mouse_;
   bool mouseKnown_ = false;  // A position has been reported.
   float wheel_ = 0;

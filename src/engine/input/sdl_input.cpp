@@ -80,8 +80,7 @@ void SdlInputAdapter::handle(const SDL_Event& e, Input& input) {
       // Releases that happen while another window has focus never arrive.
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.releaseAll();
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

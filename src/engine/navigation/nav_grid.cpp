@@ -52,7 +52,9 @@ void NavGrid::setBlocked(NavCell c, bool blocked) {
   refreshWalkable(c.x - clearanceReach_, c.y - clearanceReach_, c.x + clearanceReach_, c.y + clearanceReach_);
 }
 
-void NavGrid::sample(const BlockProbe& probe) { sample(probe, {origin_.x, origin_.y, width_ * cellSize_, height_ * cellSize_}); }
+void NavGrid::sample(const BlockProbe& probe) {
+  sample(probe, {origin_.x, origin_.y, width_ * cellSize_, height_ * cellSize_});
+}
 
 void NavGrid::sample(const BlockProbe& probe, Rect box) {
   if (empty() || !isFinite({box.x, box.y}) || !isFinite({box.w, box.h})) return;

@@ -25,9 +25,14 @@ struct NavStep {
   float cost;
 };
 inline constexpr float kNavDiagonal = 1.41421356f;
-inline constexpr NavStep kNavSteps[8] = {{1, 0, 1},  {-1, 0, 1}, {0, 1, 1},
-                                         {0, -1, 1}, {1, 1, kNavDiagonal}, {-1, 1, kNavDiagonal},
-                                         {1, -1, kNavDiagonal}, {-1, -1, kNavDiagonal}};
+inline constexpr NavStep kNavSteps[8] = {{1, 0, 1},
+                                         {-1, 0, 1},
+                                         {0, 1, 1},
+                                         {0, -1, 1},
+                                         {1, 1, kNavDiagonal},
+                                         {-1, 1, kNavDiagonal},
+                                         {1, -1, kNavDiagonal},
+                                         {-1, -1, kNavDiagonal}};
 
 class NavGrid {
  public:

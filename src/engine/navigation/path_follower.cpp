@@ -170,10 +170,8 @@ void PathFollower::walk(float dt) {
     }
   }
   desired_ = (at - from) / dt;
-  if (auto* rb = entity().get<Rigidbody2D>(); rb && rb->isActiveAndEnabled())
-    rb->movePosition(at);
-  else
-    entity().setPosition(at);
+  if (auto* rb = entity().get<Rigidbody2D>(); rb && rb->isActiveAndEnabled()) rb->movePosition(at);
+  else entity().setPosition(at);
   if (enableRotation) turnTowards(desired_, dt);
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cmath>
+#include <ctime>
 #include <limits>
 
 #include "engine/components/tile_layer.h"
@@ -88,8 +88,7 @@ void PathfindingService::scan() {
   grid_ = NavGrid();
   float cell = cellSize;
   if (!(cell > 0) || !std::isfinite(cell)) {
-    logWarning(entity().name() + ": path-finding cell size must be above 0; using " +
-               std::to_string(kDefaultCellSize));
+    logWarning(entity().name() + ": path-finding cell size must be above 0; using " + std::to_string(kDefaultCellSize));
     cell = kDefaultCellSize;
   }
   Rect box = area();

@@ -29,17 +29,17 @@ struct ColliderDef {
   enum Shape { Box, Circle };
 
   Shape shape = Box;
-  Vec2 offset;               ///< Centre relative to the body, in the body's frame (world units).
-  Vec2 size{1, 1};           ///< Box full width and height (world units).
-  float radius = 0.5f;       ///< Circle radius (world units).
-  float angle = 0;           ///< Box rotation relative to the body (degrees).
-  bool isTrigger = false;    ///< Overlaps are reported but nothing is pushed.
-  int layer = 0;             ///< Collision layer, 0..31.
-  float density = 1;         ///< Mass units per square world unit.
-  float friction = 0;        ///< Coulomb friction coefficient.
-  float restitution = 0;     ///< Bounciness, 0..1.
-  bool enabled = true;       ///< A disabled collider neither collides, triggers nor is found by queries.
-  std::uint64_t owner = 0;   ///< The entity the collider belongs to (may be a child of the body's entity).
+  Vec2 offset;              ///< Centre relative to the body, in the body's frame (world units).
+  Vec2 size{1, 1};          ///< Box full width and height (world units).
+  float radius = 0.5f;      ///< Circle radius (world units).
+  float angle = 0;          ///< Box rotation relative to the body (degrees).
+  bool isTrigger = false;   ///< Overlaps are reported but nothing is pushed.
+  int layer = 0;            ///< Collision layer, 0..31.
+  float density = 1;        ///< Mass units per square world unit.
+  float friction = 0;       ///< Coulomb friction coefficient.
+  float restitution = 0;    ///< Bounciness, 0..1.
+  bool enabled = true;      ///< A disabled collider neither collides, triggers nor is found by queries.
+  std::uint64_t owner = 0;  ///< The entity the collider belongs to (may be a child of the body's entity).
 };
 
 }  // namespace eng

@@ -17,8 +17,8 @@ struct TriggerEvent {
   };
 
   Kind kind = Enter;
-  ColliderId trigger;            ///< The trigger collider.
-  ColliderId other;              ///< What overlaps it (itself a trigger or solid).
+  ColliderId trigger;  ///< The trigger collider.
+  ColliderId other;    ///< What overlaps it (itself a trigger or solid).
   // Owners are copied in because a Leave can name colliders that are already gone.
   std::uint64_t triggerOwner = 0;  ///< Owner of `trigger`.
   std::uint64_t otherOwner = 0;    ///< Owner of `other`.
@@ -31,10 +31,10 @@ struct ContactEvent {
   };
 
   Kind kind = Begin;
-  ColliderId a;               ///< One collider of the pair (the one with the smaller handle).
-  ColliderId b;               ///< The other collider.
-  ContactPoints points;       ///< Contact points, world units (one or two).
-  Vec2 normal;                ///< Unit normal pointing from a to b.
+  ColliderId a;          ///< One collider of the pair (the one with the smaller handle).
+  ColliderId b;          ///< The other collider.
+  ContactPoints points;  ///< Contact points, world units (one or two).
+  Vec2 normal;           ///< Unit normal pointing from a to b.
 };
 
 }  // namespace eng

@@ -11,8 +11,8 @@ template <class Tag>
 struct PhysicsHandle {
   static constexpr std::uint32_t kNone = UINT32_MAX;
 
-  std::uint32_t index = kNone;    ///< Slot in the world; kNone for the null handle.
-  std::uint32_t generation = 0;   ///< Tells the slot's current occupant from earlier ones.
+  std::uint32_t index = kNone;   ///< Slot in the world; kNone for the null handle.
+  std::uint32_t generation = 0;  ///< Tells the slot's current occupant from earlier ones.
 
   constexpr bool isNull() const { return index == kNone; }
   constexpr std::uint64_t key() const { return (std::uint64_t{index} << 32) | generation; }

@@ -31,10 +31,8 @@ std::uint32_t LayerTable::mask(const std::vector<std::string>& names) const {
   std::uint32_t bits = 0;
   for (const std::string& n : names) {
     int i = index(n);
-    if (i < 0)
-      logWarning("physics: unknown layer \"" + n + "\" in a layer mask");
-    else
-      bits |= 1u << i;
+    if (i < 0) logWarning("physics: unknown layer \"" + n + "\" in a layer mask");
+    else bits |= 1u << i;
   }
   return bits;
 }
@@ -53,9 +51,7 @@ void LayerTable::setCollide(int a, int b, bool collide) {
   }
 }
 
-bool LayerTable::collide(int a, int b) const {
-  return isLayer(a) && isLayer(b) && ((collides_[a] >> b) & 1u) != 0;
-}
+bool LayerTable::collide(int a, int b) const { return isLayer(a) && isLayer(b) && ((collides_[a] >> b) & 1u) != 0; }
 
 std::uint32_t LayerTable::collisionMask(int layer) const { return isLayer(layer) ? collides_[layer] : 0; }
 

@@ -17,7 +17,6 @@ struct Candidates : b2QueryCallback {
   }
 };
 
-
 }  // namespace
 
 bool PhysicsWorld::Impl::accepts(const ColliderRecord& record, std::uint32_t layerMask, bool hitTriggers) const {
@@ -52,7 +51,7 @@ void PhysicsWorld::Impl::overlapping(const b2Shape& shape, const b2Transform& xf
 }
 
 std::vector<RayHit> PhysicsWorld::Impl::castRay(Vec2 origin, Vec2 dir, float length, std::uint32_t layerMask,
-                                                 bool hitTriggers, bool closestOnly) const {
+                                                bool hitTriggers, bool closestOnly) const {
   // Box2D's ray callback: returning the fraction clips the ray to the nearest
   // hit so far, 1 keeps going, -1 ignores this fixture.
   struct Collector : b2RayCastCallback {

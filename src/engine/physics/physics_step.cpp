@@ -129,11 +129,12 @@ void PhysicsWorld::Impl::collectContacts() {
     now.emplace_back(a, b);
   }
   std::sort(now.begin(), now.end());
-  std::sort(contactEvents.begin(), contactEvents.end(),
-            [](const ContactEvent& x, const ContactEvent& y) { return Pair{x.a, x.b} < Pair{y.a, y.b}; });
+  std::sort(contactEvents.begin(), contactEvents.end(), [](const ContactEvent& x, const ContactEvent& y) {
+    return Pair{x.a, x.b} < Pair{y.a, y.b};
+  });
   for (ContactEvent& e : contactEvents)
     e.kind = std::binary_search(contactPairs.begin(), contactPairs.end(), Pair{e.a, e.b}) ? ContactEvent::Stay
-                                                                                            : ContactEvent::Begin;
+                                                                                          : ContactEvent::Begin;
   std::swap(contactPairs, now);
 }
 

@@ -64,9 +64,7 @@ void PhysicsWorld::Impl::applyMass(BodyRecord& record) {
 
 void PhysicsWorld::setLayerName(int layer, std::string name) { impl_->layers.setName(layer, std::move(name)); }
 int PhysicsWorld::layerIndex(std::string_view name) const { return impl_->layers.index(name); }
-std::uint32_t PhysicsWorld::layerMask(const std::vector<std::string>& names) const {
-  return impl_->layers.mask(names);
-}
+std::uint32_t PhysicsWorld::layerMask(const std::vector<std::string>& names) const { return impl_->layers.mask(names); }
 
 void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
   Impl& w = *impl_;

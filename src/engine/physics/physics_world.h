@@ -113,7 +113,6 @@ class PhysicsWorld {
   std::vector<ColliderId> overlapCollider(ColliderId collider, std::uint32_t layerMask = kAllLayers,
                                           bool hitTriggers = true) const;
 
-
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;

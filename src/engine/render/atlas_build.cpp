@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -12,7 +13,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <unistd.h>
 
 #include "engine/core/content_error.h"
 #include "engine/core/files.h"
@@ -88,8 +88,7 @@ std::vector<SurfacePtr> drawAll(const std::vector<AtlasSource>& sources, float p
       }
     }
   };
-  const unsigned threads =
-      std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, kMaxDrawThreads);
+  const unsigned threads = std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, kMaxDrawThreads);
   std::vector<std::thread> pool;
   for (unsigned t = 1; t < threads && t < sources.size(); ++t) pool.emplace_back(work);
   work();

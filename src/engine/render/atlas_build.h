@@ -17,9 +17,9 @@ namespace eng {
 // What the builder needs of one sprite (copied, so a worker shares nothing).
 // A BuiltAtlas's placements follow the order of the sources.
 struct AtlasSource {
-  std::string name;             ///< File stem.
-  std::filesystem::path file;   ///< SVG or PNG.
-  Vec2 worldSize;               ///< World units at scale 1.
+  std::string name;               ///< File stem.
+  std::filesystem::path file;     ///< SVG or PNG.
+  Vec2 worldSize;                 ///< World units at scale 1.
   std::uint64_t contentHash = 0;  ///< Of the file's bytes when it was loaded.
 };
 

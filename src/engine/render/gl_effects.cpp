@@ -119,7 +119,8 @@ void GlEffects::applyLighting(const LightingState& lighting, const float transfo
   bind(lightMap_);
   // Half strength, as the lights are: the multiply below doubles it back.
   float ambient = std::max(lighting.ambientIntensity, 0.0f) * 0.5f;
-  glClearColor(lighting.ambientColor.r * ambient, lighting.ambientColor.g * ambient, lighting.ambientColor.b * ambient, 1);
+  glClearColor(lighting.ambientColor.r * ambient, lighting.ambientColor.g * ambient, lighting.ambientColor.b * ambient,
+               1);
   glClear(GL_COLOR_BUFFER_BIT);
 
   lightVertices_.clear();

@@ -120,7 +120,8 @@ class GlRenderer final : public Renderer {
   void drawScreenSprite(const SpriteInfo* sprite, Rect px, Color tint, float rotation) override {
     if (!sprite || sprite->page < 0) return;
     Vec2 half{px.w / 2, px.h / 2};
-    overlay_.add(pageTexture(*sprite), makeQuad({px.x + half.x, px.y + half.y}, half, rotation, sprite->uv, false, tint, true));
+    overlay_.add(pageTexture(*sprite),
+                 makeQuad({px.x + half.x, px.y + half.y}, half, rotation, sprite->uv, false, tint, true));
     ++current_.sprites;
   }
 

@@ -11,12 +11,12 @@
 namespace eng {
 
 struct LightVertex {
-  float x = 0, y = 0;              ///< World units.
-  float localX = 0, localY = 0;    ///< -1..1 across the light's square; +y along the cone's axis.
-  float r = 0, g = 0, b = 0;       ///< Colour × intensity × alpha.
-  float cosInner = -2;             ///< Cosine of half the inner angle; below -1 lights all round.
-  float cosOuter = -2;             ///< Cosine of half the outer angle.
-  float falloff = 1;               ///< Exponent of the fade with distance.
+  float x = 0, y = 0;            ///< World units.
+  float localX = 0, localY = 0;  ///< -1..1 across the light's square; +y along the cone's axis.
+  float r = 0, g = 0, b = 0;     ///< Colour × intensity × alpha.
+  float cosInner = -2;           ///< Cosine of half the inner angle; below -1 lights all round.
+  float cosOuter = -2;           ///< Cosine of half the outer angle.
+  float falloff = 1;             ///< Exponent of the fade with distance.
 };
 
 // Appends six vertices per light, or three per outline point of a light with a

@@ -12,14 +12,14 @@
 namespace eng {
 
 struct Light2DDraw {
-  Vec2 position;            ///< Centre of the light, world units.
-  float radius = 1;         ///< Reach of the light, world units; nothing is lit beyond it.
-  Color color;              ///< Light colour; alpha scales the intensity.
-  float intensity = 1;      ///< Brightness at the centre; 1 shows lit sprites as drawn.
-  float innerAngle = 360;   ///< Full cone angle at full brightness, degrees; 360 = point light.
-  float outerAngle = 360;   ///< Full cone angle where the light has faded out, degrees.
-  float direction = 0;      ///< Cone axis, degrees counter-clockwise, 0 = up.
-  float falloff = 1;        ///< Exponent of the fade from centre to radius: 1 linear, higher tighter.
+  Vec2 position;           ///< Centre of the light, world units.
+  float radius = 1;        ///< Reach of the light, world units; nothing is lit beyond it.
+  Color color;             ///< Light colour; alpha scales the intensity.
+  float intensity = 1;     ///< Brightness at the centre; 1 shows lit sprites as drawn.
+  float innerAngle = 360;  ///< Full cone angle at full brightness, degrees; 360 = point light.
+  float outerAngle = 360;  ///< Full cone angle where the light has faded out, degrees.
+  float direction = 0;     ///< Cone axis, degrees counter-clockwise, 0 = up.
+  float falloff = 1;       ///< Exponent of the fade from centre to radius: 1 linear, higher tighter.
   /// Where the light reaches past the walls: points in world units, counter-clockwise round
   /// position, inside the square of half-width radius. Empty lights the whole square.
   std::vector<Vec2> reach;

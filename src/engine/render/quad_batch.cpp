@@ -62,8 +62,7 @@ void QuadList::add(unsigned texture, const Quad& quad, int sortingLayer, int ord
   items_.push_back({sortingLayer, order, texture, quad});
 }
 
-std::size_t QuadList::build(bool sorted, std::vector<Vertex>& vertices, std::vector<Batch>& batches,
-                            int splitLayer) {
+std::size_t QuadList::build(bool sorted, std::vector<Vertex>& vertices, std::vector<Batch>& batches, int splitLayer) {
   int quad = static_cast<int>(vertices.size() / 4);
   Batch* open = nullptr;
   std::size_t split = SIZE_MAX;

@@ -12,10 +12,10 @@
 namespace eng {
 
 struct Vertex {
-  float x = 0, y = 0;                 ///< World units or pixels, depending on the pass.
-  float u = 0, v = 0;                 ///< Texture coordinates.
+  float x = 0, y = 0;                       ///< World units or pixels, depending on the pass.
+  float u = 0, v = 0;                       ///< Texture coordinates.
   std::uint8_t r = 0, g = 0, b = 0, a = 0;  ///< Premultiplied tint.
-  float textured = 0;                 ///< 1 samples the texture, 0 draws the flat tint.
+  float textured = 0;                       ///< 1 samples the texture, 0 draws the flat tint.
 };
 
 // Corners in drawing order: top-left, top-right, bottom-right, bottom-left of the image.
@@ -45,8 +45,7 @@ class QuadList {
   // sorted, else in submission order) and the batches that draw them. Sorted,
   // no batch spans splitLayer, so the layers from it up can be drawn apart;
   // returns the index of their first batch (the batch count if there are none).
-  std::size_t build(bool sorted, std::vector<Vertex>& vertices, std::vector<Batch>& batches,
-                    int splitLayer = INT_MAX);
+  std::size_t build(bool sorted, std::vector<Vertex>& vertices, std::vector<Batch>& batches, int splitLayer = INT_MAX);
 
  private:
   struct Item {

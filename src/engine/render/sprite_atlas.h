@@ -17,14 +17,14 @@
 namespace eng {
 
 struct SpriteInfo {
-  std::string name;                ///< File stem, e.g. "player1".
-  std::filesystem::path file;      ///< The image it was read from.
-  Vec2 worldSize;                  ///< Size at scale 1, world units (image pixels / 100).
-  int page = -1;                   ///< Atlas page holding the pixels; -1 when not rasterised.
-  Rect uv;                         ///< Region in the page, 0..1, x and y of the top-left corner.
-  int pixelWidth = 0;              ///< Rasterised width, px.
-  int pixelHeight = 0;             ///< Rasterised height, px.
-  std::uint64_t contentHash = 0;   ///< Of the file's bytes as loaded; keys the drawn-atlas cache.
+  std::string name;               ///< File stem, e.g. "player1".
+  std::filesystem::path file;     ///< The image it was read from.
+  Vec2 worldSize;                 ///< Size at scale 1, world units (image pixels / 100).
+  int page = -1;                  ///< Atlas page holding the pixels; -1 when not rasterised.
+  Rect uv;                        ///< Region in the page, 0..1, x and y of the top-left corner.
+  int pixelWidth = 0;             ///< Rasterised width, px.
+  int pixelHeight = 0;            ///< Rasterised height, px.
+  std::uint64_t contentHash = 0;  ///< Of the file's bytes as loaded; keys the drawn-atlas cache.
 };
 
 struct AtlasPage {
@@ -42,15 +42,15 @@ struct AtlasPlacement {
 
 // Pages drawn at one density, before they are installed in an atlas.
 struct BuiltAtlas {
-  float pixelsPerUnit = 0;                 ///< Screen pixels per world unit drawn at.
+  float pixelsPerUnit = 0;  ///< Screen pixels per world unit drawn at.
   std::vector<AtlasPage> pages;
   std::vector<AtlasPlacement> placements;  ///< One per sprite, in name order.
 };
 
 class SpriteAtlas {
  public:
-  static constexpr int kPageSize = 2048;          ///< Page width and height, px.
-  static constexpr int kPadding = 2;              ///< Transparent border round each sprite, px.
+  static constexpr int kPageSize = 2048;  ///< Page width and height, px.
+  static constexpr int kPadding = 2;      ///< Transparent border round each sprite, px.
   static constexpr float kImagePixelsPerUnit = 100;
 
   SpriteAtlas() = default;

@@ -57,9 +57,8 @@ const TextCache::Texture* TextCache::get(std::string_view utf8, int pixelHeight,
     it->second.lastUsed = frame;
     return &it->second;
   }
-  SDL_Surface* drawn =
-      TTF_RenderUTF8_Blended(font(pointsFor(static_cast<float>(pixelHeight))), key_.c_str() + textStart,
-                             SDL_Color{255, 255, 255, 255});
+  SDL_Surface* drawn = TTF_RenderUTF8_Blended(font(pointsFor(static_cast<float>(pixelHeight))),
+                                              key_.c_str() + textStart, SDL_Color{255, 255, 255, 255});
   if (!drawn) {
     logWarning(std::string("cannot draw text: ") + TTF_GetError());
     return nullptr;

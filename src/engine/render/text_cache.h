@@ -17,10 +17,10 @@ namespace eng {
 class TextCache {
  public:
   struct Texture {
-    unsigned id = 0;            ///< GL texture, white premultiplied text.
-    int width = 0;              ///< px.
-    int height = 0;             ///< px, the font's line height.
-    std::uint64_t lastUsed = 0; ///< Frame number.
+    unsigned id = 0;             ///< GL texture, white premultiplied text.
+    int width = 0;               ///< px.
+    int height = 0;              ///< px, the font's line height.
+    std::uint64_t lastUsed = 0;  ///< Frame number.
   };
 
   // Throws ContentError if the font cannot be opened.

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
 #include "engine/core/contact_points.h"
+#include "engine/core/math.h"
 
 namespace eng {
 

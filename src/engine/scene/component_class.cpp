@@ -53,7 +53,8 @@ std::vector<std::string> ComponentRegistry::validate() const {
   std::vector<std::string> problems;
   for (auto& [name, cls] : classes_) {
     for (auto& saved : cls->savedFields)
-      if (!cls->findField(saved)) problems.push_back(std::string(name).append(" saves undeclared field ").append(saved));
+      if (!cls->findField(saved))
+        problems.push_back(std::string(name).append(" saves undeclared field ").append(saved));
     if (!cls->baseName.empty() && !find(cls->baseName))
       problems.push_back(name + " inherits unknown class " + cls->baseName);
   }

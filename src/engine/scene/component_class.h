@@ -269,17 +269,17 @@ bool registerComponentClass(const char* name) {
 }  // namespace eng
 
 // Registers a component class under its own name. Put it in the class's .cpp.
-#define GRUBBLES_COMPONENT(T)                                                              \
-  const eng::ComponentClass& T::componentClass() const {                                  \
-    static const eng::ComponentClass* cls = eng::ComponentRegistry::instance().find(#T);   \
-    return *cls;                                                                           \
-  }                                                                                        \
-  namespace {                                                                              \
-  [[maybe_unused]] const bool registered_##T = eng::registerComponentClass<T>(#T);         \
+#define GRUBBLES_COMPONENT(T)                                                            \
+  const eng::ComponentClass& T::componentClass() const {                                 \
+    static const eng::ComponentClass* cls = eng::ComponentRegistry::instance().find(#T); \
+    return *cls;                                                                         \
+  }                                                                                      \
+  namespace {                                                                            \
+  [[maybe_unused]] const bool registered_##T = eng::registerComponentClass<T>(#T);       \
   }
 
 // Declares the class hooks inside a component's class body.
-#define GRUBBLES_COMPONENT_BODY(T)                         \
- public:                                                   \
-  static void describe(eng::ClassBuilder& c);              \
+#define GRUBBLES_COMPONENT_BODY(T)            \
+ public:                                      \
+  static void describe(eng::ClassBuilder& c); \
   const eng::ComponentClass& componentClass() const override;

@@ -80,14 +80,20 @@ class Entity {
   Entity* root();
 
   // Components.
-  template <class T> T* add();
+  template <class T>
+  T* add();
   Component* addByClass(const std::string& className);
-  template <class T> T* get() const;
-  template <class T> std::vector<T*> getAll() const;
+  template <class T>
+  T* get() const;
+  template <class T>
+  std::vector<T*> getAll() const;
   Component* getByClass(const std::string& className) const;
-  template <class T> T* getInParent() const;
-  template <class T> T* getInChildren(bool includeInactive = false) const;
-  template <class T> std::vector<T*> getAllInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* getInParent() const;
+  template <class T>
+  T* getInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> getAllInChildren(bool includeInactive = false) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
  private:

@@ -77,7 +77,10 @@ bool parseHexColor(const std::string& s, Color& c) {
   unsigned v = 0;
   for (std::size_t i = 1; i < s.size(); ++i) {
     char ch = s[i];
-    int d = ch >= '0' && ch <= '9' ? ch - '0' : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10 : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10 : -1;
+    int d = ch >= '0' && ch <= '9'   ? ch - '0'
+            : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
+            : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
+                                     : -1;
     if (d < 0) return false;
     v = v * 16 + static_cast<unsigned>(d);
   }
@@ -100,7 +103,7 @@ void fromJson(const json& j, int& v) {
   const bool whole = j.is_number_integer() || (j.is_number_float() && std::trunc(j.get<double>()) == j.get<double>());
   if (!whole) wrong("a whole number", j);
   // Read through a double so that an integer beyond int is refused rather than wrapped.
-  const double d = j.is_number_unsigned() ? static_cast<double>(j.get<std::uint64_t>())
+  const double d = j.is_number_unsigned()  ? static_cast<double>(j.get<std::uint64_t>())
                    : j.is_number_integer() ? static_cast<double>(j.get<std::int64_t>())
                                            : j.get<double>();
   if (!(d >= lo && d <= hi)) throw std::runtime_error("expected a whole number within an int's range, got " + j.dump());
@@ -129,7 +132,8 @@ void fromJson(const json& j, Vec3& v) {
 void fromJson(const json& j, Color& v) {
   if (j.is_string() && parseHexColor(j.get<std::string>(), v)) return;
   if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
-    v = {number(j[0], "colour"), number(j[1], "colour"), number(j[2], "colour"), j.size() == 4 ? number(j[3], "colour") : 1.0f};
+    v = {number(j[0], "colour"), number(j[1], "colour"), number(j[2], "colour"),
+         j.size() == 4 ? number(j[3], "colour") : 1.0f};
     return;
   }
   wrong("a colour \"#rrggbb\" or [r, g, b, a]", j);

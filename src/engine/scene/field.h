@@ -74,16 +74,47 @@ nlohmann::json parseText(const std::string& text, FieldType type);
 std::string formatValue(const nlohmann::json& value);
 }  // namespace fieldjson
 
-template <class T> struct FieldTraits;
-template <> struct FieldTraits<bool> { static constexpr FieldType type = FieldType::Bool; };
-template <> struct FieldTraits<int> { static constexpr FieldType type = FieldType::Int; };
-template <> struct FieldTraits<float> { static constexpr FieldType type = FieldType::Float; };
-template <> struct FieldTraits<std::string> { static constexpr FieldType type = FieldType::String; };
-template <> struct FieldTraits<Vec2> { static constexpr FieldType type = FieldType::Vec2; };
-template <> struct FieldTraits<Vec3> { static constexpr FieldType type = FieldType::Vec3; };
-template <> struct FieldTraits<Color> { static constexpr FieldType type = FieldType::Color; };
-template <> struct FieldTraits<std::vector<std::string>> { static constexpr FieldType type = FieldType::StringList; };
-template <> struct FieldTraits<EntityRef> { static constexpr FieldType type = FieldType::Entity; };
-template <> struct FieldTraits<std::vector<EntityRef>> { static constexpr FieldType type = FieldType::EntityList; };
+template <class T>
+struct FieldTraits;
+template <>
+struct FieldTraits<bool> {
+  static constexpr FieldType type = FieldType::Bool;
+};
+template <>
+struct FieldTraits<int> {
+  static constexpr FieldType type = FieldType::Int;
+};
+template <>
+struct FieldTraits<float> {
+  static constexpr FieldType type = FieldType::Float;
+};
+template <>
+struct FieldTraits<std::string> {
+  static constexpr FieldType type = FieldType::String;
+};
+template <>
+struct FieldTraits<Vec2> {
+  static constexpr FieldType type = FieldType::Vec2;
+};
+template <>
+struct FieldTraits<Vec3> {
+  static constexpr FieldType type = FieldType::Vec3;
+};
+template <>
+struct FieldTraits<Color> {
+  static constexpr FieldType type = FieldType::Color;
+};
+template <>
+struct FieldTraits<std::vector<std::string>> {
+  static constexpr FieldType type = FieldType::StringList;
+};
+template <>
+struct FieldTraits<EntityRef> {
+  static constexpr FieldType type = FieldType::Entity;
+};
+template <>
+struct FieldTraits<std::vector<EntityRef>> {
+  static constexpr FieldType type = FieldType::EntityList;
+};
 
 }  // namespace eng

@@ -10,7 +10,8 @@
 
 namespace eng {
 
-bool runOperation(const Entity& entity, const std::string& call, const std::string& argument, const std::string& context) {
+bool runOperation(const Entity& entity, const std::string& call, const std::string& argument,
+                  const std::string& context) {
   std::string cls, name = call;
   if (auto dot = call.find('.'); dot != std::string::npos) {
     cls = call.substr(0, dot);

@@ -13,6 +13,7 @@ class Entity;
 // `argument`. Returns false when no component answers. A failing operation is
 // logged as a warning headed `context`; broken content (ContentError) still
 // propagates, as it does everywhere else.
-bool runOperation(const Entity& entity, const std::string& call, const std::string& argument, const std::string& context);
+bool runOperation(const Entity& entity, const std::string& call, const std::string& argument,
+                  const std::string& context);
 
 }  // namespace eng

@@ -113,7 +113,8 @@ void World::destroy(Entity* entity, float seconds) {
     return;
   }
   EntityId id = entity->id();
-  scheduler_->after(seconds, Clock::Game, [this, id] { destroy(resolve(id)); }, id.value);
+  scheduler_->after(
+      seconds, Clock::Game, [this, id] { destroy(resolve(id)); }, id.value);
 }
 
 void World::collectSubtree(Entity* e, std::vector<Entity*>& out) {
@@ -231,11 +232,13 @@ void World::runLateFrame() {
 
 // App notifications reach every live component, started or not yet.
 void World::broadcastAppPause(bool paused) {
-  forLive(components_, [paused](Component* c) { c->onAppPause(paused); }, false);
+  forLive(
+      components_, [paused](Component* c) { c->onAppPause(paused); }, false);
 }
 
 void World::broadcastAppQuit() {
-  forLive(components_, [](Component* c) { c->onAppQuit(); }, false);
+  forLive(
+      components_, [](Component* c) { c->onAppQuit(); }, false);
 }
 
 void World::destroyNow(Entity* e) {

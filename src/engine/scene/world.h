@@ -22,7 +22,8 @@ class World {
   /// The live components of one class (or of any subclass), in the order they
   /// were attached. Components attached while it runs join the next pass;
   /// ones destroyed or switched off are skipped from then on.
-  template <class T> class ClassRange;
+  template <class T>
+  class ClassRange;
 
   using SceneBuilder = std::function<void(World&, const std::string& sceneName)>;
 
@@ -54,9 +55,11 @@ class World {
   Entity* findWithComponent(const std::string& className) const;
   /// Every live component of class T (or deriving from it), from the class
   /// index: no scan of the world. T may be any base, a mixin interface too.
-  template <class T> ClassRange<T> each() const;
+  template <class T>
+  ClassRange<T> each() const;
   /// The first live component of class T, or null.
-  template <class T> T* first() const;
+  template <class T>
+  T* first() const;
   /// Every entity, active or not, in creation order.
   std::vector<Entity*> allEntities() const;
   std::size_t countWithTag(const std::string& tag) const;
@@ -105,9 +108,13 @@ class World {
   void destroyNow(Entity* entity);
   void collectSubtree(Entity* e, std::vector<Entity*>& out);
   /// Calls fn on each live component of the list (and only started ones unless told otherwise).
-  template <class F> void forLive(const std::vector<Component*>& list, F&& fn, bool startedOnly = true);
+  template <class F>
+  void forLive(const std::vector<Component*>& list, F&& fn, bool startedOnly = true);
   static bool isLive(const Component* c) { return c->live_ && !c->destroyed_; }
-  template <class T> static void* castTo(Component* c) { return dynamic_cast<T*>(c); }
+  template <class T>
+  static void* castTo(Component* c) {
+    return dynamic_cast<T*>(c);
+  }
   /// The index of one class, made on first use from the components attached so far.
   ClassBucket& bucket(std::type_index type, void* (*cast)(Component*)) const;
   void dropDestroyedFromBuckets();

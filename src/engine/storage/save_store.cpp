@@ -96,9 +96,7 @@ std::vector<std::string> SaveStore::getStrings(const std::string& key, const std
   return get(key, defaultFile_, def);
 }
 
-bool SaveStore::getBool(const std::string& key, const std::string& file, bool def) const {
-  return get(key, file, def);
-}
+bool SaveStore::getBool(const std::string& key, const std::string& file, bool def) const { return get(key, file, def); }
 int SaveStore::getInt(const std::string& key, const std::string& file, int def) const { return get(key, file, def); }
 float SaveStore::getFloat(const std::string& key, const std::string& file, float def) const {
   return get(key, file, def);

@@ -34,7 +34,7 @@ using SaveValue = std::variant<bool, int, float, std::string, std::vector<std::s
 
 struct StoreFile {
   nlohmann::json values = nlohmann::json::object();  // key -> {"<type>": value}
-  bool onDisk = false;   // the file exists (read from disk, or written since)
+  bool onDisk = false;                               // the file exists (read from disk, or written since)
   bool corrupt = false;  // the file on disk is unreadable; keep it aside before replacing it
   bool dirty = false;    // values has changes not yet written
 };

@@ -44,8 +44,8 @@ void drawImage(Renderer& r, const UIImage& img, const UIElement& el, Color tint)
   Rect area = el.rect;
   if (s && img.preserveAspect && s->worldSize.x > 0 && s->worldSize.y > 0) {
     float k = std::min(area.w / s->worldSize.x, area.h / s->worldSize.y);
-    area = {area.x + (area.w - s->worldSize.x * k) / 2, area.y + (area.h - s->worldSize.y * k) / 2,
-            s->worldSize.x * k, s->worldSize.y * k};
+    area = {area.x + (area.w - s->worldSize.x * k) / 2, area.y + (area.h - s->worldSize.y * k) / 2, s->worldSize.x * k,
+            s->worldSize.y * k};
   }
   if (img.fillAmount >= 1) {
     // The common case: the whole image in one quad.
@@ -97,4 +97,3 @@ void drawElement(Renderer& renderer, const UIElement& el) {
 }
 
 }  // namespace eng
-

@@ -60,8 +60,9 @@ void radialPieces(Rect area, float start, bool clockwise, float amount, std::vec
       if (cuts[k + 1] <= cuts[k]) continue;
       bool in = filled((cuts[k] + cuts[k + 1]) / 2, v);
       if (in && !open) spanStart = cuts[k];
-      if (!in && open) out.push_back(piece(area, {area.x + (spanStart + 1) / 2 * area.w, area.y + i * bandHeight,
-                                                  (cuts[k] - spanStart) / 2 * area.w, bandHeight}));
+      if (!in && open)
+        out.push_back(piece(area, {area.x + (spanStart + 1) / 2 * area.w, area.y + i * bandHeight,
+                                   (cuts[k] - spanStart) / 2 * area.w, bandHeight}));
       open = in;
     }
     if (open)

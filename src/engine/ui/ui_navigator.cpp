@@ -56,8 +56,12 @@ UISelectable* nearest(const std::vector<Candidate>& all, const Candidate& from, 
 
 Vec2 stickSteps(const Input& input) {
   Vec2 s = input.gamepadStick(Stick::Left);
-  return {s.x > kStickThreshold ? 1.0f : s.x < -kStickThreshold ? -1.0f : 0.0f,
-          s.y > kStickThreshold ? -1.0f : s.y < -kStickThreshold ? 1.0f : 0.0f};
+  return {s.x > kStickThreshold    ? 1.0f
+          : s.x < -kStickThreshold ? -1.0f
+                                   : 0.0f,
+          s.y > kStickThreshold    ? -1.0f
+          : s.y < -kStickThreshold ? 1.0f
+                                   : 0.0f};
 }
 
 }  // namespace
@@ -67,9 +71,7 @@ UISelectable* UINavigator::focus() const {
   return e ? e->get<UISelectable>() : nullptr;
 }
 
-void UINavigator::setFocus(UISelectable* control) {
-  focus_ = control ? EntityRef(&control->entity()) : EntityRef();
-}
+void UINavigator::setFocus(UISelectable* control) { focus_ = control ? EntityRef(&control->entity()) : EntityRef(); }
 
 void UINavigator::update(const std::vector<UIElement>& elements, const Input& input) {
   // The stick counts once each time it is pushed past the threshold, like a key.

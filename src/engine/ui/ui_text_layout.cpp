@@ -56,8 +56,7 @@ void wrapParagraph(std::string_view paragraph, float maxWidth, const Measure& wi
 
 }  // namespace
 
-std::vector<std::string> layoutLines(std::string_view text, float maxWidth, const Measure& width,
-                                     LongWords longWords) {
+std::vector<std::string> layoutLines(std::string_view text, float maxWidth, const Measure& width, LongWords longWords) {
   std::vector<std::string> out;
   std::size_t pos = 0;
   while (true) {

@@ -13,12 +13,12 @@ class World;
 
 struct UIElement {
   Entity* entity = nullptr;
-  Rect rect;                    ///< Window pixels, y down.
-  float alpha = 1;              ///< The canvas's alpha times every group's above.
-  bool interactable = true;     ///< No canvas group above locks it.
-  bool blocksRaycasts = true;   ///< No canvas group above lets the pointer through.
+  Rect rect;                   ///< Window pixels, y down.
+  float alpha = 1;             ///< The canvas's alpha times every group's above.
+  bool interactable = true;    ///< No canvas group above locks it.
+  bool blocksRaycasts = true;  ///< No canvas group above lets the pointer through.
   const Canvas* canvas = nullptr;
-  float scale = 1;              ///< Window pixels per reference pixel.
+  float scale = 1;  ///< Window pixels per reference pixel.
 };
 
 // Elements (active entities with a UIRect) of the canvases in sort order, each

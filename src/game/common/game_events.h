@@ -22,29 +22,29 @@ struct TrapRemoved {
 
 /// An explosion went off.
 struct ExplosionWentOff {
-  eng::Vec2 position;        ///< Centre of the blast, world units.
-  bool playerMade = false;   ///< From the player's rocket, grenade, barrel or mine.
-  bool redGrub = false;      ///< From an exploding red Grubble.
+  eng::Vec2 position;       ///< Centre of the blast, world units.
+  bool playerMade = false;  ///< From the player's rocket, grenade, barrel or mine.
+  bool redGrub = false;     ///< From an exploding red Grubble.
 };
 
 /// An enemy took a hit (after its critical roll). The player is paid
 /// `hitWorth`; presentation shows the damage number.
 struct EnemyHit {
   eng::Entity* enemy = nullptr;
-  float damage = 0;          ///< Damage dealt, the critical doubling included.
+  float damage = 0;  ///< Damage dealt, the critical doubling included.
   bool critical = false;
-  int hitWorth = 0;          ///< Points the hit pays (0 pays nothing).
-  eng::Vec2 numberAt;        ///< Where the damage number shows, world units.
+  int hitWorth = 0;    ///< Points the hit pays (0 pays nothing).
+  eng::Vec2 numberAt;  ///< Where the damage number shows, world units.
 };
 
 /// An enemy died (once per enemy). The player is paid points and experience,
 /// the registry drops it, statistics and achievements count the kill.
 struct EnemyKilled {
   eng::Entity* enemy = nullptr;
-  eng::Vec2 position;        ///< Where it died, world units.
-  int deathWorth = 0;        ///< Points the kill pays.
-  int xpWorth = 0;           ///< Experience the kill pays.
-  int round = 1;             ///< Round in which the enemy was spawned.
+  eng::Vec2 position;  ///< Where it died, world units.
+  int deathWorth = 0;  ///< Points the kill pays.
+  int xpWorth = 0;     ///< Experience the kill pays.
+  int round = 1;       ///< Round in which the enemy was spawned.
 };
 
 /// An enemy left play without dying (removed for boss mode, split in two):
@@ -55,7 +55,7 @@ struct EnemyRemoved {
 
 /// A killed enemy's drop roll came up: a power-up appears here.
 struct PowerUpDropped {
-  eng::Vec2 position;        ///< World units.
+  eng::Vec2 position;  ///< World units.
 };
 
 /// A new round began (not the first of a run): the search boxes close, the

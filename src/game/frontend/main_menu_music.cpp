@@ -9,7 +9,8 @@ void MainMenu_Music::describe(eng::ClassBuilder&) {}
 GRUBBLES_COMPONENT(MainMenu_Music)
 
 void MainMenu_Music::onStart() {
-  if (auto* source = entity().get<eng::AudioSource>()) source->setVolume(eng::engine().preferences->getFloat("musicVolume", 1.0f));
+  if (auto* source = entity().get<eng::AudioSource>())
+    source->setVolume(eng::engine().preferences->getFloat("musicVolume", 1.0f));
 }
 
 }  // namespace game

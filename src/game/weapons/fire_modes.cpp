@@ -35,8 +35,7 @@ class BurstFire : public FireMode {
 class SlowStartFire : public FireMode {
  public:
   void frame(WeaponController& c, bool trigger) const override {
-    if (trigger && c.mayShoot() && playTimer() > c.nextFire - c.modes.slowStartMaxReduce * c.slowStartCharge)
-      c.shoot();
+    if (trigger && c.mayShoot() && playTimer() > c.nextFire - c.modes.slowStartMaxReduce * c.slowStartCharge) c.shoot();
   }
   void fixedStep(WeaponController& c, bool trigger) const override { c.windUp(trigger); }
 };
@@ -44,10 +43,8 @@ class SlowStartFire : public FireMode {
 // Charging: the bow and the bat share it; what a release does is the controller's.
 void chargeStep(WeaponController& c, bool trigger) {
   const bool ready = playTimer() > c.nextFire;
-  if (trigger && ready && c.active.magazine >= 1 && !c.reloading && !c.drawing())
-    c.addCharge();
-  else if (ready && c.chargeWeaponCharge != 0 && !c.drawing())
-    c.releaseCharge();
+  if (trigger && ready && c.active.magazine >= 1 && !c.reloading && !c.drawing()) c.addCharge();
+  else if (ready && c.chargeWeaponCharge != 0 && !c.drawing()) c.releaseCharge();
 }
 
 class ChargeFire : public FireMode {

@@ -9,9 +9,7 @@ namespace game {
 
 using eng::engine;
 
-void MoveTrailScript::describe(eng::ClassBuilder& c) {
-  c.field("showTime", &MoveTrailScript::showTime);
-}
+void MoveTrailScript::describe(eng::ClassBuilder& c) { c.field("showTime", &MoveTrailScript::showTime); }
 GRUBBLES_COMPONENT(MoveTrailScript)
 
 void MoveTrailScript::onStart() {
@@ -38,9 +36,7 @@ void MoveTrailScript::onFrame() {
   if (line && line->enabled() && !showing()) line->setEnabled(false);
 }
 
-void MuzzleFlash::describe(eng::ClassBuilder& c) {
-  c.field("showTime", &MuzzleFlash::showTime);
-}
+void MuzzleFlash::describe(eng::ClassBuilder& c) { c.field("showTime", &MuzzleFlash::showTime); }
 GRUBBLES_COMPONENT(MuzzleFlash)
 
 void MuzzleFlash::onStart() {

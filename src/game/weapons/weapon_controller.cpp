@@ -26,8 +26,10 @@ void setActive(const eng::EntityRef& ref, bool on) {
 
 ShotKind chooseShotKind(const WeaponDefinition* def, const std::string& bulletType) {
   if (def && def->pelletFan) return ShotKind::PelletFan;
-  static const std::pair<const char*, ShotKind> kKinds[] = {
-      {"Bullet", ShotKind::Hitscan}, {"Rocket", ShotKind::Rocket}, {"Arrow", ShotKind::Arrow}, {"Grenade", ShotKind::Grenade}};
+  static const std::pair<const char*, ShotKind> kKinds[] = {{"Bullet", ShotKind::Hitscan},
+                                                            {"Rocket", ShotKind::Rocket},
+                                                            {"Arrow", ShotKind::Arrow},
+                                                            {"Grenade", ShotKind::Grenade}};
   for (const auto& [name, kind] : kKinds)
     if (bulletType == name) return kind;
   // The upgraded kinds ("GoldenBullet", "Laser", ...) have no flight yet: the
@@ -63,7 +65,8 @@ void WeaponController::resetToDefaults() {
   shotgunAccuracy = 1;
   for (const eng::EntityRef* blade : {&katana, &bat})
     if (eng::Entity* e = blade->get()) {
-      if (auto* melee = e->get<MeleeWeapon>(); melee && melee->swinging) melee->setSwinging(false, modes.meleeSwingSpeed);
+      if (auto* melee = e->get<MeleeWeapon>(); melee && melee->swinging)
+        melee->setSwinging(false, modes.meleeSwingSpeed);
       e->setActive(false);
     }
   if (Flamethrower* f = flame()) f->setFiring(false);
@@ -286,7 +289,8 @@ void WeaponController::switchWeapon() {
 }
 
 // Taken by value on purpose: the weapon switch below rewrites the slot name a reference could point at.
-void WeaponController::addWeapon(std::string weaponToAdd, bool loadingSave) {  // NOLINT(performance-unnecessary-value-param)
+void WeaponController::addWeapon(std::string weaponToAdd,
+                                 bool loadingSave) {  // NOLINT(performance-unnecessary-value-param)
   if (AmountOfWeapons == 2) {
     dropActiveWeapon();
   } else {

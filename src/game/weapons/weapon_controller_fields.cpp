@@ -106,12 +106,32 @@ void WeaponController::describe(eng::ClassBuilder& c) {
       .field("droppedWeapon", &W::droppedWeapon)
       .field("sndEquipWeapon", &W::sndEquipWeapon)
       .field("shotVolume", &W::shotVolume)
-      .saved({"activeWeapon", "secondWeapon", "currentBulletsInMagazine", "magazineSize", "totalBullets",
-              "maxTotalBullets", "secondWeaponCurrentBulletsInMagazine", "secondWeaponMaxTotalBullets",
-              "secondWeaponMaxBullets", "laserSights", "extendedMag", "grip", "shotgunChoke", "damageBoost",
-              "reloadSpeedUpgrade", "damageBoostLvl", "extendedMagLvl", "reloadSpeedLvl", "secondWeaponLaserSights",
-              "secondWeaponExtendedMag", "secondWeaponGrip", "secondWeaponChoke", "secondWeaponDamageBoost",
-              "secondWeaponReloadSpeedUpgrade", "secondWeaponDamageBoostLvl", "secondWeaponExtendedMagLvl",
+      .saved({"activeWeapon",
+              "secondWeapon",
+              "currentBulletsInMagazine",
+              "magazineSize",
+              "totalBullets",
+              "maxTotalBullets",
+              "secondWeaponCurrentBulletsInMagazine",
+              "secondWeaponMaxTotalBullets",
+              "secondWeaponMaxBullets",
+              "laserSights",
+              "extendedMag",
+              "grip",
+              "shotgunChoke",
+              "damageBoost",
+              "reloadSpeedUpgrade",
+              "damageBoostLvl",
+              "extendedMagLvl",
+              "reloadSpeedLvl",
+              "secondWeaponLaserSights",
+              "secondWeaponExtendedMag",
+              "secondWeaponGrip",
+              "secondWeaponChoke",
+              "secondWeaponDamageBoost",
+              "secondWeaponReloadSpeedUpgrade",
+              "secondWeaponDamageBoostLvl",
+              "secondWeaponExtendedMagLvl",
               "secondWeaponReloadSpeedLvl"})
       .operation("setWeapon", &W::setWeaponByName)
       .operation("addWeapon", &W::addWeaponByName)

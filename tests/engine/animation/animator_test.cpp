@@ -101,12 +101,13 @@ class ConditionTest : public testing::TestWithParam<ConditionCase> {};
 
 TEST_P(ConditionTest, DecidesTheTransition) {
   const ConditionCase& c = GetParam();
-  std::string threshold = c.mode == "if" || c.mode == "ifNot" ? "" : ", \"threshold\": " + std::to_string(int(c.threshold));
+  std::string threshold =
+      c.mode == "if" || c.mode == "ifNot" ? "" : ", \"threshold\": " + std::to_string(int(c.threshold));
   if (c.type == "float") threshold = ", \"threshold\": " + std::to_string(c.threshold);
   Animator a(controllerFrom(R"({"parameters": [{"name": "P", "type": ")" + c.type + R"("}],
     "defaultState": "A", "states": [{"name": "A"}, {"name": "B"}],
-    "transitions": [{"from": "A", "to": "B", "conditions": [{"parameter": "P", "mode": ")" + c.mode + "\"" +
-                            threshold + "}]}]}"));
+    "transitions": [{"from": "A", "to": "B", "conditions": [{"parameter": "P", "mode": ")" +
+                            c.mode + "\"" + threshold + "}]}]}"));
   if (c.type == "bool") a.setBool("P", c.value != 0);
   if (c.type == "int") a.setInt("P", int(c.value));
   if (c.type == "float") a.setFloat("P", float(c.value));
@@ -114,25 +115,24 @@ TEST_P(ConditionTest, DecidesTheTransition) {
   EXPECT_EQ(a.isInState("B"), c.passes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ConditionTest,
-    testing::Values(ConditionCase{"BoolIfTrue", "bool", "if", 0, 1, true},
-                    ConditionCase{"BoolIfFalse", "bool", "if", 0, 0, false},
-                    ConditionCase{"BoolIfNotFalse", "bool", "ifNot", 0, 0, true},
-                    ConditionCase{"BoolIfNotTrue", "bool", "ifNot", 0, 1, false},
-                    ConditionCase{"IntGreater", "int", "greater", 2, 3, true},
-                    ConditionCase{"IntGreaterEqualFails", "int", "greater", 2, 2, false},
-                    ConditionCase{"IntLess", "int", "less", 1, 0, true},
-                    ConditionCase{"IntLessEqualFails", "int", "less", 1, 1, false},
-                    ConditionCase{"IntEquals", "int", "equals", 4, 4, true},
-                    ConditionCase{"IntEqualsOther", "int", "equals", 4, 5, false},
-                    ConditionCase{"IntNotEqual", "int", "notEqual", 4, 5, true},
-                    ConditionCase{"IntNotEqualSame", "int", "notEqual", 4, 4, false},
-                    ConditionCase{"FloatGreater", "float", "greater", 0.5, 0.75, true},
-                    ConditionCase{"FloatGreaterBelow", "float", "greater", 0.5, 0.25, false},
-                    ConditionCase{"FloatLess", "float", "less", 0.5, 0.25, true},
-                    ConditionCase{"FloatLessAbove", "float", "less", 0.5, 0.75, false}),
-    [](const testing::TestParamInfo<ConditionCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Modes, ConditionTest,
+                         testing::Values(ConditionCase{"BoolIfTrue", "bool", "if", 0, 1, true},
+                                         ConditionCase{"BoolIfFalse", "bool", "if", 0, 0, false},
+                                         ConditionCase{"BoolIfNotFalse", "bool", "ifNot", 0, 0, true},
+                                         ConditionCase{"BoolIfNotTrue", "bool", "ifNot", 0, 1, false},
+                                         ConditionCase{"IntGreater", "int", "greater", 2, 3, true},
+                                         ConditionCase{"IntGreaterEqualFails", "int", "greater", 2, 2, false},
+                                         ConditionCase{"IntLess", "int", "less", 1, 0, true},
+                                         ConditionCase{"IntLessEqualFails", "int", "less", 1, 1, false},
+                                         ConditionCase{"IntEquals", "int", "equals", 4, 4, true},
+                                         ConditionCase{"IntEqualsOther", "int", "equals", 4, 5, false},
+                                         ConditionCase{"IntNotEqual", "int", "notEqual", 4, 5, true},
+                                         ConditionCase{"IntNotEqualSame", "int", "notEqual", 4, 4, false},
+                                         ConditionCase{"FloatGreater", "float", "greater", 0.5, 0.75, true},
+                                         ConditionCase{"FloatGreaterBelow", "float", "greater", 0.5, 0.25, false},
+                                         ConditionCase{"FloatLess", "float", "less", 0.5, 0.25, true},
+                                         ConditionCase{"FloatLessAbove", "float", "less", 0.5, 0.75, false}),
+                         [](const testing::TestParamInfo<ConditionCase>& info) { return info.param.name; });
 
 // A looping spin whose exit at half a pass needs a bool.
 const char* kSpin = R"({

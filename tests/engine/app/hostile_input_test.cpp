@@ -52,7 +52,8 @@ class HostileInputTest : public eng::testing::HeadlessAppTest {
 
 TEST_F(HostileInputTest, AScriptMustBeAReadableFileOfSaneSize) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path();
-  for (const std::string& script : {folder.string(), std::string("/dev/zero"), (folder / "no_such_script.txt").string()}) {
+  for (const std::string& script :
+       {folder.string(), std::string("/dev/zero"), (folder / "no_such_script.txt").string()}) {
     app.reset();
     eng::AppConfig config;
     config.engine.headless = true;

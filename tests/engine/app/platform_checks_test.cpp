@@ -24,13 +24,13 @@ TEST(PlatformChecks, AWindowWithoutAnyDisplayIsRefusedAndSaysHowToRunHeadless) {
     bool refused;
     const char* driver;  ///< What SDL is asked for.
   };
-  for (const Case& k : std::vector<Case>{
-           {"nothing set", {}, true, nullptr},
-           {"empty DISPLAY", {{"DISPLAY", ""}}, true, nullptr},
-           {"an X display", {{"DISPLAY", ":0"}}, false, "x11"},
-           {"a Wayland session", {{"WAYLAND_DISPLAY", "wayland-0"}}, false, nullptr},
-           {"both", {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}}, false, nullptr},
-           {"a driver named by hand", {{"SDL_VIDEODRIVER", "kmsdrm"}}, false, nullptr}}) {
+  for (const Case& k :
+       std::vector<Case>{{"nothing set", {}, true, nullptr},
+                         {"empty DISPLAY", {{"DISPLAY", ""}}, true, nullptr},
+                         {"an X display", {{"DISPLAY", ":0"}}, false, "x11"},
+                         {"a Wayland session", {{"WAYLAND_DISPLAY", "wayland-0"}}, false, nullptr},
+                         {"both", {{"DISPLAY", ":0"}, {"WAYLAND_DISPLAY", "wayland-0"}}, false, nullptr},
+                         {"a driver named by hand", {{"SDL_VIDEODRIVER", "kmsdrm"}}, false, nullptr}}) {
     std::string problem = missingDisplay(fakeEnv(k.env));
     EXPECT_EQ(!problem.empty(), k.refused) << k.name;
     if (k.refused) {

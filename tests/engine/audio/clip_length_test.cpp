@@ -81,8 +81,8 @@ TEST(ClipLength, RejectsMissingAndForeignFilesByName) {
     const char* reason;
   };
   const Case cases[] = {
-      {"missing.wav", "not found"},      {"nodata.wav", "no data chunk"}, {"text.wav", "not a WAV or Ogg"},
-      {"opus.ogg", "not Vorbis"},        {"headonly.ogg", "truncated"},   {"looppast.wav", "past the end"},
+      {"missing.wav", "not found"}, {"nodata.wav", "no data chunk"}, {"text.wav", "not a WAV or Ogg"},
+      {"opus.ogg", "not Vorbis"},   {"headonly.ogg", "truncated"},   {"looppast.wav", "past the end"},
   };
   for (const Case& c : cases) {
     auto file = dir.path() / c.file;

@@ -15,9 +15,8 @@ class TempDir {
  public:
   TempDir() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    path_ = std::filesystem::temp_directory_path() /
-            ("grubbles_audio_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
-             std::to_string(::getpid()));
+    path_ = std::filesystem::temp_directory_path() / ("grubbles_audio_" + std::string(info->test_suite_name()) + "_" +
+                                                      info->name() + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
@@ -96,7 +95,8 @@ inline std::filesystem::path writeWav(const std::filesystem::path& file, double 
 }
 
 // One Ogg page: header, a segment table for `payload`, and the payload.
-inline std::string oggPage(std::uint64_t granule, std::uint32_t serial, std::uint32_t sequence, const std::string& payload) {
+inline std::string oggPage(std::uint64_t granule, std::uint32_t serial, std::uint32_t sequence,
+                           const std::string& payload) {
   std::string page = "OggS";
   page += '\0';
   page += char(sequence == 0 ? 2 : 0);
@@ -118,7 +118,7 @@ inline std::string oggPage(std::uint64_t granule, std::uint32_t serial, std::uin
 
 inline std::string vorbisIdentification(std::uint32_t rate) {
   std::string id = "\x01vorbis";
-  put32(id, 0);  // version
+  put32(id, 0);   // version
   id += char(2);  // channels
   put32(id, rate);
   put32(id, 0);

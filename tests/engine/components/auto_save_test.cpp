@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "support/headless_app.h"
 #include "engine/components/auto_save_manager.h"
 #include "engine/core/log.h"
+#include "support/headless_app.h"
 
 namespace {
 
@@ -43,7 +43,8 @@ class AutoSaveTest : public eng::testing::HeadlessAppTest {
  protected:
   void SetUp() override {
     HeadlessAppTest::SetUp();
-    engine().templates.add("TestCrate", nlohmann::json::parse(R"({"autoSave": true, "components": [{"type": "Crate"}]})"));
+    engine().templates.add("TestCrate",
+                           nlohmann::json::parse(R"({"autoSave": true, "components": [{"type": "Crate"}]})"));
   }
   // A "scene": the manager, one marked scene crate (map id 7) and one unmarked.
   eng::AutoSaveManager* buildScene() {
@@ -59,9 +60,7 @@ class AutoSaveTest : public eng::testing::HeadlessAppTest {
     plain->add<Crate>()->scrap = 99;
     return manager;
   }
-  void resetWorld() {
-    app->engine().world.clear();
-  }
+  void resetWorld() { app->engine().world.clear(); }
 };
 
 TEST_F(AutoSaveTest, RunTimeEntitiesComeBackWithTheirFieldsAndLinks) {
@@ -114,7 +113,9 @@ TEST_F(AutoSaveTest, AMarkedSceneEntityGoneAtSaveTimeIsRemovedOnLoad) {
 // is skipped and the rest comes back.
 TEST_F(AutoSaveTest, ABadSaveIsIgnoredOrSkippedPieceByPiece) {
   eng::World& w = app->engine().world;
-  auto put = [&](const char* text) { app->engine().saves->putJson("AutoSave", nlohmann::json::parse(text), app->engine().saves->defaultFile()); };
+  auto put = [&](const char* text) {
+    app->engine().saves->putJson("AutoSave", nlohmann::json::parse(text), app->engine().saves->defaultFile());
+  };
   const char* ignoredWhole[] = {
       R"({"version": 1, "scene": "Lab", "entities": []})",
       R"({"version": "1", "scene": "", "entities": []})",
@@ -165,7 +166,8 @@ TEST_F(AutoSaveTest, ARestoreSpawnsOnlyAutoSavedTemplatesAndNeverStartsAnother) 
   app->engine().saves->putJson("AutoSave", nlohmann::json::parse(R"({"version": 1, "scene": "", "entities": [
       {"template": "Loader"}, {"template": "MarkedLoader"}, {"template": "MarkedLoader"},
       {"template": "TestCrate", "position": [1e30, 0]}, {"template": "TestCrate", "position": [0, 0], "rotation": 1e30},
-      {"template": "TestCrate", "position": [2, 0]}]})"), app->engine().saves->defaultFile());
+      {"template": "TestCrate", "position": [2, 0]}]})"),
+                               app->engine().saves->defaultFile());
   Restorer::made = 0;
   ASSERT_TRUE(buildScene()->loadAll());
   eng::setLogSink(previous);
@@ -173,7 +175,8 @@ TEST_F(AutoSaveTest, ARestoreSpawnsOnlyAutoSavedTemplatesAndNeverStartsAnother) 
   EXPECT_EQ(Restorer::made, 2) << "the unmarked loader is skipped; each marked one is made once";
   EXPECT_EQ(w.each<Crate>().toVector().size(), 2u) << "the unmarked scene crate and the one at a sane place";
   auto said = [&](const std::string& text) {
-    return std::count_if(warnings.begin(), warnings.end(), [&](const std::string& m) { return m.find(text) != std::string::npos; });
+    return std::count_if(warnings.begin(), warnings.end(),
+                         [&](const std::string& m) { return m.find(text) != std::string::npos; });
   };
   EXPECT_EQ(said("\"Loader\", which is not one the auto-save keeps"), 1);
   EXPECT_EQ(said("while one is under way"), 2);
@@ -181,9 +184,7 @@ TEST_F(AutoSaveTest, ARestoreSpawnsOnlyAutoSavedTemplatesAndNeverStartsAnother) 
   EXPECT_EQ(said("a rotation must be a finite number"), 1);
 }
 
-TEST_F(AutoSaveTest, NothingSavedLoadsNothing) {
-  EXPECT_FALSE(buildScene()->loadAll());
-}
+TEST_F(AutoSaveTest, NothingSavedLoadsNothing) { EXPECT_FALSE(buildScene()->loadAll()); }
 
 }  // namespace
 

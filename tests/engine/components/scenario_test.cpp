@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
-#include "support/headless_app.h"
 #include "engine/components/camera.h"
 #include "engine/components/follow_camera.h"
 #include "engine/components/physics_body.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_widgets.h"
+#include "support/headless_app.h"
 
 namespace {
 

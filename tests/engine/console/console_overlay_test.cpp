@@ -27,17 +27,18 @@ TEST(ConsoleOverlayLayout, BreaksAtLineBreaksWrapsBetweenWordsAndCutsLongWords) 
     std::string entry;
     std::vector<std::string> rows;
   };
-  for (const Case& k : std::vector<Case>{
-           {"help's lines", "echo TEXT\nframes N\nquit", {"echo TEXT", "frames N", "quit"}},
-           {"a line wider than the panel", "one two three four five", {"one two", "three four", "five"}},
-           {"a word wider than the panel", "abcdefghijklmnop", {"abcdefghij", "klmnop"}},
-           {"an empty line kept", "a\n\nb", {"a", "", "b"}}}) {
+  for (const Case& k :
+       std::vector<Case>{{"help's lines", "echo TEXT\nframes N\nquit", {"echo TEXT", "frames N", "quit"}},
+                         {"a line wider than the panel", "one two three four five", {"one two", "three four", "five"}},
+                         {"a word wider than the panel", "abcdefghijklmnop", {"abcdefghij", "klmnop"}},
+                         {"an empty line kept", "a\n\nb", {"a", "", "b"}}}) {
     EXPECT_EQ(texts(ConsoleOverlay::layout({k.entry}, 100, tenPerChar)), k.rows) << k.name;
   }
 }
 
 TEST(ConsoleOverlayLayout, EveryRowOfAnErrorIsAnError) {
-  auto rows = ConsoleOverlay::layout({"> get x", "error: no active entity \"x\" anywhere in the scene"}, 100, tenPerChar);
+  auto rows =
+      ConsoleOverlay::layout({"> get x", "error: no active entity \"x\" anywhere in the scene"}, 100, tenPerChar);
   ASSERT_GT(rows.size(), 3u);
   EXPECT_FALSE(rows[0].error);
   EXPECT_TRUE(std::all_of(rows.begin() + 1, rows.end(), [](const auto& r) { return r.error; }));

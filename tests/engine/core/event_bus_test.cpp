@@ -43,8 +43,7 @@ TEST(EventBusTest, HandlersMayComeAndGoDuringADispatch) {
     log.push_back("first");
     first.release();   // releases itself while running
     second.release();  // and a later handler, which must not run now
-    if (p.n == 1)
-      late = bus.subscribe<Ping>([&](const Ping&) { log.push_back("late"); });
+    if (p.n == 1) late = bus.subscribe<Ping>([&](const Ping&) { log.push_back("late"); });
   });
   second = bus.subscribe<Ping>([&](const Ping&) { log.push_back("second"); });
   third = bus.subscribe<Ping>([&](const Ping& p) {

@@ -14,8 +14,8 @@ TEST_F(JsonFileTest, ReadsAnyJsonDocument) {
 
 TEST_F(JsonFileTest, ErrorsNameTheFileAndTheFault) {
   // Brackets inside strings do not count; 101 real levels do.
-  const std::string deep = std::string(eng::kMaxJsonNesting + 1, '[') + "\"]]]{\\\"[[\"" +
-                           std::string(eng::kMaxJsonNesting + 1, ']');
+  const std::string deep =
+      std::string(eng::kMaxJsonNesting + 1, '[') + "\"]]]{\\\"[[\"" + std::string(eng::kMaxJsonNesting + 1, ']');
   struct Case {
     const char* name;
     const char* text;  // null: the file is not written

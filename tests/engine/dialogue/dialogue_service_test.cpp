@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/headless_app.h"
 #include "engine/core/content_error.h"
 #include "engine/core/log.h"
 #include "engine/dialogue/dialogue_panel.h"
 #include "engine/dialogue/dialogue_trigger.h"
 #include "engine/render/null_renderer.h"
+#include "support/headless_app.h"
 
 namespace {
 
@@ -129,7 +129,8 @@ TEST_F(DialogueTest, EventsCallTheOwnersOperationsWhenTheirNodeShows) {
     {"text": "Two.", "events": [{"operation": "ping"}, {"operation": "Nobody.ping"}]},
     {"text": "Three.", "events": [{"operation": "endIt"}, {"operation": "ping"}]},
     {"text": "Never shown."}
-  ])"), owner));
+  ])"),
+                              owner));
   EXPECT_EQ(probe->calls, (std::vector<std::string>{"say hi", "level 5"})) << "the first node's events fire on start";
 
   std::vector<std::string> warnings;

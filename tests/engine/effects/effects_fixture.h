@@ -10,8 +10,8 @@
 
 #include <unistd.h>
 
-#include "support/headless_app.h"
 #include "engine/components/camera.h"
+#include "support/headless_app.h"
 
 namespace eng::test {
 

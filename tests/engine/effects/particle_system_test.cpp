@@ -98,9 +98,9 @@ TEST_F(ParticleTest, EmissionRateGivesExactlyRateParticlesPerSecond) {
     int expected;
   };
   const Case cases[] = {
-      {30, 1.0f / 60, 60, true, 1, 30},    // one whole cycle
-      {25, 1.0f / 50, 50, true, 0.3f, 25},  // several cycles in the second
-      {7, 1.0f / 30, 30, true, 5, 7},       // a fraction of a particle per frame
+      {30, 1.0f / 60, 60, true, 1, 30},      // one whole cycle
+      {25, 1.0f / 50, 50, true, 0.3f, 25},   // several cycles in the second
+      {7, 1.0f / 30, 30, true, 5, 7},        // a fraction of a particle per frame
       {20, 1.0f / 60, 60, false, 0.5f, 10},  // a single cycle stops halfway
   };
   for (const Case& c : cases) {

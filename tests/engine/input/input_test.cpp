@@ -123,9 +123,9 @@ TEST_F(InputTest, RawAxesFromKeys) {
     float horizontal, vertical;
   };
   const Case cases[] = {
-      {{}, 0, 0},          {{"D"}, 1, 0},         {{"Left"}, -1, 0},
-      {{"A", "D"}, 0, 0},  {{"Left", "D"}, 0, 0}, {{"D", "Right"}, 1, 0},
-      {{"W", "D"}, 1, 1},  {{"S"}, 0, -1},        {{"Up", "Down", "A"}, -1, 0},
+      {{}, 0, 0},         {{"D"}, 1, 0},         {{"Left"}, -1, 0},
+      {{"A", "D"}, 0, 0}, {{"Left", "D"}, 0, 0}, {{"D", "Right"}, 1, 0},
+      {{"W", "D"}, 1, 1}, {{"S"}, 0, -1},        {{"Up", "Down", "A"}, -1, 0},
   };
   for (const Case& c : cases) {
     Input fresh;
@@ -146,8 +146,8 @@ TEST_F(InputTest, StickAxesHaveADeadZoneAndUpIsPositive) {
     float value, raw, analog;
   };
   const Case cases[] = {
-      {"leftx", 0.2f, 0, 0},       {"leftx", -0.25f, 0, 0},      {"leftx", 0.4f, 1, 0.2f},
-      {"leftx", -1, -1, -1},       {"lefty", -0.625f, 1, 0.5f},  {"lefty", 1, -1, -1},
+      {"leftx", 0.2f, 0, 0}, {"leftx", -0.25f, 0, 0},     {"leftx", 0.4f, 1, 0.2f},
+      {"leftx", -1, -1, -1}, {"lefty", -0.625f, 1, 0.5f}, {"lefty", 1, -1, -1},
   };
   for (const Case& c : cases) {
     Input fresh;
@@ -293,13 +293,22 @@ TEST_F(InputTest, TheLastInputInUseFollowsWhatThePlayerTouched) {
     std::function<void()> use;
     InputKind kind;
   };
-  for (const Case& k : std::vector<Case>{
-           {"a gamepad button", [&] { in.setGamepadButton("a", true); }, InputKind::Gamepad},
-           {"a key", [&] { in.setKey("W", true); }, InputKind::KeyboardMouse},
-           {"a stick pushed", [&] { in.setGamepadAxis("leftx", 0.8f); }, InputKind::Gamepad},
-           {"a finger", [&] { in.touchDown(3, {10, 10}); }, InputKind::Touch},
-           {"the mouse moved", [&] { in.setMousePosition({5, 5}); }, InputKind::KeyboardMouse},
-           {"a click", [&] { in.setGamepadButton("b", true), in.setMouseButton(1, true); }, InputKind::KeyboardMouse}}) {
+  for (const Case& k :
+       std::vector<Case>{{"a gamepad button", [&] { in.setGamepadButton("a", true); }, InputKind::Gamepad},
+                         {"a key", [&] { in.setKey("W", true); }, InputKind::KeyboardMouse},
+                         {"a stick pushed", [&] { in.setGamepadAxis("leftx", 0.8f); }, InputKind::Gamepad},
+                         {"a finger",
+                          [&] {
+                            in.touchDown(3, {10, 10});
+                          },
+                          InputKind::Touch},
+                         {"the mouse moved",
+                          [&] {
+                            in.setMousePosition({5, 5});
+                          },
+                          InputKind::KeyboardMouse},
+                         {"a click", [&] { in.setGamepadButton("b", true), in.setMouseButton(1, true); },
+                          InputKind::KeyboardMouse}}) {
     k.use();
     EXPECT_EQ(in.lastUsed(), k.kind) << k.what;
   }

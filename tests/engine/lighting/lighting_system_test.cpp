@@ -8,13 +8,13 @@
 #include <climits>
 #include <filesystem>
 
-#include "support/headless_app.h"
 #include "engine/components/physics_body.h"
 #include "engine/lighting/fog_2d.h"
 #include "engine/lighting/global_light_2d.h"
 #include "engine/lighting/light_2d.h"
 #include "engine/lighting/post_process_volume.h"
 #include "engine/render/null_renderer.h"
+#include "support/headless_app.h"
 
 namespace eng {
 namespace {

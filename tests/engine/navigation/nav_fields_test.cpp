@@ -39,7 +39,11 @@ const Query kQueries[] = {
     {"TargetOffTheGrid", {"......#...", "...S..#...", "......#..."}, 0, {}, Vec2{-30, 1.5f}},
     {"AlreadyNearestToIt", {"......#...", "S.....#...", "......#..."}, 0, {}, Vec2{-30, 1.5f}},
     {"StartInAPocket", {"###..", "#S#.T", "###.."}},
-    {"PressedAgainstAWall", {"..........", "..........", "..........", "##########"}, 1.0f, Vec2{1.5f, 1.2f}, Vec2{8.5f, 1.2f}},
+    {"PressedAgainstAWall",
+     {"..........", "..........", "..........", "##########"},
+     1.0f,
+     Vec2{1.5f, 1.2f},
+     Vec2{8.5f, 1.2f}},
     {"NotANumber", {"S...T"}, 0, Vec2{std::numeric_limits<float>::quiet_NaN(), 0.5f}},
 };
 

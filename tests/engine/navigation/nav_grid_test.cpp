@@ -45,13 +45,12 @@ TEST_P(ReachableTargets, PathRunsFromStartToTargetWithEveryLegInSightAndIsRepeat
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, ReachableTargets,
-    ::testing::Values(Maze{"Corridor", {"##########", "S........T", "##########"}, 9.0f},
-                      Maze{"UShape",
-                           {"...........", "..#.....#..", "..#..S..#..", "..#.....#..", "..#######..", "...........",
-                            ".....T....."},
-                           14.0f},
-                      Maze{"Zigzag",
-                           {"S.#......", "..#..#...", "..#..#..#", ".....#..#", "######..#", "T.......#"}, 21.5f}),
+    ::testing::Values(
+        Maze{"Corridor", {"##########", "S........T", "##########"}, 9.0f},
+        Maze{"UShape",
+             {"...........", "..#.....#..", "..#..S..#..", "..#.....#..", "..#######..", "...........", ".....T....."},
+             14.0f},
+        Maze{"Zigzag", {"S.#......", "..#..#...", "..#..#..#", ".....#..#", "######..#", "T.......#"}, 21.5f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NavGridPaths, CorridorIsOneStraightLeg) {
@@ -60,8 +59,8 @@ TEST(NavGridPaths, CorridorIsOneStraightLeg) {
 }
 
 TEST(NavGridPaths, UShapedWallIsWalkedAroundOverItsOpenTop) {
-  Picture p = draw({"...........", "..#.....#..", "..#..S..#..", "..#.....#..", "..#######..", "...........",
-                    ".....T....."});
+  Picture p =
+      draw({"...........", "..#.....#..", "..#..S..#..", "..#.....#..", "..#######..", "...........", ".....T....."});
   auto path = p.grid.findPath(p.start, p.target);
   float highest = -1;
   for (Vec2 v : path) highest = std::max(highest, v.y);
@@ -135,13 +134,13 @@ TEST(NavGridLineOfSight, SegmentsSeeOnlyThroughWalkableCells) {
     bool clear;
   };
   float nan = std::numeric_limits<float>::quiet_NaN();
-  for (Case c : {Case{{0.5f, 2.5f}, {4.5f, 2.5f}, true},    // the open top row
-                 Case{{0.5f, 1.5f}, {4.5f, 1.5f}, false},   // straight through the block
-                 Case{{0.5f, 0.5f}, {4.5f, 2.5f}, false},   // slanting through it
-                 Case{{0.5f, 0.5f}, {1.5f, 1.5f}, true},    // across a corner with both sides open
-                 Case{{1.5f, 1.5f}, {2.5f, 0.5f}, false},   // across a corner of the block
-                 Case{{3.5f, 0.5f}, {3.5f, 0.5f}, true},    // a point
-                 Case{{0.5f, 0.5f}, {7.5f, 0.5f}, false},   // leaving the grid
+  for (Case c : {Case{{0.5f, 2.5f}, {4.5f, 2.5f}, true},   // the open top row
+                 Case{{0.5f, 1.5f}, {4.5f, 1.5f}, false},  // straight through the block
+                 Case{{0.5f, 0.5f}, {4.5f, 2.5f}, false},  // slanting through it
+                 Case{{0.5f, 0.5f}, {1.5f, 1.5f}, true},   // across a corner with both sides open
+                 Case{{1.5f, 1.5f}, {2.5f, 0.5f}, false},  // across a corner of the block
+                 Case{{3.5f, 0.5f}, {3.5f, 0.5f}, true},   // a point
+                 Case{{0.5f, 0.5f}, {7.5f, 0.5f}, false},  // leaving the grid
                  Case{{0.5f, 0.5f}, {nan, 0.5f}, false}}) {
     EXPECT_EQ(p.grid.lineOfSight(c.a, c.b), c.clear)
         << "(" << c.a.x << ", " << c.a.y << ") -> (" << c.b.x << ", " << c.b.y << ")";
@@ -155,11 +154,13 @@ TEST(NavGridSampling, RegionSampleRetestsOnlyItsCellsAndReopensTheirSurroundings
   NavGrid grid({0, 0, 10, 10}, 1);
   grid.setClearance(1.0f);
   int calls = 0;
-  grid.sample([&](Vec2, Vec2 size) {
-    ++calls;
-    EXPECT_EQ(size, Vec2(1, 1));
-    return true;
-  }, {2.5f, 2.5f, 1, 1});
+  grid.sample(
+      [&](Vec2, Vec2 size) {
+        ++calls;
+        EXPECT_EQ(size, Vec2(1, 1));
+        return true;
+      },
+      {2.5f, 2.5f, 1, 1});
   EXPECT_EQ(calls, 4) << "cells 2..3 in both directions";
   EXPECT_TRUE(grid.blocked({2, 2}) && grid.blocked({3, 3}));
   EXPECT_FALSE(grid.blocked({4, 4}));

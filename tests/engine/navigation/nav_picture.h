@@ -40,9 +40,8 @@ inline float length(const std::vector<Vec2>& path) {
 
 inline void expectEveryLegInSight(const NavGrid& grid, const std::vector<Vec2>& path) {
   for (std::size_t i = 1; i < path.size(); ++i)
-    EXPECT_TRUE(grid.lineOfSight(path[i - 1], path[i]))
-        << "leg " << i << " (" << path[i - 1].x << ", " << path[i - 1].y << ") -> (" << path[i].x << ", "
-        << path[i].y << ")";
+    EXPECT_TRUE(grid.lineOfSight(path[i - 1], path[i])) << "leg " << i << " (" << path[i - 1].x << ", " << path[i - 1].y
+                                                        << ") -> (" << path[i].x << ", " << path[i].y << ")";
 }
 
 }  // namespace eng::testing

@@ -7,12 +7,12 @@
 #include <limits>
 #include <memory>
 
-#include "support/headless_app.h"
 #include "engine/components/physics_body.h"
 #include "engine/components/tile_layer.h"
 #include "engine/content/tiled_map.h"
 #include "engine/navigation/path_follower.h"
 #include "engine/navigation/pathfinding_service.h"
+#include "support/headless_app.h"
 
 namespace {
 
@@ -121,8 +121,11 @@ TEST_F(NavigationScene, OnlySolidCollidersOnTheBlockingLayersBlock) {
     bool trigger;
     bool blocks;
   };
-  const Case cases[] = {{"Walls", false, true},  {"Furniture", false, true}, {"Walls", true, false},
-                        {"Enemy", false, false}, {"Player", false, false}};
+  const Case cases[] = {{"Walls", false, true},
+                        {"Furniture", false, true},
+                        {"Walls", true, false},
+                        {"Enemy", false, false},
+                        {"Player", false, false}};
   float x = -1.6f;
   for (const Case& c : cases) {
     box({x, 0}, {0.2f, 0.2f}, c.layer, c.trigger);

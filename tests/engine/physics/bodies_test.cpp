@@ -167,7 +167,7 @@ TEST_F(Bodies, StaleHandlesAreDetectedAfterSlotsAreReused) {
 
   BodyId b = body(BodyType::Dynamic, {1, 0}, 8);
   ColliderId cb = circle(b, 0.1f);
-  EXPECT_EQ(b.index, a.index);  // the slot is reused...
+  EXPECT_EQ(b.index, a.index);     // the slot is reused...
   EXPECT_FALSE(world.isValid(a));  // ...but the old handle stays dead
   EXPECT_FALSE(world.isValid(ca));
   EXPECT_TRUE(world.isValid(cb));
@@ -207,8 +207,7 @@ std::vector<Vec2> runScene() {
     movers.push_back(b);
   }
   for (int step = 0; step < 200; ++step) {
-    for (std::size_t i = 0; i < movers.size(); ++i)
-      w.addForce(movers[i], rotate({0, 4}, float(step * 7 + i * 60)));
+    for (std::size_t i = 0; i < movers.size(); ++i) w.addForce(movers[i], rotate({0, 4}, float(step * 7 + i * 60)));
     if (step % 25 == 0) w.movePosition(movers[0], w.position(movers[0]) + Vec2{0.1f, 0.05f});
     w.step(kStep);
   }

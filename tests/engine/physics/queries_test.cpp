@@ -59,7 +59,7 @@ TEST_F(Queries, OverlapPointTestsTheExactShape) {
   diamond.angle = 45;
   ColliderId d = world.addCollider(spinner, diamond);
   EXPECT_EQ(world.overlapPoint({0.25f, 2}), std::vector<ColliderId>{d});  // along a diagonal of the square
-  EXPECT_TRUE(world.overlapPoint({0.19f, 2.19f}).empty());               // inside its bounds, outside the shape
+  EXPECT_TRUE(world.overlapPoint({0.19f, 2.19f}).empty());                // inside its bounds, outside the shape
   EXPECT_EQ(world.overlapPoint({1, 0.4f}), std::vector<ColliderId>{near});
   EXPECT_TRUE(world.overlapPoint({1, 0.4f}, ~(1u << 4)).empty());
 

@@ -127,12 +127,11 @@ TEST(KeepViewInside, ClampsEachAxisAndCentresAViewWiderThanTheBounds) {
     const char* name;
     Vec2 centre, view, expected;
   };
-  for (const Case& k : {Case{"well inside", {7, -3.5f}, {6, 4}, {7, -3.5f}},
-                        Case{"past the left and top", {1, -0.5f}, {6, 4}, {3, -2}},
-                        Case{"past the right and bottom", {14.9f, -6.9f}, {6, 4}, {12, -5}},
-                        Case{"exactly at an edge", {3, -2}, {6, 4}, {3, -2}},
-                        Case{"wider than the map", {2, -3}, {20, 4}, {7.5f, -3}},
-                        Case{"larger both ways", {2, -1}, {20, 10}, {7.5f, -3.5f}}}) {
+  for (const Case& k :
+       {Case{"well inside", {7, -3.5f}, {6, 4}, {7, -3.5f}}, Case{"past the left and top", {1, -0.5f}, {6, 4}, {3, -2}},
+        Case{"past the right and bottom", {14.9f, -6.9f}, {6, 4}, {12, -5}},
+        Case{"exactly at an edge", {3, -2}, {6, 4}, {3, -2}}, Case{"wider than the map", {2, -3}, {20, 4}, {7.5f, -3}},
+        Case{"larger both ways", {2, -1}, {20, 10}, {7.5f, -3.5f}}}) {
     Vec2 got = keepViewInside(k.centre, k.view, map);
     EXPECT_NEAR(got.x, k.expected.x, 1e-5) << k.name;
     EXPECT_NEAR(got.y, k.expected.y, 1e-5) << k.name;

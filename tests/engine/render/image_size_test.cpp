@@ -24,7 +24,8 @@ TEST(ReadSvgPixelSize, ReadsWidthHeightAndViewBox) {
       {"absolute units", R"(<svg width="1in" height="72pt"/>)", {96, 96}},
       {"single quotes and newlines", "<svg\n  height = '12'\n  width='24'\n>", {24, 12}},
       {"declaration and comment first",
-       "<?xml version=\"1.0\"?>\n<!-- <svg width=\"1\" height=\"1\"> -->\n<svg width=\"7\" height=\"9\">", {7, 9}},
+       "<?xml version=\"1.0\"?>\n<!-- <svg width=\"1\" height=\"1\"> -->\n<svg width=\"7\" height=\"9\">",
+       {7, 9}},
       {"inner elements' sizes ignored", R"(<svg viewBox="0 0 8 8"><rect width="99" height="99"/></svg>)", {8, 8}},
   };
   for (const SizeCase& c : cases) {

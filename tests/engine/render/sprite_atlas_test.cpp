@@ -1,5 +1,5 @@
-#include <algorithm>
 #include "engine/render/sprite_atlas.h"
+#include <algorithm>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -21,7 +21,8 @@ class AtlasFixture : public ::testing::Test {
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     // The process id keeps two suites running at once (two build folders) apart.
-    dir_ = fs::temp_directory_path() / ("grubbles_atlas_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+    dir_ =
+        fs::temp_directory_path() / ("grubbles_atlas_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -124,7 +125,7 @@ TEST_F(AtlasFixture, RasterisesAtTheRequestedDensityWithPremultipliedPadding) {
   const SpriteInfo* wide = atlas.find("wide");
   EXPECT_EQ(wide->pixelWidth, 40);
   EXPECT_EQ(wide->pixelHeight, 20);
-  EXPECT_FLOAT_EQ(wide->worldSize.x, 0.2f);  // world size does not depend on the density
+  EXPECT_FLOAT_EQ(wide->worldSize.x, 0.2f);     // world size does not depend on the density
   EXPECT_EQ(atlas.find("dot")->pixelWidth, 3);  // PNGs keep their own pixels
 
   for (const char* name : {"wide", "half", "dot"}) {
@@ -148,7 +149,8 @@ TEST_F(AtlasFixture, RasterisesAtTheRequestedDensityWithPremultipliedPadding) {
     }
   }
   const SpriteInfo* half = atlas.find("half");
-  const std::uint8_t* p = pixel(static_cast<int>(half->uv.x * page.width) + 10, static_cast<int>(half->uv.y * page.height) + 10);
+  const std::uint8_t* p =
+      pixel(static_cast<int>(half->uv.x * page.width) + 10, static_cast<int>(half->uv.y * page.height) + 10);
   EXPECT_NEAR(p[3], 128, 2);
   EXPECT_NEAR(p[2], 128, 2);  // blue scaled by its own alpha
   EXPECT_EQ(p[0], 0);
@@ -201,7 +203,8 @@ TEST_F(AtlasFixture, RerasterisingRedrawsAtTheNewDensityInPlace) {
   const AtlasPage& page = atlas.pages()[0];
   ASSERT_EQ(page.rgba.size(), static_cast<std::size_t>(page.width) * page.height * 4);
   EXPECT_NEAR(wide->uv.w * page.width, 60, 1e-3f);
-  int x = static_cast<int>(wide->uv.x * page.width + 0.5f) + 30, y = static_cast<int>(wide->uv.y * page.height + 0.5f) + 15;
+  int x = static_cast<int>(wide->uv.x * page.width + 0.5f) + 30,
+      y = static_cast<int>(wide->uv.y * page.height + 0.5f) + 15;
   const std::uint8_t* p = page.rgba.data() + (static_cast<std::size_t>(y) * page.width + x) * 4;
   EXPECT_EQ(p[0], 255);  // red and opaque: the pixels were drawn again, not only the sizes
   EXPECT_EQ(p[3], 255);

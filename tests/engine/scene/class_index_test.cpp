@@ -27,7 +27,10 @@ GRUBBLES_COMPONENT(Walker)
 class Runner : public Walker, public Marked {
   GRUBBLES_COMPONENT_BODY(Runner)
 };
-void Runner::describe(eng::ClassBuilder& c) { Walker::describe(c); c.inherits("Walker"); }
+void Runner::describe(eng::ClassBuilder& c) {
+  Walker::describe(c);
+  c.inherits("Walker");
+}
 GRUBBLES_COMPONENT(Runner)
 
 class Sign : public eng::Component, public Marked {

@@ -74,7 +74,9 @@ class ByNumber : public eng::RefCodec {
  public:
   explicit ByNumber(std::vector<eng::Entity*> made) : made_(std::move(made)) {}
   nlohmann::json encode(const eng::EntityRef&) const override { return nullptr; }
-  eng::EntityRef decode(const nlohmann::json& j) const override { return eng::EntityRef(made_.at(j.get<std::size_t>())); }
+  eng::EntityRef decode(const nlohmann::json& j) const override {
+    return eng::EntityRef(made_.at(j.get<std::size_t>()));
+  }
 
  private:
   std::vector<eng::Entity*> made_;

@@ -57,8 +57,12 @@ TEST(SchedulerTest, SequencesWaitOnTheirOwnClock) {
   std::vector<std::string> log;
   double game = 0, real = 0;
   auto alive = [](std::uint64_t) { return true; };
-  s.sequence().then([&] { log.push_back("a"); }).wait(1.0f).then([&] { log.push_back("b"); })
-      .wait(0.5f, eng::Clock::Real).then([&] { log.push_back("c"); });
+  s.sequence()
+      .then([&] { log.push_back("a"); })
+      .wait(1.0f)
+      .then([&] { log.push_back("b"); })
+      .wait(0.5f, eng::Clock::Real)
+      .then([&] { log.push_back("c"); });
   s.update(game, real, alive);
   EXPECT_EQ(log, std::vector<std::string>{"a"});
   // The game clock stands still (paused): only real time moves.
@@ -77,7 +81,8 @@ TEST(SchedulerTest, SequencesWaitOnTheirOwnClock) {
 TEST(SchedulerTest, DeadOwnerDropsItsCalls) {
   eng::Scheduler s;
   bool called = false;
-  s.after(0.1f, eng::Clock::Game, [&] { called = true; }, 42);
+  s.after(
+      0.1f, eng::Clock::Game, [&] { called = true; }, 42);
   s.update(1, 1, [](std::uint64_t id) { return id != 42; });
   s.update(2, 2, [](std::uint64_t id) { return id != 42; });
   EXPECT_FALSE(called);

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/headless_app.h"
-#include "engine/core/log.h"
 #include "engine/core/content_error.h"
+#include "engine/core/log.h"
 #include "engine/sound/audio_source.h"
+#include "support/headless_app.h"
 
 namespace {
 
@@ -169,7 +169,8 @@ TEST_F(AudioSourceTest, MissingClipWarnsOncePerNameAndPlaysNothing) {
 }
 
 TEST_F(AudioSourceTest, AClipNamedByContentMustExistWhenItLoads) {
-  engine().templates.add("Radio", nlohmann::json::parse(R"({"components": [{"type": "AudioSource", "clip": "noSuchSound"}]})"));
+  engine().templates.add("Radio",
+                         nlohmann::json::parse(R"({"components": [{"type": "AudioSource", "clip": "noSuchSound"}]})"));
   try {
     engine().spawn("Radio", {});
     ADD_FAILURE() << "the unknown clip was accepted";

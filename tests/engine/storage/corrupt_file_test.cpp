@@ -47,23 +47,20 @@ TEST_P(CorruptFileTest, ReadsAsEmptyWarnsOnceAndIsKeptAsideOnTheNextWrite) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, CorruptFileTest,
-    ::testing::Values(BadFile{"Truncated", goodSave().substr(0, goodSave().size() / 2)},
-                      BadFile{"Empty", ""}, BadFile{"NotJson", "PlayerData"},
-                      BadFile{"NotAnObject", "[1, 2]"}, BadFile{"NoVersion", "{\"values\": {}}"},
-                      BadFile{"FutureVersion", "{\"version\": 2, \"values\": {}}"},
-                      BadFile{"ValuesNotObject", "{\"version\": 1, \"values\": []}"},
-                      BadFile{"UntaggedValue", withEntry("3")},
-                      BadFile{"UnknownTag", withEntry("{\"double\": 3}")},
-                      BadFile{"TwoTags", withEntry("{\"int\": 3, \"float\": 3}")},
-                      BadFile{"IntAsText", withEntry("{\"int\": \"3\"}")},
-                      BadFile{"IntWithFraction", withEntry("{\"int\": 1.5}")},
-                      BadFile{"IntTooBig", withEntry("{\"int\": 3000000000}")},
-                      BadFile{"FloatTooBig", withEntry("{\"float\": 1e300}")},
-                      BadFile{"NumberBeyondDouble", withEntry("{\"float\": 1e400}")},
-                      BadFile{"NumberBeyondDoubleInABlob", withEntry("{\"json\": {\"hp\": -1e400}}")},
-                      BadFile{"NestedTooDeeply", withEntry("{\"json\": " + std::string(10000, '[') +
-                                                           std::string(10000, ']') + "}")},
-                      BadFile{"ListOfNumbers", withEntry("{\"strings\": [\"a\", 2]}")}),
+    ::testing::Values(
+        BadFile{"Truncated", goodSave().substr(0, goodSave().size() / 2)}, BadFile{"Empty", ""},
+        BadFile{"NotJson", "PlayerData"}, BadFile{"NotAnObject", "[1, 2]"}, BadFile{"NoVersion", "{\"values\": {}}"},
+        BadFile{"FutureVersion", "{\"version\": 2, \"values\": {}}"},
+        BadFile{"ValuesNotObject", "{\"version\": 1, \"values\": []}"}, BadFile{"UntaggedValue", withEntry("3")},
+        BadFile{"UnknownTag", withEntry("{\"double\": 3}")},
+        BadFile{"TwoTags", withEntry("{\"int\": 3, \"float\": 3}")},
+        BadFile{"IntAsText", withEntry("{\"int\": \"3\"}")}, BadFile{"IntWithFraction", withEntry("{\"int\": 1.5}")},
+        BadFile{"IntTooBig", withEntry("{\"int\": 3000000000}")},
+        BadFile{"FloatTooBig", withEntry("{\"float\": 1e300}")},
+        BadFile{"NumberBeyondDouble", withEntry("{\"float\": 1e400}")},
+        BadFile{"NumberBeyondDoubleInABlob", withEntry("{\"json\": {\"hp\": -1e400}}")},
+        BadFile{"NestedTooDeeply", withEntry("{\"json\": " + std::string(10000, '[') + std::string(10000, ']') + "}")},
+        BadFile{"ListOfNumbers", withEntry("{\"strings\": [\"a\", 2]}")}),
     [](const auto& info) { return info.param.name; });
 
 using CorruptFileAsideTest = StorageTest;

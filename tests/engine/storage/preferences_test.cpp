@@ -61,7 +61,8 @@ TEST_F(PreferencesTest, UnreadableFileGivesDefaultsAndIsKeptAside) {
   EXPECT_NE(warnings[0].find("Preferences.json"), std::string::npos);
   prefs.setFloat("musicVolume", 0.5f);
   prefs.flush();
-  EXPECT_EQ(readFile(dir / "Preferences.json.corrupt"), "{\"version\": 1, \"values\": {\"musicVolume\": {\"float\": 0.");
+  EXPECT_EQ(readFile(dir / "Preferences.json.corrupt"),
+            "{\"version\": 1, \"values\": {\"musicVolume\": {\"float\": 0.");
   EXPECT_EQ(Preferences(file).getFloat("musicVolume", 1), 0.5f);
   EXPECT_EQ(warnings.size(), 1u);
 }

@@ -158,8 +158,7 @@ TEST_F(SaveStoreTest, DeleteKeyAndDeleteFile) {
 TEST_F(SaveStoreTest, FileNamesThatLeaveTheDirectoryAreRejected) {
   const std::filesystem::path inner = dir / "saves";
   SaveStore store(inner, "SaveData.es3");
-  for (const std::string name : {"../PlayerData.es3", "sub/x.es3", "/tmp/x.es3", "a\\b.es3", "..", ".", "",
-                                 "x..es3"}) {
+  for (const std::string name : {"../PlayerData.es3", "sub/x.es3", "/tmp/x.es3", "a\\b.es3", "..", ".", "", "x..es3"}) {
     errors.clear();
     store.put("k", 1, name);
     store.putJson("k", {1}, name);

@@ -69,7 +69,9 @@ void build() {
   t->shadow = {0, 0, 0, 0.6f};
   t->shadowOffset = {6, -6};
   eng::Entity* para = element("Wrapped", panel, {0.5f, 1}, {0, -250}, {820, 200});
-  auto* w = text(para, "Survive the rounds. This paragraph wraps inside its rect, word by word, and keeps a line break\nhere.", 40, {0.95f, 0.9f, 0.8f, 1});
+  auto* w = text(
+      para, "Survive the rounds. This paragraph wraps inside its rect, word by word, and keeps a line break\nhere.", 40,
+      {0.95f, 0.9f, 0.8f, 1});
   w->wrap = true;
   w->align = "left";
 
@@ -136,7 +138,9 @@ void build() {
 
 class DebugText : public eng::Component {
   GRUBBLES_COMPONENT_BODY(DebugText)
-  void onFrame() override { eng::UISystem::label("immediate label: frame debug text", {12, 10}, 22, {0.6f, 1, 0.6f, 1}); }
+  void onFrame() override {
+    eng::UISystem::label("immediate label: frame debug text", {12, 10}, 22, {0.6f, 1, 0.6f, 1});
+  }
 };
 void DebugText::describe(eng::ClassBuilder&) {}
 GRUBBLES_COMPONENT(DebugText)

@@ -3,7 +3,9 @@
 namespace ui_test {
 
 void Probe::describe(eng::ClassBuilder& c) {
-  c.operation("clicked", &Probe::clicked).operation("setFlag", &Probe::setFlag).operation("setLevel", &Probe::setLevel)
+  c.operation("clicked", &Probe::clicked)
+      .operation("setFlag", &Probe::setFlag)
+      .operation("setLevel", &Probe::setLevel)
       .operation("record", &Probe::record);
 }
 GRUBBLES_COMPONENT(Probe)

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "support/headless_app.h"
 #include "engine/render/null_renderer.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_pointer.h"
 #include "engine/ui/ui_system.h"
+#include "support/headless_app.h"
 
 namespace ui_test {
 
@@ -22,8 +22,8 @@ namespace ui_test {
 class Probe : public eng::Component, public eng::UIPointerHandler {
   GRUBBLES_COMPONENT_BODY(Probe)
   int clicks = 0;
-  std::vector<std::string> calls;  ///< "name(argument)" of each operation called.
-  std::vector<std::string> events; ///< "enter", "exit", "down", "up", "click", "drag" in order.
+  std::vector<std::string> calls;   ///< "name(argument)" of each operation called.
+  std::vector<std::string> events;  ///< "enter", "exit", "down", "up", "click", "drag" in order.
 
   void clicked() { ++clicks; }
   void record(const std::string& what) { calls.push_back(what); }
@@ -41,7 +41,6 @@ class UITest : public eng::testing::HeadlessAppTest {
  protected:
   // The headless screen is 1280 x 720, so a reference pixel is 2/3 of a window pixel.
   static constexpr float kScale = 720.0f / 1080.0f;
-
 
   eng::Input& input() { return app->engine().input; }
   eng::NullRenderer& renderer() { return dynamic_cast<eng::NullRenderer&>(*app->engine().renderer); }
@@ -84,7 +83,6 @@ class UITest : public eng::testing::HeadlessAppTest {
     uiStep([&] { input().setKey(name, true); });
     uiStep([&] { input().setKey(name, false); });
   }
-
 };
 
 }  // namespace ui_test

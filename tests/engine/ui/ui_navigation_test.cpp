@@ -124,7 +124,8 @@ TEST_F(UINavigationTest, OnlyTheTopmostNavigableCanvasAndUsableControlsTakeTheFo
   pause->setActive(false);
   frames();
   key("Return");
-  EXPECT_EQ(probe->calls, (std::vector<std::string>{"menu"})) << "the focus left with its canvas; Enter presses the menu's first button";
+  EXPECT_EQ(probe->calls, (std::vector<std::string>{"menu"}))
+      << "the focus left with its canvas; Enter presses the menu's first button";
   key("Up");
   EXPECT_EQ(focusName(), "menu");
 }

@@ -2,12 +2,12 @@
 // another, none while the game stands still, the looping boss track and back,
 // a stop that holds, the volume preference, the label, and track names
 // checked when the map loads.
+#include "game/presentation/music.h"
 #include "engine/app/engine.h"
 #include "engine/components/text_label.h"
 #include "engine/core/content_error.h"
 #include "engine/sound/audio_source.h"
 #include "game/game_fixture.h"
-#include "game/presentation/music.h"
 
 namespace game::testing {
 namespace {
@@ -26,7 +26,9 @@ class MusicTest : public GameFixture {
     music->songList = {"hitSound"};
     music->setMusic();
   }
-  void outlastTrack() { run("wait " + std::to_string(engine().audio.clipLength(engine().audio.findClip("hitSound")) + 0.05f)); }
+  void outlastTrack() {
+    run("wait " + std::to_string(engine().audio.clipLength(engine().audio.findClip("hitSound")) + 0.05f));
+  }
   Music* music = nullptr;
   eng::AudioSource* source = nullptr;
 };

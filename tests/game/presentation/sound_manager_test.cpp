@@ -1,12 +1,12 @@
 // The map's sound pool on the real House content: overlapping sounds each get
 // a player, the pool grows past its size when it may, players come back when
 // their clip ends, and clip names from content are checked.
+#include "game/presentation/sound_manager.h"
 #include "engine/app/engine.h"
 #include "engine/core/content_error.h"
 #include "engine/sound/audio_source.h"
-#include "game/presentation/sound_effect.h"
-#include "game/presentation/sound_manager.h"
 #include "game/game_fixture.h"
+#include "game/presentation/sound_effect.h"
 
 namespace game::testing {
 namespace {
@@ -99,7 +99,8 @@ TEST_F(SoundManagerTest, ClipNamesFromContentAreChecked) {
 }
 
 TEST_F(SoundManagerTest, TheConsoleCanPlaySoundsThroughTheSharedInstance) {
-  run("call SoundManager.SoundManager.playSound click 1; call SoundManager.SoundManager.playSoundAt click 1 \"(1, 1)\"");
+  run("call SoundManager.SoundManager.playSound click 1; call SoundManager.SoundManager.playSoundAt click 1 \"(1, "
+      "1)\"");
   EXPECT_EQ(sounds->playingCount(), 2);
 }
 

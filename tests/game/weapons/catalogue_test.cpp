@@ -120,19 +120,26 @@ struct UpgradeRow {
   const char* name;
   float damage;
   int magazine, reserve;
-  float interval;     // 0: unchanged
-  const char* kind;   // null: unchanged
+  float interval;    // 0: unchanged
+  const char* kind;  // null: unchanged
 };
 
 TEST(WeaponCatalogue, UpgradedVariants) {
   const UpgradeRow rows[] = {
-      {"Pistol", 1.75f, 30, 350, 0.4f, nullptr},     {"Uzi", 1.5f, 50, 550, 0, "GoldenBullet"},
-      {"Rifle", 7.5f, 12, 188, 0.9f, "RedBullet"},    {"Machine Gun", 3, 60, 440, 0, "Laser"},
-      {"Shotgun", 2, 10, 128, 0, nullptr},            {"Laser Gun", 5, 75, 425, 0, "BlueLaser"},
-      {"Bow", 10, 1, 100, 0, "Rocket"},               {"Bazooka", 20, 1, 9, 0, nullptr},
-      {"Revolver", 6, 12, 288, 0, "RicochetBullet"},  {"Burst Gun", 2, 50, 350, 0, nullptr},
-      {"50. Cal", 12, 14, 236, 0, "GreyBullet"},      {"Light Machine Gun", 1, 120, 680, 0, nullptr},
-      {"Sawed Off", 1.5f, 4, 196, 0, nullptr},        {"Katana", 6, 1, 0, 0, nullptr},
+      {"Pistol", 1.75f, 30, 350, 0.4f, nullptr},
+      {"Uzi", 1.5f, 50, 550, 0, "GoldenBullet"},
+      {"Rifle", 7.5f, 12, 188, 0.9f, "RedBullet"},
+      {"Machine Gun", 3, 60, 440, 0, "Laser"},
+      {"Shotgun", 2, 10, 128, 0, nullptr},
+      {"Laser Gun", 5, 75, 425, 0, "BlueLaser"},
+      {"Bow", 10, 1, 100, 0, "Rocket"},
+      {"Bazooka", 20, 1, 9, 0, nullptr},
+      {"Revolver", 6, 12, 288, 0, "RicochetBullet"},
+      {"Burst Gun", 2, 50, 350, 0, nullptr},
+      {"50. Cal", 12, 14, 236, 0, "GreyBullet"},
+      {"Light Machine Gun", 1, 120, 680, 0, nullptr},
+      {"Sawed Off", 1.5f, 4, 196, 0, nullptr},
+      {"Katana", 6, 1, 0, 0, nullptr},
       {"Baseball Bat", 6, 1, 0, 0, nullptr},
   };
   for (const UpgradeRow& r : rows) {

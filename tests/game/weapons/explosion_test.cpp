@@ -91,8 +91,9 @@ TEST_F(ExplosionTest, ThePlayerLosesOneHeartAndIsThrownBack) {
     bool playerMade;
     bool achievement;
   };
-  for (const Case& c : {Case{"full health, own blast", 3, true, false}, Case{"last heart, enemy's blast", 1, false, false},
-                        Case{"last heart, own blast", 1, true, true}}) {
+  for (const Case& c :
+       {Case{"full health, own blast", 3, true, false}, Case{"last heart, enemy's blast", 1, false, false},
+        Case{"last heart, own blast", 1, true, true}}) {
     SCOPED_TRACE(c.what);
     start();
     std::vector<int>& earned = earnedAchievements();
@@ -113,7 +114,8 @@ TEST_F(ExplosionTest, ThePlayerLosesOneHeartAndIsThrownBack) {
 
 TEST_F(ExplosionTest, ABarrelInTheBlastSetsOffAPlayerMadeExplosionOfItsOwn) {
   std::vector<bool> madeByPlayer;
-  auto sub = engine().events.subscribe<ExplosionWentOff>([&](const ExplosionWentOff& e) { madeByPlayer.push_back(e.playerMade); });
+  auto sub = engine().events.subscribe<ExplosionWentOff>(
+      [&](const ExplosionWentOff& e) { madeByPlayer.push_back(e.playerMade); });
   ExplosiveBarrelScript* first = barrel({0, 0});
   ExplosiveBarrelScript* second = barrel({0.3f, 0});
   ExplosiveBarrelScript* farAway = barrel({3, 0});

@@ -1,7 +1,7 @@
 // Weapons on the real House map: its walls, barrels and plant pots.
 #include "engine/components/physics_body.h"
-#include "game/game_fixture.h"
 #include "game/common/game_events.h"
+#include "game/game_fixture.h"
 #include "game/weapons/explosions/explosive_barrel_script.h"
 #include "game/weapons/hit/raycast_collision_handler.h"
 

@@ -28,7 +28,7 @@ class ProjectileTest : public WeaponWorldTest {
 
 TEST_F(ProjectileTest, AnArrowThatMissesIsGoneAfterTenUnits) {
   eng::Entity* arrow = launch("Arrow", {0, 0}, -90);  // facing +x
-  frames(45);  // 0.9 s at 10 units per second
+  frames(45);                                         // 0.9 s at 10 units per second
   EXPECT_TRUE(arrow->activeSelf());
   EXPECT_NEAR(arrow->position().x, 9, 0.3f);
   frames(10);
@@ -49,9 +49,7 @@ TEST_F(ProjectileTest, TheLauncherSetsTheSpeedHoweverTheArrowWasMade) {
 TEST_F(ProjectileTest, AnArrowSticksInAnEnemyHurtsItOnceAndStaysThirtySeconds) {
   TargetDummy* target = enemy({1.5f, 0.05f});
   frames(1);
-  eng::Entity* arrow = launch("Arrow", {0, 0}, -90, [](eng::Entity& e) {
-    e.get<ArrowScript>()->attackDamage = 7;
-  });
+  eng::Entity* arrow = launch("Arrow", {0, 0}, -90, [](eng::Entity& e) { e.get<ArrowScript>()->attackDamage = 7; });
   frames(20);
   auto* script = arrow->get<ArrowScript>();
   ASSERT_TRUE(script->collided);
@@ -193,12 +191,13 @@ TEST_F(GrenadeTest, TouchingAnEnemyExplodesItAtOnceAndOnlyOnce) {
 TEST_F(GrenadeTest, ARestoredGrenadeKeepsItsFuseAndIsNotLaunchedAgain) {
   struct Case {
     const char* what;
-    float savedAgo;     // seconds before now; NaN for a broken value
+    float savedAgo;  // seconds before now; NaN for a broken value
     float goesOffWithin;
   };
   frames(150);  // three seconds of play
   int expected = 0;
-  for (const Case& c : {Case{"1.5 s ago", 1.5f, 0.55f}, Case{"broken", NAN, 2.05f}, Case{"in the future", -1e6f, 2.05f}}) {
+  for (const Case& c :
+       {Case{"1.5 s ago", 1.5f, 0.55f}, Case{"broken", NAN, 2.05f}, Case{"in the future", -1e6f, 2.05f}}) {
     SCOPED_TRACE(c.what);
     eng::Entity* g = engine().spawn("Grenade", {0, 0}, -90);
     g->get<Grenade>()->explodeTimer = std::isnan(c.savedAgo) ? NAN : gm->gameTimer - c.savedAgo;

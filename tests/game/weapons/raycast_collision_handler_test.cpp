@@ -79,11 +79,19 @@ TEST_F(HitDispatcherTest, FirstMatchWinsInOrder) {
     frames(1);
     handler->handleCollision(hitOn(e), 4);
     EXPECT_EQ(target->hits.size(), first == 0 ? 1u : 0u);
-    if (prop) { EXPECT_EQ(prop->isBroken(), first == 1); }
-    if (barrel) { EXPECT_EQ(barrel->hasExploded(), first == 2); }
-    if (sleeper) { EXPECT_EQ(sleeper->wakes, first == 3 ? 1 : 0); }
+    if (prop) {
+      EXPECT_EQ(prop->isBroken(), first == 1);
+    }
+    if (barrel) {
+      EXPECT_EQ(barrel->hasExploded(), first == 2);
+    }
+    if (sleeper) {
+      EXPECT_EQ(sleeper->wakes, first == 3 ? 1 : 0);
+    }
     EXPECT_EQ(robot->hits.size(), first == 4 ? 1u : 0u);
-    if (first == 4) { EXPECT_FLOAT_EQ(robot->hits[0], 4) << "the robot takes the plain damage"; }
+    if (first == 4) {
+      EXPECT_FLOAT_EQ(robot->hits[0], 4) << "the robot takes the plain damage";
+    }
     frames(1);
   }
 }

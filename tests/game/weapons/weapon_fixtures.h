@@ -6,9 +6,9 @@
 
 #include <vector>
 
+#include "engine/app/engine.h"
 #include "engine/components/physics_body.h"
 #include "engine/scene/entity.h"
-#include "engine/app/engine.h"
 #include "game/common/damage_target.h"
 #include "game/common/entity_pool.h"
 #include "game/common/game_events.h"
@@ -95,14 +95,14 @@ class WeaponWorldTest : public eng::testing::HeadlessAppTest {
   }
   /// Records the achievements earned from now on.
   std::vector<int>& earnedAchievements() {
-    achievementsSub_ = engine().events.subscribe<AchievementEarned>([this](const AchievementEarned& a) {
-      achievements_.push_back(a.id);
-    });
+    achievementsSub_ = engine().events.subscribe<AchievementEarned>(
+        [this](const AchievementEarned& a) { achievements_.push_back(a.id); });
     return achievements_;
   }
   /// Launches a pooled template as the weapons do; `setup` may set its fields first.
   template <class F = void (*)(eng::Entity&)>
-  eng::Entity* launch(const std::string& templateName, eng::Vec2 at, float degrees = 0, F setup = [](eng::Entity&) {}) {
+  eng::Entity* launch(
+      const std::string& templateName, eng::Vec2 at, float degrees = 0, F setup = [](eng::Entity&) {}) {
     eng::Entity* e = takeFromPool(templateName, at, degrees);
     EXPECT_NE(e, nullptr) << templateName;
     if (!e) return nullptr;

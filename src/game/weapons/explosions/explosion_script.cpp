@@ -67,7 +67,8 @@ void ExplosionScript::onActivate() {
   blast_->setEnabled(true);
   if (flash_) flash_->setIntensity(flashIntensity_);
   if (auto* impulse = entity().get<eng::CameraImpulseSource>()) impulse->generateImpulse();
-  if (SoundManager* sounds = SoundManager::Instance()) sounds->playSound(explosionSound, kBlastVolume, entity().position());
+  if (SoundManager* sounds = SoundManager::Instance())
+    sounds->playSound(explosionSound, kBlastVolume, entity().position());
 }
 
 bool ExplosionScript::isLive() const {
@@ -106,7 +107,8 @@ void ExplosionScript::catchInBlast(eng::Entity& e) {
   if (auto* player = e.get<PlayerScript>()) {
     player->setExplosiveDamaged(true);
     player->takeDamage();
-    if (playerMadeExplosion && player->vitals.hp <= 0) events.publish(AchievementEarned{achievement::kBlownUpByOwnExplosion});
+    if (playerMadeExplosion && player->vitals.hp <= 0)
+      events.publish(AchievementEarned{achievement::kBlownUpByOwnExplosion});
     player->setPushPlayer((e.position() - centre()).normalized(), kPlayerPushForce);
   }
   if (e.compareTag(tags::kEnemy)) {
