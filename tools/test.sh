@@ -49,6 +49,8 @@ case "${1:-}" in
 esac
 
 GRUBBLES_WERROR=ON "$root/tools/build.sh"
+# The code style: a file that is not formatted fails here (tools/format.sh fixes it).
+"$root/tools/format.sh" --check
 ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
 # The end-to-end check a newcomer can read: one second of walking right.
 data=$(mktemp -d)
