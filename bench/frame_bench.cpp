@@ -4,32 +4,23 @@
 
 #include <filesystem>
 
+#include "bench_game.h"
 #include "engine/app/application.h"
 #include "engine/lighting/global_light_2d.h"
 #include "engine/lighting/lighting_system.h"
 #include "engine/render/light_quads.h"
 #include "engine/render/null_renderer.h"
 #include "engine/scene/component_class.h"
-#include "game/game_commands.h"
-#include "game/game_settings.h"
 
 namespace {
 
 void BM_HouseFrame(benchmark::State& state) {
   auto data = std::filesystem::temp_directory_path() / "grubbles_bench";
-  eng::AppConfig config;
-  config.game = game::gameSettings();
-  config.engine.headless = true;
-  config.engine.dataDir = data.string();
-  config.engine.assetsDir = GRUBBLES_ASSETS;
-  eng::Application app(config);
-  game::addGameCommands(app.console());
-  if (!app.init()) {
+  eng::Application app(bench::gameConfig(data));
+  if (!bench::startHouse(app)) {
     state.SkipWithError("the game did not start");
     return;
   }
-  app.console().run("map House Normal");
-  app.engine().world.flushSceneLoad();
   app.console().run("key d down");
   for (auto _ : state) app.frame(1.0f / 60);
   std::filesystem::remove_all(data);
@@ -48,18 +39,11 @@ GRUBBLES_COMPONENT(IdleProp)
 // per-frame work must not grow with entities that do nothing.
 void BM_HouseFrameIdleEntities(benchmark::State& state) {
   auto data = std::filesystem::temp_directory_path() / "grubbles_bench_idle";
-  eng::AppConfig config;
-  config.engine.headless = true;
-  config.engine.dataDir = data.string();
-  config.engine.assetsDir = GRUBBLES_ASSETS;
-  eng::Application app(config);
-  game::addGameCommands(app.console());
-  if (!app.init()) {
+  eng::Application app(bench::gameConfig(data));
+  if (!bench::startHouse(app)) {
     state.SkipWithError("the game did not start");
     return;
   }
-  app.console().run("map House Normal");
-  app.engine().world.flushSceneLoad();
   eng::World& world = app.engine().world;
   world.beginBatch();
   for (int i = 0; i < state.range(0); ++i) world.create("Prop")->add<IdleProp>()->value = i;
@@ -76,19 +60,11 @@ BENCHMARK(BM_HouseFrameIdleEntities)->ArgName("idle")->Arg(0)->Arg(5000)->Unit(b
 // the shadows, and the light-map vertices they add.
 void BM_HouseLighting(benchmark::State& state) {
   auto data = std::filesystem::temp_directory_path() / "grubbles_bench_lighting";
-  eng::AppConfig config;
-  config.game = game::gameSettings();
-  config.engine.headless = true;
-  config.engine.dataDir = data.string();
-  config.engine.assetsDir = GRUBBLES_ASSETS;
-  eng::Application app(config);
-  game::addGameCommands(app.console());
-  if (!app.init()) {
+  eng::Application app(bench::gameConfig(data));
+  if (!bench::startHouse(app)) {
     state.SkipWithError("the game did not start");
     return;
   }
-  app.console().run("map House Normal");
-  app.engine().world.flushSceneLoad();
   app.console().run("call Player.PlayerScript.setFlashlight true");
   app.frame(1.0f / 60);
   if (state.range(0) == 0)

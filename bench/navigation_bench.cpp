@@ -15,13 +15,12 @@
 #include <random>
 #include <vector>
 
+#include "bench_game.h"
 #include "engine/app/application.h"
 #include "engine/components/physics_body.h"
 #include "engine/navigation/nav_field.h"
 #include "engine/navigation/path_follower.h"
 #include "engine/navigation/pathfinding_service.h"
-#include "game/game_commands.h"
-#include "game/game_settings.h"
 
 namespace {
 
@@ -52,22 +51,14 @@ struct House {
   std::unique_ptr<eng::Application> app;
 
   explicit House(const char* name) : data(std::filesystem::temp_directory_path() / name) {
-    eng::AppConfig config;
-    config.game = game::gameSettings();
-    config.engine.headless = true;
-    config.engine.dataDir = data.string();
-    config.engine.assetsDir = GRUBBLES_ASSETS;
-    app = std::make_unique<eng::Application>(config);
-    game::addGameCommands(app->console());
+    app = std::make_unique<eng::Application>(bench::gameConfig(data));
   }
   ~House() {
     app.reset();
     std::filesystem::remove_all(data);
   }
   bool load() {
-    if (!app->init()) return false;
-    app->console().run("map House Normal");
-    app->engine().world.flushSceneLoad();
+    if (!bench::startHouse(*app)) return false;
     for (int i = 0; i < kWarmUpFrames; ++i) app->frame(kFrame);
     return eng::PathfindingService::active() != nullptr;
   }

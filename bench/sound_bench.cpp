@@ -6,28 +6,19 @@
 #include <filesystem>
 
 #include "allocation_count.h"
+#include "bench_game.h"
 #include "engine/app/application.h"
-#include "game/game_commands.h"
-#include "game/game_settings.h"
 #include "game/presentation/sound_manager.h"
 
 namespace {
 
 void BM_PlaySoundSteadyState(benchmark::State& state) {
   auto data = std::filesystem::temp_directory_path() / "grubbles_bench_sound";
-  eng::AppConfig config;
-  config.game = game::gameSettings();
-  config.engine.headless = true;
-  config.engine.dataDir = data.string();
-  config.engine.assetsDir = GRUBBLES_ASSETS;
-  eng::Application app(config);
-  game::addGameCommands(app.console());
-  if (!app.init()) {
+  eng::Application app(bench::gameConfig(data));
+  if (!bench::startHouse(app)) {
     state.SkipWithError("the game did not start");
     return;
   }
-  app.console().run("map House Normal");
-  app.engine().world.flushSceneLoad();
   app.frame(1.0f / 60);
   game::SoundManager* sounds = game::SoundManager::Instance();
   if (!sounds) {

@@ -10,10 +10,9 @@
 #include <vector>
 
 #include "allocation_count.h"
+#include "bench_game.h"
 #include "engine/app/application.h"
 #include "game/common/entity_pool.h"
-#include "game/game_commands.h"
-#include "game/game_settings.h"
 #include "game/weapons/explosions/explosion_script.h"
 
 namespace {
@@ -58,17 +57,8 @@ struct House {
   std::filesystem::path data = std::filesystem::temp_directory_path() / "grubbles_weapons_bench";
   std::unique_ptr<eng::Application> app;
   bool start() {
-    eng::AppConfig config;
-    config.game = game::gameSettings();
-    config.engine.headless = true;
-    config.engine.dataDir = data.string();
-    config.engine.assetsDir = GRUBBLES_ASSETS;
-    app = std::make_unique<eng::Application>(config);
-    game::addGameCommands(app->console());
-    if (!app->init()) return false;
-    app->console().run("map House Normal");
-    app->engine().world.flushSceneLoad();
-    return true;
+    app = std::make_unique<eng::Application>(bench::gameConfig(data));
+    return bench::startHouse(*app);
   }
   ~House() {
     app.reset();
