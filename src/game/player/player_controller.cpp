@@ -49,7 +49,10 @@ void PlayerScript::onStart() {
   motion.defaultMaxSpeed = motion.maxSpeed;
   motion.defaultMaxShootingSpeed = motion.maxShootingMovementSpeed;
   findHudPieces();
-  if (continuedRun_) restoreCountedDisplays();
+  if (continuedRun_) {
+    restoreCountedDisplays();
+    restorePowerUps();
+  }
   startProgression();
 }
 
@@ -165,10 +168,12 @@ void PlayerScript::onLateFrame() {
 }
 
 // The player's one fixed step; its parts run in this order: movement (and a
-// running push), then the camera re-attached after a floor move.
+// running push), the timed power-ups, then the camera re-attached after a
+// floor move.
 void PlayerScript::onFixedStep() {
   if (paused || inMinigame || !vitals.alive()) return;
   movement();
+  powerUpsTick();
   if (motion.stairsCamFix) {
     if (eng::Entity* cam = playerCam.get())
       if (auto* follow = cam->get<eng::FollowCamera>()) follow->setFollowTarget(&entity());
