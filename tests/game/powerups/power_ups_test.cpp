@@ -10,6 +10,7 @@
 #include "engine/components/text_label.h"
 #include "engine/content/template_library.h"
 #include "engine/core/random_service.h"
+#include "engine/lighting/post_process_volume.h"
 #include "engine/scene/entity.h"
 #include "game/common/game_events.h"
 #include "game/enemies/grubble.h"
@@ -17,6 +18,7 @@
 #include "game/flow/round_manager.h"
 #include "game/frontend/power_up_name_text.h"
 #include "game/player/player_script.h"
+#include "game/powerups/hourglass_screen_effect.h"
 #include "game/powerups/power_up.h"
 #include "game/powerups/power_up_icons.h"
 #include "game/powerups/power_ups_controller.h"
@@ -283,6 +285,38 @@ TEST_F(PowerUpTest, EachTimedEffectEndsAfterItsTimeAndItsIconWithIt) {
   EXPECT_FLOAT_EQ(weapons->doubleDamageModifier, 1) << "double damage gave the weapons back their own damage";
 }
 
+// The hourglass runs time at the player's pace: a quarter standing still, full
+// speed walking at full speed, for 12 s of that slowed play; the picture
+// drains of colour meanwhile and comes back at the end.
+TEST_F(PowerUpTest, TheHourglassRunsTimeAtThePlayersPaceForTwelveSecondsOfPlay) {
+  auto* volume = engine().world.first<HourglassScreenEffect>()->entity().get<eng::PostProcessVolume>();
+  ASSERT_NE(volume, nullptr);
+  EXPECT_FALSE(volume->enabled());
+  place("Hourglass", playerAt());
+  frames(3);
+  ASSERT_TRUE(player->isHourglassActive());
+  const float started = player->powerUps.hourglass.timer;
+  EXPECT_FLOAT_EQ(engine().time.timeScale(), 0.25f) << "standing still";
+  EXPECT_TRUE(volume->enabled());
+  EXPECT_FLOAT_EQ(volume->saturation, -100);
+  run("key d down");
+  frames(30);
+  EXPECT_FLOAT_EQ(engine().time.timeScale(), 1.0f) << "walking at full speed";
+  EXPECT_FLOAT_EQ(volume->saturation, -25);
+  run("key d up");
+  frames(30);
+  EXPECT_FLOAT_EQ(engine().time.timeScale(), 0.25f) << "still again";
+  const double realStart = engine().time.realClock();
+  while (playTimer() - started < 11.95f) frames(1);
+  EXPECT_TRUE(player->isHourglassActive());
+  EXPECT_GT(engine().time.realClock() - realStart, 40) << "12 s of slowed play last far longer";
+  while (playTimer() - started < 12.05f) frames(1);
+  EXPECT_FALSE(player->isHourglassActive());
+  EXPECT_FLOAT_EQ(engine().time.timeScale(), 1.0f);
+  EXPECT_FALSE(volume->enabled());
+  EXPECT_FALSE(iconShown(PowerUpEffect::Hourglass));
+}
+
 // A Grubble that wins its drop roll leaves a pick-up where it died. The kind
 // comes from the gameplay stream, so one seed always gives the same kinds;
 // all seven droppable kinds come up, the vest never.
@@ -316,11 +350,15 @@ TEST_F(PowerUpTest, ADyingGrubbleDropsAPickUpOfASeededKind) {
 // A run continued with 10 s of double damage and a speed boost left: the icons
 // count down from what was left, the weapons deal double damage for exactly
 // those 10 s, and the boost speeds the player up from the start speed again.
+// A pick-up lying on the floor keeps the rest of its lifetime.
 TEST_F(PowerUpTest, AContinuedRunKeepsTheTimeEachEffectHadLeft) {
+  const eng::Vec2 lyingAt = playerAt() + eng::Vec2{1.5f, 0};
+  controller->spawnPowerUp(lyingAt.x, lyingAt.y, 5);
   place("DoubleDamage", playerAt());
   place("SpeedBoost", playerAt());
   run("wait 8");
   ASSERT_TRUE(player->isDoubleDamageActive() && player->getSpeedBoostActive());
+  ASSERT_EQ(lying(), 1);
   const float leftOfDamage = player->powerUps.doubleDamage.remaining(playTimer());
   engine().notifyAppPause(true);
 
@@ -347,6 +385,16 @@ TEST_F(PowerUpTest, AContinuedRunKeepsTheTimeEachEffectHadLeft) {
   EXPECT_FALSE(player->isDoubleDamageActive());
   EXPECT_FLOAT_EQ(weapons->doubleDamageModifier, 1);
   EXPECT_FALSE(iconShown(PowerUpEffect::DoubleDamage));
+
+  // The ammunition box lying since 8 s before the save has 22 s of its 30 left.
+  std::vector<PowerUp*> restored = engine().world.each<PowerUp>().toVector();
+  ASSERT_EQ(restored.size(), 1u);
+  EXPECT_LT(eng::distance(restored[0]->entity().position(), lyingAt), 0.01f);
+  while (playTimer() - back < 21.9f) frames(1);
+  EXPECT_EQ(lying(), 1);
+  while (playTimer() - back < 22.1f) frames(1);
+  frames(1);
+  EXPECT_EQ(lying(), 0) << "gone with the rest of its lifetime";
 }
 
 // Saved effect times are outside data: each is brought into range before use.
