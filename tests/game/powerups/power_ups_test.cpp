@@ -16,6 +16,7 @@
 #include "game/enemies/grubble.h"
 #include "game/flow/enemy_controller.h"
 #include "game/flow/round_manager.h"
+#include "game/frontend/hud_hearts.h"
 #include "game/frontend/power_up_name_text.h"
 #include "game/player/player_script.h"
 #include "game/powerups/hourglass_screen_effect.h"
@@ -59,6 +60,7 @@ class PowerUpTest : public GameFixture {
     return engine().templates.spawn(engine().world, templateName, o)->get<PowerUp>();
   }
   int lying() { return static_cast<int>(engine().world.each<PowerUp>().toVector().size()); }
+  HeartControllerScript* hearts() { return engine().world.first<HeartControllerScript>(); }
   bool iconShown(PowerUpEffect e) const {
     eng::Entity* i = icons->icon(e);
     return i && i->activeSelf();
@@ -127,7 +129,18 @@ TEST_F(PowerUpTest, WalkingIntoEachPickUpGivesItsEffect) {
       {"BulletproofVest", "Bulletproof Vest!", [](PowerUpTest&) {},
        [](PowerUpTest& t) {
          EXPECT_EQ(t.player->vitals.armoredHealth, 2);
+         EXPECT_EQ(t.hearts()->heartCount(), 5) << "two armoured hearts join the row";
          EXPECT_TRUE(t.player->vest.get()->activeSelf());
+       }},
+      {"BulletproofVest", "Bulletproof Vest!", [](PowerUpTest& t) { t.player->activateBulletproofVest(1); },
+       [](PowerUpTest& t) {
+         EXPECT_EQ(t.player->vitals.armoredHealth, 2);
+         EXPECT_EQ(t.hearts()->heartCount(), 5) << "one more armoured heart";
+       }},
+      {"BulletproofVest", "Bulletproof Vest!", [](PowerUpTest& t) { t.player->activateBulletproofVest(2); },
+       [](PowerUpTest& t) {
+         EXPECT_EQ(t.player->vitals.armoredHealth, 2);
+         EXPECT_EQ(t.hearts()->heartCount(), 5) << "none more at two";
        }},
   };
   for (const Case& c : cases) {
