@@ -6,6 +6,7 @@ as seen from above with the kit outline, sized in multiples of 16 px.
 
 import random
 
+import house_doors
 import house_outdoor
 import house_rooms
 import palette as P
@@ -184,7 +185,8 @@ def hedge():
 
 # ---------------------------------------------------------------- doors
 def door(kind, wood=H["wood"], w=32, h=12):
-    """Doors are drawn spanning the doorway left to right; 32×12."""
+    """The other maps' simple doors (recoloured per map), 32×12, spanning the doorway
+    left to right; the House draws its own in house_doors."""
     s = Svg(w, h)
     if kind == "open":
         # Only the frame posts and the threshold stay once the door is gone.
@@ -438,10 +440,7 @@ def build(w):
     w.save("tiles", "house_wall_exterior_window", wall_exterior_window())
     w.save("tiles", "house_path", garden_path())
     w.save("tiles", "house_hedge", hedge())
-    w.save("map/house", "house_door_closed", door("closed"))
-    w.save("map/house", "house_door_open", door("open"))
-    w.save("map/house", "house_door_key", door("key"))
-    w.save("map/house", "house_door_codelock", door("codelock"))
+    house_doors.build(w)
     w.save("map/house", "house_wall_cracked", wall_cracked())
     for name, fn in [("couch", couch), ("armchair", armchair), ("table", table), ("coffee_table", coffee_table),
                      ("bed", bed), ("dresser", dresser), ("bookshelf", bookshelf),
