@@ -459,7 +459,20 @@ TILES = [("house_floor_wood", False), ("house_floor_carpet", False), ("house_flo
          ("house_grass", False), ("house_wall", True), ("house_wall_wallpaper", True),
          ("house_wall_window", True), ("house_wall_exterior", True), ("house_wall_exterior_window", True),
          ("house_path", False), ("house_hedge", True)]
+# Props of this map for its props tileset: (sprite name, solid). Maps name a prop by its
+# place in this list, so new pieces go at the end.
+_SOLID = dict(house_rooms.PROPS + house_outdoor.PROPS)
 PROPS = [("house_couch", True), ("house_armchair", True), ("house_table", True), ("house_coffee_table", True),
          ("house_bed", True), ("house_dresser", True), ("house_bookshelf", True), ("house_kitchen_counter", True),
          ("house_stove", True), ("house_fridge", True), ("house_plant", True), ("house_tv", True),
-         ("house_rug", False), ("house_bathtub", True), ("house_toilet", True)] + house_rooms.PROPS + house_outdoor.PROPS
+         ("house_rug", False), ("house_bathtub", True), ("house_toilet", True)] + [(n, _SOLID[n]) for n in [
+             "house_wardrobe", "house_nightstand", "house_clothes_rail", "house_shoe_rack", "house_vanity",
+             "house_washing_machine", "house_laundry_basket", "house_counter", "house_counter_microwave",
+             "house_side_table", "house_coat_rack", "house_floor_lamp", "house_sideboard", "house_towel_rail",
+             "house_car", "house_workbench", "house_shelves", "house_tool_chest", "house_oil_stain",
+             "house_garage_door", "house_tree", "house_bush", "house_flower_bed", "house_garden_bench",
+             "house_doormat", "house_bin", "house_barbecue", "house_potted_flowers",
+             "house_dining_table", "house_kitchen_island", "house_rug_large", "house_shed", "house_trampoline",
+             "house_lawnmower", "house_bicycle", "house_boxes", "house_lamp_post"]]
+if set(_SOLID) - {n for n, _ in PROPS}:
+    raise ValueError(f"House props missing from the tileset order: {sorted(set(_SOLID) - {n for n, _ in PROPS})}")

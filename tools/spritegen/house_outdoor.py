@@ -3,6 +3,7 @@ house (trees, bushes, hedges, beds, a bench, the bins). Seen from above with
 the kit outline and two tones; a car faces up like every sprite.
 """
 
+import math
 import random
 
 import palette as P
@@ -105,17 +106,90 @@ def garage_door():
 
 
 def tree():
-    """A garden tree's crown seen from above, lit from the top-left, 64×64."""
+    """A garden tree's crown seen from above: round leaf clusters under one outline
+    (drawn outlined, then filled again without it), lit from the top-left, its
+    shadow on the lawn to the lower right, 64×64."""
     s = Svg(64, 64)
-    rnd = random.Random(12)
-    s.circle(34, 35, 29, "#1c1a26", stroke=False, opacity=0.25)       # its shade on the lawn
-    dark, light = ("#3f8a3a", "#2d6a2c")
-    for _ in range(9):
-        x, y = rnd.uniform(18, 46), rnd.uniform(18, 46)
-        ball(s, x, y, rnd.uniform(11, 15), (dark, light), sw=1.2)
-    for _ in range(6):
-        x, y = rnd.uniform(16, 40), rnd.uniform(14, 38)
-        s.circle(x, y, rnd.uniform(4, 7), "#5aa84e", stroke=False, opacity=0.8)
+    clusters = [(31, 31, 15), (20, 24, 10), (41, 22, 10), (44, 38, 11), (30, 45, 11), (18, 38, 10), (31, 17, 9)]
+    for x, y, r in clusters:
+        s.circle(x + 4, y + 4, r, "#1c1a26", stroke=False, opacity=0.2)
+    for x, y, r in clusters:
+        s.circle(x, y, r, "#2f6e2e", sw=1.5)
+    for x, y, r in clusters:
+        s.circle(x, y, r, "#2f6e2e", stroke=False)
+    for x, y, r in clusters:
+        s.circle(x - r * 0.18, y - r * 0.2, r * 0.78, "#43913c", stroke=False)
+    for x, y, r in clusters:
+        s.circle(x - r * 0.35, y - r * 0.38, r * 0.38, "#5fae52", stroke=False)
+    detail(s, "M22 31 q5 3 10 0 M34 27 q4 3 8 0 M26 40 q4 2 8 0", colour="#2f6e2e", sw=0.9)
+    return s
+
+
+def lamp_post():
+    """A garden lamp seen from above: a lantern cap in its own pool of light, 16×16."""
+    s = Svg(16, 16)
+    s.circle(8, 8, 7.8, "#fff3a0", stroke=False, opacity=0.4)
+    ball(s, 8, 8, 4, ("#33363d", "#1f2226"), sw=1.0)
+    s.circle(8, 8, 1.8, "#fff6c2", stroke=False)
+    return s
+
+
+def shed():
+    """A wooden garden shed seen from above: its roof ridge and felt, door to the south, 64×64."""
+    s = Svg(64, 64)
+    box(s, 2, 2, 60, 58, ("#7a5238", "#5e3e2a"), rx=1.5)                    # roof felt
+    for y in range(8, 58, 7):
+        detail(s, f"M4 {y} L60 {y}", colour="#5e3e2a", sw=0.8)
+    s.line(32, 2.5, 32, 59.5, sw=1.5)                                        # ridge
+    s.rect(2, 2, 30, 58, "#ffffff", stroke=False, opacity=0.08)             # lit half
+    s.rect(22, 58, 20, 5, H["wood"][1], sw=1.0, rx=0.8)                      # door sill
+    return s
+
+
+def trampoline():
+    """A children's trampoline: a black mat in a padded blue ring, 64×64."""
+    s = Svg(64, 64)
+    s.circle(34, 34, 29, "#1c1a26", stroke=False, opacity=0.22)
+    ball(s, 31, 31, 29, ("#3f8ad8", "#2a64a8"), sw=1.5)
+    s.circle(31, 31, 22, "#26282e", sw=1.0)
+    for i in range(16):
+        a = math.pi * i / 8
+        s.line(31 + 22 * math.cos(a), 31 + 22 * math.sin(a), 31 + 25 * math.cos(a), 31 + 25 * math.sin(a),
+               stroke="#c3c9cf", sw=0.8)
+    spark(s, 22, 20, 2.5, opacity=0.4)
+    return s
+
+
+def lawnmower():
+    """A push mower with its handle bar, 32×32."""
+    s = Svg(32, 32)
+    box(s, 5, 12, 22, 18, ("#e0483c", "#a92c25"), rx=3)
+    for x, y in [(4, 13), (24, 13), (4, 25), (24, 25)]:
+        s.rect(x, y, 4, 5, TYRE[0], sw=0.8, rx=1)
+    s.circle(16, 21, 4.5, "#5d656d", sw=0.9)
+    s.path("M8 12 L8 3 L24 3 L24 12", None, stroke="#33363d", sw=2.2)
+    s.path("M8 12 L8 3 L24 3 L24 12", None, stroke="#8e969e", sw=0.9)
+    return s
+
+
+def bicycle():
+    """A bicycle leaning on the wall, seen from above: two thin tyres and the bar, 16×48."""
+    s = Svg(16, 48)
+    for y in (4, 30):
+        s.rect(6, y, 4, 14, TYRE[0], sw=0.9, rx=2)
+    s.line(8, 11, 8, 37, stroke="#3f8a4a", sw=2.4)
+    s.line(2, 10, 14, 10, stroke="#33363d", sw=1.8)                          # handlebar
+    s.rect(6, 30.5, 4, 6, "#33363d", sw=0.7, rx=1.5)                        # saddle
+    return s
+
+
+def boxes():
+    """A stack of cardboard boxes, 32×32."""
+    s = Svg(32, 32)
+    for x, y, w, h in [(2, 12, 16, 18), (15, 3, 15, 15), (17, 17, 13, 13)]:
+        box(s, x, y, w, h, ("#c9935f", "#a8784a"), rx=0.8)
+        detail(s, f"M{x + w / 2} {y + 0.8} L{x + w / 2} {y + h - 0.8}", colour="#8a6536", sw=0.7)
+        s.rect(x + w / 2 - 1.5, y + 0.8, 3, h - 1.6, "#e8d8b0", stroke=False, opacity=0.55)   # tape
     return s
 
 
@@ -194,11 +268,15 @@ def build(w):
     for name, fn in [("car", car), ("workbench", workbench), ("shelves", shelves), ("tool_chest", tool_chest),
                      ("oil_stain", oil_stain), ("garage_door", garage_door), ("tree", tree), ("bush", bush),
                      ("flower_bed", flower_bed), ("garden_bench", garden_bench), ("doormat", doormat),
-                     ("bin", bin_), ("barbecue", barbecue), ("potted_flowers", potted_flowers)]:
+                     ("bin", bin_), ("barbecue", barbecue), ("potted_flowers", potted_flowers), ("shed", shed),
+                     ("trampoline", trampoline), ("lawnmower", lawnmower), ("bicycle", bicycle), ("boxes", boxes),
+                     ("lamp_post", lamp_post)]:
         w.save("map/house", f"house_{name}", fn())
 
 
+# Whether each piece of this module blocks walking; house.PROPS gives their order in the tileset.
 PROPS = [("house_car", True), ("house_workbench", True), ("house_shelves", True), ("house_tool_chest", True),
          ("house_oil_stain", False), ("house_garage_door", True), ("house_tree", True), ("house_bush", True),
          ("house_flower_bed", False), ("house_garden_bench", True), ("house_doormat", False), ("house_bin", True),
-         ("house_barbecue", True), ("house_potted_flowers", True)]
+         ("house_barbecue", True), ("house_potted_flowers", True), ("house_shed", True), ("house_trampoline", True),
+         ("house_lawnmower", True), ("house_bicycle", True), ("house_boxes", True), ("house_lamp_post", True)]

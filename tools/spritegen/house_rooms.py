@@ -173,19 +173,70 @@ def towel_rail():
     return s
 
 
+def dining_table():
+    """A long dining table laid for six, chairs round it, 64×96."""
+    s = Svg(64, 96)
+    for x, y in [(1, 16), (1, 41), (1, 66), (51, 16), (51, 41), (51, 66)]:
+        box(s, x, y, 12, 14, H["wood"], rx=2)
+        s.rect(x + (0 if x < 30 else 9), y + 1, 3, 12, H["wood"][1], sw=0.8, rx=1)   # chair backs, outside
+    box(s, 32 - 8, 1, 16, 10, H["wood"], rx=2)                                        # a chair at each end
+    box(s, 32 - 8, 85, 16, 10, H["wood"], rx=2)
+    box(s, 9, 8, 46, 80, (H["wood_light"], H["wood"][0]), rx=2.5)
+    s.rect(24, 10, 16, 76, "#f1ede4", sw=0.9, rx=1)                                    # runner
+    for y in (24, 48, 72):
+        for x in (17, 47):
+            oval(s, x, y, 5, 4.5, ("#f0f0ee", "#c8c8c4"), sw=0.8)                        # plates
+    for y in (36, 60):
+        s.circle(32, y, 4, "#fff3a0", stroke=False, opacity=0.5)                         # candles
+        ball(s, 32, y, 1.8, ("#f5f0e6", "#d8d0c0"), sw=0.7)
+    return s
+
+
+def kitchen_island():
+    """A kitchen island with a worktop and two stools on its south side, 64×48."""
+    s = Svg(64, 48)
+    for x in (18, 46):
+        ball(s, x, 40, 6, ("#33363d", "#1f2226"), sw=1.0)
+        s.circle(x, 40, 3.5, "#8e3b46", stroke=False)
+    box(s, 1, 1, 62, 30, H["counter"], rx=1.5)
+    s.rect(3, 3, 58, 26, None, stroke=H["counter"][1], sw=0.6, rx=1)
+    box(s, 8, 7, 14, 10, ("#c9935f", "#a8784a"), rx=1)                                 # chopping board
+    s.circle(12, 12, 2, "#e0483c", sw=0.5)
+    s.circle(16, 11, 1.6, "#7dc24b", sw=0.5)
+    ball(s, 44, 15, 6, ("#c3c9cf", "#8e969e"), sw=1.0)                                  # a pot
+    s.circle(44, 15, 4, "#6b4226", stroke=False)
+    return s
+
+
+def rug_large():
+    """A large patterned rug under the dining table (lies flat, not solid), 96×128."""
+    s = Svg(96, 128)
+    s.rect(1, 1, 94, 126, "#3f6b8e", sw=1.2, rx=2)
+    s.rect(6, 6, 84, 116, "#2f5272", stroke=False, rx=1.5)
+    s.rect(11, 11, 74, 106, None, stroke="#c9a46a", sw=1.5)
+    for y in range(22, 112, 16):
+        s.poly([(48, y - 6), (56, y), (48, y + 6), (40, y)], "#c9a46a", stroke=False, opacity=0.8)
+    for x in (1.5, 94.5):
+        for y in range(6, 124, 6):
+            s.line(x, y, x + (-2.5 if x < 50 else 2.5) * -1, y, stroke="#e0d2b0", sw=0.8)
+    return s
+
+
 def build(w):
     for name, fn in [("wardrobe", wardrobe), ("nightstand", nightstand), ("clothes_rail", clothes_rail),
                      ("shoe_rack", shoe_rack), ("vanity", vanity), ("washing_machine", washing_machine),
                      ("laundry_basket", laundry_basket), ("counter", counter),
                      ("counter_microwave", counter_microwave), ("side_table", side_table),
                      ("coat_rack", coat_rack), ("floor_lamp", floor_lamp), ("sideboard", sideboard),
-                     ("towel_rail", towel_rail)]:
+                     ("towel_rail", towel_rail), ("dining_table", dining_table), ("kitchen_island", kitchen_island),
+                     ("rug_large", rug_large)]:
         w.save("map/house", f"house_{name}", fn())
 
 
-# Props of this module for the House's props tileset: (sprite name, solid).
+# Whether each piece of this module blocks walking; house.PROPS gives their order in the tileset.
 PROPS = [("house_wardrobe", True), ("house_nightstand", True), ("house_clothes_rail", True),
          ("house_shoe_rack", True), ("house_vanity", True), ("house_washing_machine", True),
          ("house_laundry_basket", True), ("house_counter", True), ("house_counter_microwave", True),
          ("house_side_table", True), ("house_coat_rack", True), ("house_floor_lamp", True),
-         ("house_sideboard", True), ("house_towel_rail", True)]
+         ("house_sideboard", True), ("house_towel_rail", True), ("house_dining_table", True),
+         ("house_kitchen_island", True), ("house_rug_large", False)]
