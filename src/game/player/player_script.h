@@ -48,6 +48,7 @@ class PlayerScript : public eng::Component {
   eng::EntityRef shootJoystick;
   /// Follow camera whose follow target is the player.
   eng::EntityRef playerCam;
+  /// Pause screen (a PauseScreen), opened by the "Pause" press.
   eng::EntityRef pauseScreen;
   eng::EntityRef minigameManager;
   eng::EntityRef craftingMenu;
@@ -94,7 +95,7 @@ class PlayerScript : public eng::Component {
   eng::EntityRef inventoryIcons;
   /// The HUD's floating point numbers (PointFloatingNumberManager).
   eng::EntityRef pointFloatingNumberManager;
-  /// Game-over screen, switched on when the last heart goes (none yet: the run just stops).
+  /// Game-over screen (a GameOverScreen), switched on when the last heart goes.
   eng::EntityRef gameOverScreen;
   /// Heal particles (a ParticleSystem), coloured by the hearts left.
   eng::EntityRef health_particles;
@@ -206,13 +207,21 @@ class PlayerScript : public eng::Component {
   void teleport(eng::Vec2 position, int toFloor);
   float getStairsTimer() const { return motion.stairsTimer; }
   void setLookTarget(eng::Entity* target) { lookTarget = eng::EntityRef(target); }
+  /// On: opens the pause screen (nothing in a map without one). Off: the pause
+  /// screen closed; the auto-aim setting applies again.
   void setPaused(bool on);
   bool isPaused() const { return paused; }
   void openCraftingMenu();
   /// Stops the game and opens the named minigame on the map's minigame host.
   void startMinigame(const std::string& name);
+  /// Stands the game still until resumeTime (asked of the time-scale arbiter under kStopTimeKey).
   void stopTime();
+  /// Drops stopTime's request; screens and effects still open keep theirs.
   void resumeTime();
+  /// The key under which stopTime asks the time-scale arbiter.
+  static constexpr const char* kStopTimeKey = "PlayerScript.stopTime";
+  /// Reads no input and does not move: paused, in a minigame, dead, or under a screen that stops play.
+  bool stopped() const;
   bool isInMinigame() const { return inMinigame; }
   void setInMinigame(bool on) { inMinigame = on; }
   bool isTryingToShoot() const { return tryingToShoot; }
