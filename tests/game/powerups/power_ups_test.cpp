@@ -17,6 +17,7 @@
 #include "game/flow/enemy_controller.h"
 #include "game/flow/round_manager.h"
 #include "game/frontend/hud_hearts.h"
+#include "game/frontend/overlays/time_scale_arbiter.h"
 #include "game/frontend/power_up_name_text.h"
 #include "game/player/player_script.h"
 #include "game/powerups/hourglass_screen_effect.h"
@@ -310,6 +311,7 @@ TEST_F(PowerUpTest, TheHourglassRunsTimeAtThePlayersPaceForTwelveSecondsOfPlay) 
   ASSERT_TRUE(player->isHourglassActive());
   const float started = player->powerUps.hourglass.timer;
   EXPECT_FLOAT_EQ(engine().time.timeScale(), 0.25f) << "standing still";
+  EXPECT_FLOAT_EQ(timeScales().requested(PlayerScript::kHourglassTimeScale), 0.25f) << "asked of the arbiter";
   EXPECT_TRUE(volume->enabled());
   EXPECT_FLOAT_EQ(volume->saturation, -100);
   run("key d down");
@@ -326,6 +328,7 @@ TEST_F(PowerUpTest, TheHourglassRunsTimeAtThePlayersPaceForTwelveSecondsOfPlay) 
   while (playTimer() - started < 12.05f) frames(1);
   EXPECT_FALSE(player->isHourglassActive());
   EXPECT_FLOAT_EQ(engine().time.timeScale(), 1.0f);
+  EXPECT_LT(timeScales().requested(PlayerScript::kHourglassTimeScale), 0) << "and let go";
   EXPECT_FALSE(volume->enabled());
   EXPECT_FALSE(iconShown(PowerUpEffect::Hourglass));
 }
