@@ -333,10 +333,11 @@ TEST_F(PowerUpTest, TheHourglassRunsTimeAtThePlayersPaceForTwelveSecondsOfPlay) 
   EXPECT_FALSE(iconShown(PowerUpEffect::Hourglass));
 }
 
-// A Grubble that wins its drop roll leaves a pick-up where it died. The kind
-// comes from the gameplay stream, so one seed always gives the same kinds;
-// all seven droppable kinds come up, the vest never.
-TEST_F(PowerUpTest, ADyingGrubbleDropsAPickUpOfASeededKind) {
+// A Grubble that wins its drop roll leaves a pick-up where it died, about 8
+// times in 100 by default. The kind comes from the gameplay stream, so one
+// seed always gives the same kinds; all seven droppable kinds come up, the
+// vest never.
+TEST_F(PowerUpTest, DyingGrubblesDropAtEightInAHundredAndTheKindIsSeeded) {
   Grubble* g = grub();
   g->powerUpChance = 100;
   const eng::Vec2 at = g->entity().position();
@@ -345,6 +346,18 @@ TEST_F(PowerUpTest, ADyingGrubbleDropsAPickUpOfASeededKind) {
   std::vector<PowerUp*> dropped = engine().world.each<PowerUp>().toVector();
   ASSERT_EQ(dropped.size(), 1u);
   EXPECT_LT(eng::distance(dropped[0]->entity().position(), at), 0.01f);
+
+  // With the default chance (7) and no luck, 8 kills in 100 drop: over a
+  // thousand seeded kills the count lands close to 80.
+  eng::random().reseed(7);
+  int drops = 0;
+  auto counted = engine().events.subscribe<PowerUpDropped>([&](const PowerUpDropped&) { ++drops; });
+  player->luckPoints = 0;
+  for (int i = 0; i < 1000; ++i) grub()->die();
+  EXPECT_GE(drops, 60);
+  EXPECT_LE(drops, 100);
+  frames(1);
+  EXPECT_EQ(lying(), 1 + drops) << "each drop lies on the floor";
 
   auto kinds = [&](std::uint64_t seed) {
     eng::random().reseed(seed);
