@@ -254,6 +254,8 @@ TEST_F(PowerUpTest, TwoSpeedBoostsGiveTwoAndAQuarterTimesTheSpeedUntilTwentyFive
   place("SpeedBoost", playerAt());
   frames(2);
   const float second = player->powerUps.speedBoost.timer;
+  EXPECT_GT(icons->icon(PowerUpEffect::SpeedBoost)->get<PowerUpIconCountdown>()->left(), 0.99f)
+      << "the icon starts its countdown again";
   EXPECT_FLOAT_EQ(player->motion.maxSpeed, 1.75f * 2.25f);
   EXPECT_FLOAT_EQ(player->motion.maxShootingMovementSpeed, 2.25f);
   run("key d down; frames 10");
@@ -388,6 +390,8 @@ TEST_F(PowerUpTest, AContinuedRunKeepsTheTimeEachEffectHadLeft) {
   run("wait 8");
   ASSERT_TRUE(player->isDoubleDamageActive() && player->getSpeedBoostActive());
   ASSERT_EQ(lying(), 1);
+  // An effect saved with no time left (the save came between its end and the tick that ends it).
+  player->powerUps.inviPotion = {true, playTimer() - 20, 15};
   const float leftOfDamage = player->powerUps.doubleDamage.remaining(playTimer());
   engine().notifyAppPause(true);
 
@@ -405,6 +409,9 @@ TEST_F(PowerUpTest, AContinuedRunKeepsTheTimeEachEffectHadLeft) {
   EXPECT_FLOAT_EQ(player->motion.maxSpeed, 1.75f * 1.5f) << "boosted once, from the start speed";
   EXPECT_TRUE(player->speedBoostParticles.get()->activeSelf());
   ASSERT_TRUE(iconShown(PowerUpEffect::DoubleDamage));
+  EXPECT_FALSE(iconShown(PowerUpEffect::InviPotion)) << "no countdown of no time";
+  frames(2);
+  EXPECT_FALSE(player->isInviPotionActive()) << "the first tick ends it";
   auto* countdown = icons->icon(PowerUpEffect::DoubleDamage)->get<PowerUpIconCountdown>();
   while (playTimer() - back < leftOfDamage / 2) frames(1);
   EXPECT_NEAR(countdown->left(), 0.5f, 0.03f) << "the icon counts down the time that was left";
