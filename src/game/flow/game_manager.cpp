@@ -7,6 +7,7 @@
 #include "game/flow/save_files.h"
 #include "game/frontend/overlays/time_scale_arbiter.h"
 #include "game/player/player_script.h"
+#include "game/records/statistics_manager.h"
 
 namespace game {
 
@@ -112,6 +113,7 @@ void GameManager::save() {
     if (auto* manager = e->get<eng::AutoSaveManager>()) manager->saveAll();
   engine().saves->put(keys::kActiveSave, true);
   engine().saves->put(keys::kGameTimer, gameTimer);
+  if (StatisticsManager* stats = StatisticsManager::statsManager) stats->save();
   savePlayerData();
 }
 
