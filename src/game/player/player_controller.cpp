@@ -12,6 +12,7 @@
 #include "game/frontend/overlays/overlay_stack.h"
 #include "game/frontend/overlays/time_scale_arbiter.h"
 #include "game/frontend/pause_screen.h"
+#include "game/map/interact/minigame_manager.h"
 #include "game/player/player_script.h"
 #include "game/weapons/weapon_controller.h"
 
@@ -257,6 +258,16 @@ void PlayerScript::openCraftingMenu() {
   // Open, it stands the game still (the menu's overlay wants a time scale of 0).
   overlays().push(*overlay);
   paused = true;
+}
+
+void PlayerScript::startMinigame(const std::string& name) {
+  // Without a host nothing could close a minigame again, so nothing opens.
+  eng::Entity* host = minigameManager.get();
+  auto* manager = host ? host->get<MinigameManager>() : nullptr;
+  if (!manager) return;
+  // Switching the host on stops the game (MinigameManager::onActivate).
+  host->setActive(true);
+  manager->startMinigame(name);
 }
 
 void PlayerScript::stopTime() { timeScales().request(kStopTimeKey, 0); }

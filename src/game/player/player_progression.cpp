@@ -139,6 +139,7 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .operation("isPaused", &PlayerScript::isPaused)
       .operation("clearSaveFile", &PlayerScript::clearSaveFile)
       .operation("openCraftingMenu", &PlayerScript::openCraftingMenu)
+      .operation("startMinigame", &PlayerScript::startMinigame)
       .operation("stopTime", &PlayerScript::stopTime)
       .operation("resumeTime", &PlayerScript::resumeTime)
       .operation("isInMinigame", &PlayerScript::isInMinigame)

@@ -202,6 +202,8 @@ class PlayerScript : public eng::Component {
   void clearSaveFile();
   bool isPaused() const { return paused; }
   void openCraftingMenu();
+  /// Stops the game and opens the named minigame on the map's minigame host.
+  void startMinigame(const std::string& name);
   /// Stands the game still until resumeTime (asked of the time-scale arbiter under kStopTimeKey).
   void stopTime();
   /// Drops stopTime's request; screens and effects still open keep theirs.
