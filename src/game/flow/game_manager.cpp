@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "game/common/names.h"
 #include "game/flow/save_files.h"
+#include "game/frontend/overlays/overlay_stack.h"
 #include "game/frontend/overlays/time_scale_arbiter.h"
 #include "game/player/player_script.h"
 #include "game/records/statistics_manager.h"
@@ -50,6 +51,7 @@ void GameManager::onCreate() {
   gameManager = this;
   // A new run of the application: no screen or effect has asked for a time scale yet.
   timeScales().clear();
+  overlays().forgetFrames();
   gameTimer = 0;
   world().keepAcrossLoads(&entity());
 }

@@ -2,6 +2,7 @@
 // game standing still under it, its settings and leaving through it.
 #include "game/frontend/pause_screen.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/app/engine.h"
@@ -34,6 +35,32 @@ TEST_F(PauseScreenTest, EachPauseControlOpensItAndItsOwnPressNeverClosesIt) {
     EXPECT_FALSE(pause()->isOpen()) << what << ": the same control closes it";
     EXPECT_FALSE(player()->isPaused()) << what;
     EXPECT_FLOAT_EQ(timeScale(), 1) << what;
+  }
+}
+
+TEST_F(PauseScreenTest, ResumeWorksWithTheMouseTheKeysTheGamepadAndTouch) {
+  auto& input = engine().input;
+  // The resume button's middle on the 1280 x 720 headless screen.
+  const eng::Vec2 resume{640, 293};
+  struct Case {
+    const char* how;
+    std::function<void(bool down)> press;
+  };
+  const Case cases[] = {
+      {"a click", [&](bool down) { input.setMousePosition(resume), input.setMouseButton(1, down); }},
+      {"Return (the first button)", [&](bool down) { input.setKey("Return", down); }},
+      {"the gamepad's A", [&](bool down) { input.setGamepadButton("a", down); }},
+      {"a tap", [&](bool down) { down ? input.touchDown(7, resume) : input.touchUp(7, resume); }},
+  };
+  for (const Case& c : cases) {
+    press("key Escape");
+    ASSERT_TRUE(pause()->isOpen()) << c.how;
+    c.press(true);
+    run("frames 1");
+    c.press(false);
+    run("wait 0.5");
+    EXPECT_FALSE(pause()->isOpen()) << c.how;
+    EXPECT_FLOAT_EQ(timeScale(), 1) << c.how;
   }
 }
 
