@@ -186,6 +186,12 @@ TEST_F(PauseScreenTest, TheTouchPauseButtonShowsWithTouchControlsAndPauses) {
   run("call \"Pause Button.PauseButton.pressed\"; frames 1");
   EXPECT_TRUE(pause()->isOpen());
   EXPECT_FALSE(button->activeSelf()) << "hidden while the game is paused";
+  EXPECT_FALSE(player()->moveJoystick->activeSelf()) << "the sticks do not show over the pause screen";
+  pause()->unpause();
+  run("wait 0.5");
+  EXPECT_TRUE(button->activeSelf());
+  EXPECT_TRUE(player()->moveJoystick->activeSelf());
+  EXPECT_TRUE(player()->shootJoystick->activeSelf());
 }
 
 }  // namespace
