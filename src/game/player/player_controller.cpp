@@ -54,7 +54,10 @@ void PlayerScript::onStart() {
   motion.defaultMaxSpeed = motion.maxSpeed;
   motion.defaultMaxShootingSpeed = motion.maxShootingMovementSpeed;
   findHudPieces();
-  if (continuedRun_) restoreCountedDisplays();
+  if (continuedRun_) {
+    restoreCountedDisplays();
+    restorePowerUps();
+  }
   startProgression();
 }
 
@@ -170,13 +173,15 @@ void PlayerScript::onLateFrame() {
   if (eng::Entity* target = lookTarget.get()) lookAt2D(*target);
 }
 
-// The player's one fixed step; its parts run in this order: movement (and a
-// running push), then the camera re-attached after a floor move.
 bool PlayerScript::stopped() const { return paused || inMinigame || !vitals.alive() || overlays().gameStopped(); }
 
+// The player's one fixed step; its parts run in this order: movement (and a
+// running push), the timed power-ups, then the camera re-attached after a
+// floor move.
 void PlayerScript::onFixedStep() {
   if (stopped()) return;
   movement();
+  powerUpsTick();
   if (motion.stairsCamFix) {
     if (eng::Entity* cam = playerCam.get())
       if (auto* follow = cam->get<eng::FollowCamera>()) follow->setFollowTarget(&entity());

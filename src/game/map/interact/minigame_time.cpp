@@ -5,7 +5,7 @@
 namespace game::minigame_time {
 
 namespace {
-/// The host's key with the time-scale arbiter.
+/// The host's request to the time-scale arbiter.
 constexpr const char* kKey = "MinigameManager";
 }  // namespace
 
