@@ -28,7 +28,7 @@ class GameOverScreen : public Overlay {
   eng::EntityRef music;
   /// The rows of the score list (place 1 first); they show the table themselves.
   std::vector<eng::EntityRef> statObjList;
-  /// The player's on-screen sticks and buttons, hidden with the run; found on the player when unset.
+  /// The player's on-screen sticks, hidden with the run; the player's own when unset.
   eng::EntityRef moveJoystick;
   eng::EntityRef shootJoystick;
 
