@@ -10,6 +10,7 @@
 #include "game/map/doors/exploadable_wall.h"
 #include "game/map/doors/key_script.h"
 #include "game/map/doors/remove_door_effect.h"
+#include "game/map/doors/standalone_doors.h"
 #include "game/weapons/explosions/explosion_script.h"
 #include "map_fixture.h"
 
@@ -17,10 +18,11 @@ namespace game::testing {
 namespace {
 
 class DoorTest : public MapTest {
- protected:
+ public:
   static constexpr eng::Vec2 kDoorway{0, 0};
   static constexpr eng::Vec2 kLeftRoom{-1.2f, 0}, kRightRoom{1.2f, 0};
 
+ protected:
   void SetUp() override {
     MapTest::SetUp();
     // The wall runs north-south at x = 0 with a gap two tiles high round (0, 0).
@@ -221,6 +223,76 @@ TEST_F(DoorTest, ARestoredListRemovesTheFirstDoorOfEachNameQuietly) {
   EXPECT_EQ(points->activeCount(), 3) << "with its spawn group";
   EXPECT_EQ(world().first<RemoveDoorEffect>(), nullptr) << "and no effect";
   EXPECT_EQ(heard("doorOpenSound"), 0);
+}
+
+/// A stand-alone door built as a map would: a solid box in the doorway, its
+/// own trigger area round it; `setUp` gives it its map values.
+template <class T, class F>
+T* standalone(eng::World& world, F setUp) {
+  world.beginBatch();
+  eng::Entity* e = world.create("Player Door");
+  e->setPosition(DoorTest::kDoorway);
+  auto* solid = e->add<eng::BoxCollider2D>();
+  solid->size = {0.32f, 0.64f};
+  solid->layer = "Walls";
+  auto* area = e->add<eng::BoxCollider2D>();
+  area->size = {1.0f, 0.64f};
+  area->isTrigger = true;
+  area->layer = "Trigger";
+  T* door = e->add<T>();
+  setUp(*door);
+  world.endBatch();
+  return door;
+}
+
+TEST_F(DoorTest, StandAloneDoorsOpenWhileUseIsHeldWithThePointsOrTheKey) {
+  auto* bought = standalone<DoorScript>(world(), [](DoorScript& d) {
+    d.doorCost = 750;
+    d.spawnPointID = 2;
+  });
+  auto* label = world().create("Price")->add<eng::TextLabel>();
+  label->entity().add<DoorCostTextScript>()->door = eng::EntityRef(&bought->entity());
+  ASSERT_FALSE(walkable(kDoorway));
+  wait(1.5f);
+  EXPECT_EQ(label->text, "750 points");
+  EXPECT_FALSE(label->enabled());
+  // Too poor with "Use" held: refused, and then again at most once a second.
+  run("button Use down");
+  moveTo({-0.4f, 0});
+  EXPECT_TRUE(bought->getInRange());
+  EXPECT_TRUE(label->enabled());
+  EXPECT_EQ(heard("buzzSound"), 1);
+  player->wallet.points = 1000;
+  wait(0.5f);
+  EXPECT_NE(world().first<DoorScript>(), nullptr);
+  wait(0.6f);
+  EXPECT_EQ(world().first<DoorScript>(), nullptr);
+  EXPECT_EQ(player->wallet.points, 250);
+  EXPECT_EQ(points->activeCount(), 3);
+  EXPECT_TRUE(walkable(kDoorway));
+  run("button Use up");
+  frames(1);
+
+  // Walled up again, now with a key door.
+  moveTo(kLeftRoom);
+  wall(kDoorway, {0.32f, 0.64f});
+  paths()->scan();
+  auto* locked = standalone<KeyDoorScript>(world(), [](KeyDoorScript& d) {
+    d.requiredKeyName = "Shed Key";
+    d.spawnPointID = 3;
+  });
+  auto* keyLabel = world().create("Key Text")->add<eng::TextLabel>();
+  keyLabel->entity().add<DoorKeyTextScript>()->door = eng::EntityRef(&locked->entity());
+  frames(1);
+  EXPECT_EQ(keyLabel->text, "Shed Key Required!");
+  run("button Use down");
+  moveTo({-0.4f, 0});
+  EXPECT_NE(world().first<KeyDoorScript>(), nullptr) << "no key, no opening";
+  player->inventory.keyList = {"Shed Key"};
+  frames(1);
+  EXPECT_EQ(world().first<KeyDoorScript>(), nullptr);
+  EXPECT_TRUE(player->inventory.keyList.empty()) << "the key is used up";
+  EXPECT_EQ(player->wallet.points, 250);
 }
 
 }  // namespace
