@@ -4,6 +4,7 @@
 
 #include "engine/components/text_label.h"
 #include "engine/navigation/pathfinding_service.h"
+#include "engine/storage/saves_service.h"
 #include "engine/ui/ui_widgets.h"
 #include "game/flow/spawn_points.h"
 #include "game/map/doors/door_manager.h"
@@ -182,6 +183,24 @@ TEST_F(DoorTest, AKeyDoorOpensOnlyWithItsKeyAndUsesOneUp) {
   player->inventory.keyList.pop_back();
   frames(1);
   EXPECT_EQ(count->text, "") << "one key shows no count";
+}
+
+TEST_F(DoorTest, AKeyIsRememberedAsTakenOnlyWithTheSavedRun) {
+  spawn("AutoSaveManager", {0, 0});
+  spawn("Key", {-1.2f, 1}, {{"keyName", "Front Door Key"}});
+  wait(0.5f);
+  moveTo({-1.2f, 1});
+  ASSERT_EQ(player->inventory.keyList, std::vector<std::string>{"Front Door Key"});
+  EXPECT_FALSE(eng::saves().getBool("Front Door KeypickedUp", false))
+      << "not written before the run is, so a crash never loses the key but keeps the flag";
+  GameManager::Instance()->save();
+  EXPECT_TRUE(eng::saves().getBool("Front Door KeypickedUp", false));
+  // The next start of the map in this run finds the key gone; another key stays.
+  eng::Entity* again = spawn("Key", {1, 1}, {{"keyName", "Front Door Key"}});
+  eng::Entity* other = spawn("Key", {1, -1}, {{"keyName", "Shed Key"}});
+  frames(1);
+  EXPECT_FALSE(again->activeInHierarchy());
+  EXPECT_TRUE(other->activeInHierarchy());
 }
 
 TEST_F(DoorTest, AnExplosionRemovesEveryCrackedWallItTouchesOnce) {
