@@ -189,6 +189,8 @@ class PlayerScript : public eng::Component {
   void activateDoubleDamage();
   /// Ends the timed effects whose time is up; runs the hourglass's pace (every fixed step).
   void powerUpsTick();
+  /// The key the hourglass asks the time-scale arbiter under.
+  static constexpr const char* kHourglassTimeScale = "hourglass";
   bool isDoublePointsActive() const { return powerUps.doublePoints.active; }
   bool getSpeedBoostActive() const { return powerUps.speedBoost.active; }
   float getSpeedBoostMultiplier() const { return powerUps.speedBoostMultiplier; }

@@ -10,6 +10,7 @@
 #include "game/frontend/hud_floating_numbers.h"
 #include "game/frontend/hud_hearts.h"
 #include "game/frontend/hud_inventory_icons.h"
+#include "game/frontend/overlays/time_scale_arbiter.h"
 #include "game/player/player_parts.h"
 #include "game/player/player_script.h"
 #include "game/powerups/power_up_icons.h"
@@ -39,6 +40,8 @@ void PlayerScript::registerAsCurrent() { currentPlayer = this; }
 
 void PlayerScript::onDestroy() {
   if (currentPlayer == this) currentPlayer = nullptr;
+  // A running hourglass's slow motion goes with the player.
+  timeScales().release(kHourglassTimeScale);
 }
 
 void PlayerScript::setExplosiveDamaged(bool) { vitals.explosiveDamaged = true; }
