@@ -213,6 +213,8 @@ class PlayerScript : public eng::Component {
   /// On: opens the pause screen (nothing in a map without one). Off: the pause
   /// screen closed; the auto-aim setting applies again.
   void setPaused(bool on);
+  /// Deletes the run save: the run can no longer be continued (game over).
+  void clearSaveFile();
   bool isPaused() const { return paused; }
   void openCraftingMenu();
   /// Stops the game and opens the named minigame on the map's minigame host.

@@ -4,6 +4,8 @@
 #include "engine/components/sprite_animator.h"
 #include "engine/effects/camera_impulse.h"
 #include "engine/effects/particle_system.h"
+#include "engine/storage/saves_service.h"
+#include "game/flow/save_files.h"
 #include "game/frontend/hud_counters.h"
 #include "game/frontend/hud_floating_numbers.h"
 #include "game/frontend/hud_hearts.h"
@@ -79,6 +81,10 @@ void PlayerScript::die() {
   motion.speed = 0;
   tryingToShoot = false;
   if (eng::Entity* screen = gameOverScreen.get()) screen->setActive(true);
+}
+
+void PlayerScript::clearSaveFile() {
+  if (eng::saves().fileExists(kRunSaveFile)) eng::saves().deleteFile(kRunSaveFile);
 }
 
 void PlayerScript::addHp(int hpGain) {
