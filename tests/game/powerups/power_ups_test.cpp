@@ -335,6 +335,35 @@ TEST_F(PowerUpTest, TheHourglassRunsTimeAtThePlayersPaceForTwelveSecondsOfPlay) 
   EXPECT_FALSE(iconShown(PowerUpEffect::Hourglass));
 }
 
+// Pausing over the hourglass stands the game still; resuming gives the slow
+// motion back with the time it had left.
+TEST_F(PowerUpTest, APauseOverTheHourglassStandsStillAndGivesTheSlowMotionBack) {
+  place("Hourglass", playerAt());
+  frames(3);
+  ASSERT_FLOAT_EQ(engine().time.timeScale(), 0.25f);
+  auto press = [&] {
+    run("button Pause down");
+    frames(1);
+    run("button Pause up");
+    frames(2);
+  };
+  press();
+  ASSERT_TRUE(player->isPaused());
+  EXPECT_FLOAT_EQ(engine().time.timeScale(), 0);
+  const float frozen = playTimer();
+  const float left = player->powerUps.hourglass.remaining(frozen);
+  frames(60);
+  EXPECT_FLOAT_EQ(playTimer(), frozen) << "the play timer stands still";
+  press();
+  // The screen closes with its animation, on real time.
+  for (int i = 0; i < 120 && player->isPaused(); ++i) frames(1);
+  ASSERT_FALSE(player->isPaused());
+  frames(2);
+  EXPECT_FLOAT_EQ(engine().time.timeScale(), 0.25f) << "the slow motion is back";
+  EXPECT_NEAR(player->powerUps.hourglass.remaining(playTimer()), left, 0.05f);
+  EXPECT_TRUE(player->isHourglassActive());
+}
+
 // A Grubble that wins its drop roll leaves a pick-up where it died, about 8
 // times in 100 by default. The kind comes from the gameplay stream, so one
 // seed always gives the same kinds; all seven droppable kinds come up, the
