@@ -18,6 +18,28 @@ namespace eng {
 
 namespace {
 
+/// Line pitch of a label of several lines, in line heights.
+constexpr float kLabelLineSpacing = 1.15f;
+
+// A label's lines ("\n" breaks them) stack downwards, the block centred on the entity.
+void drawLabelLines(TextLabel& t, Renderer& r) {
+  const std::string_view text = t.text;
+  const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
+  const float pitch = t.height * kLabelLineSpacing;
+  Vec2 at = t.entity().position();
+  at.y += (lines - 1) * pitch / 2;
+  const TextAlign align = textAlignNamed(t.align);
+  for (std::size_t from = 0;;) {
+    const std::size_t end = text.find('\n', from);
+    const std::string_view line =
+        text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from);
+    if (!line.empty()) r.drawText(line, at, t.height, t.color, align, t.sortingLayerIndex(), t.order);
+    if (end == std::string_view::npos) break;
+    from = end + 1;
+    at.y -= pitch;
+  }
+}
+
 void drawTiles(TileLayer& t, Renderer& r, Rect view) {
   const MapTileLayer* l = t.layer();
   const MapData* map = t.map();
@@ -97,8 +119,7 @@ void drawWorld(World& world, Renderer& renderer, LightingSystem& lighting) {
   for (Drawable* d : world.each<Drawable>()) d->draw(renderer, visible);
   for (TextLabel* t : world.each<TextLabel>()) {
     if (t->text.empty()) continue;
-    renderer.drawText(t->text, t->entity().position(), t->height, t->color, textAlignNamed(t->align),
-                      t->sortingLayerIndex(), t->order);
+    drawLabelLines(*t, renderer);
   }
 }
 
