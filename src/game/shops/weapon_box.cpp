@@ -152,6 +152,12 @@ void WeaponBoxScript::setTurnedOn(bool on) {
     showPointer(false);
     if (player_) player_->releaseTarget(&entity());
   }
+  // With the player standing at it, the label follows: a box switched off
+  // offers nothing, one switched on offers its draw.
+  if (inRange) {
+    refreshText();
+    showText(on && !justBought());
+  }
 }
 
 void WeaponBoxScript::onFrame() {

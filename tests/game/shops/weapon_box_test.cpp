@@ -23,6 +23,8 @@ class WeaponBoxTest : public WeaponTest {
  protected:
   void SetUp() override {
     WeaponTest::SetUp();
+    // No Grubbles come to push the shopper away from the boxes.
+    run("set tag:RoundManager.RoundManager.bossMode true");
     // The first second of a map is within the purchase limit of the player's
     // start (the points check counts from play-timer 0).
     run("wait 1");
@@ -177,6 +179,8 @@ TEST_F(WeaponBoxTest, TheRandomBoxMovesAfterItsFifthPurchase) {
   EXPECT_TRUE(boxes[now]->turnedOn);
   EXPECT_FALSE(boxes[3 - now]->turnedOn);
   EXPECT_EQ(engine().saves->getInt(keys::kActivatedRandomBox, -1), now);
+  EXPECT_EQ(label(*boxes[now]), "Random\n1250 points") << "the player stands at the new one too";
+  EXPECT_EQ(label(*boxes[0]), "(hidden)");
 
   // The box that went dark sells nothing; the new one does.
   const int before = player->wallet.points;
