@@ -8,6 +8,7 @@
 #include "engine/components/sprite_animator.h"
 #include "engine/dialogue/dialogue_service.h"
 #include "game/flow/game_manager.h"
+#include "game/map/interact/minigame_manager.h"
 #include "game/player/player_script.h"
 #include "game/weapons/weapon_controller.h"
 
@@ -250,6 +251,16 @@ void PlayerScript::openCraftingMenu() {
   menu->setActive(true);
   engine().time.setTimeScale(0);
   paused = true;
+}
+
+void PlayerScript::startMinigame(const std::string& name) {
+  // Without a host nothing could close a minigame again, so nothing opens.
+  eng::Entity* host = minigameManager.get();
+  auto* manager = host ? host->get<MinigameManager>() : nullptr;
+  if (!manager) return;
+  // Switching the host on stops the game (MinigameManager::onActivate).
+  host->setActive(true);
+  manager->startMinigame(name);
 }
 
 void PlayerScript::stopTime() { engine().time.setTimeScale(0); }

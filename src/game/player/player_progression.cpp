@@ -138,6 +138,7 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .operation("setPaused", &PlayerScript::setPaused)
       .operation("isPaused", &PlayerScript::isPaused)
       .operation("openCraftingMenu", &PlayerScript::openCraftingMenu)
+      .operation("startMinigame", &PlayerScript::startMinigame)
       .operation("stopTime", &PlayerScript::stopTime)
       .operation("resumeTime", &PlayerScript::resumeTime)
       .operation("isInMinigame", &PlayerScript::isInMinigame)

@@ -197,6 +197,8 @@ class PlayerScript : public eng::Component {
   void setPaused(bool on);
   bool isPaused() const { return paused; }
   void openCraftingMenu();
+  /// Stops the game and opens the named minigame on the map's minigame host.
+  void startMinigame(const std::string& name);
   void stopTime();
   void resumeTime();
   bool isInMinigame() const { return inMinigame; }
