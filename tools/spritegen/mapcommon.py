@@ -38,31 +38,32 @@ def _box_brackets(s):
 
 
 def weapon_box(open_):
-    """Wall weapon box, 56×24, hung on a wall along its top edge (the room is
-    below). Its lid is a pale board where the game paints the weapon's
-    silhouette; open, the lid hangs down and warm light spills out."""
+    """Wall weapon box, 56×24, facing up: its back on a wall below it, its
+    front (the brass pull) toward the room. Its lid is a pale board where the
+    game paints the weapon's silhouette; open, the lid swings out and warm
+    light spills from the pegboard inside."""
     s = Svg(56, 24)
     box(s, 1, 1, 54, 22, ("#6b5a48", "#4e4134"), rx=2)
     if open_:
-        s.rect(5, 3.5, 46, 13, "#2b2530", sw=1.0, rx=1)
-        s.rect(5, 3.5, 46, 13, s.linear([(0, "#ffe98a"), (1, "#ffe98a")]), stroke=False, rx=1, opacity=0.35)
-        s.rect(8, 5, 40, 3, "#ffe98a", stroke=False, opacity=0.55)
+        s.rect(5, 7.5, 46, 13, "#2b2530", sw=1.0, rx=1)
+        s.rect(5, 7.5, 46, 13, "#ffe98a", stroke=False, rx=1, opacity=0.35)
+        s.rect(8, 16, 40, 3, "#ffe98a", stroke=False, opacity=0.55)
         for x in (12, 20, 36, 44):                                  # empty pegs
             s.circle(x, 12, 1.1, "#8a7a66", sw=0.6)
-        s.rect(3, 17, 50, 6.2, vtone(s, "#d5bb8e", "#a8865a"), rx=1)   # the lid, swung down
-        detail(s, "M6 20 L50 20", colour="#8d6534", sw=0.7)
+        s.rect(3, 0.8, 50, 6.2, vtone(s, "#d5bb8e", "#a8865a"), rx=1)   # the lid, swung out
+        detail(s, "M6 4 L50 4", colour="#8d6534", sw=0.7)
     else:
-        s.rect(5, 3.5, 46, 15, vtone(s, "#e0c79a", "#c2a576"), sw=1.0, rx=1)
-        detail(s, "M5 8.5 L51 8.5 M5 13.5 L51 13.5", colour="#b89a6a", sw=0.6)   # board seams
-        s.rect(24, 18.2, 8, 3.2, vtone(s, "#e3b23c", "#b8862a"), sw=0.8, rx=1)   # brass pull
+        s.rect(5, 5.5, 46, 15, vtone(s, "#e0c79a", "#c2a576"), sw=1.0, rx=1)
+        detail(s, "M5 10.5 L51 10.5 M5 15.5 L51 15.5", colour="#b89a6a", sw=0.6)   # board seams
+        s.rect(24, 2.6, 8, 3.2, vtone(s, "#e3b23c", "#b8862a"), sw=0.8, rx=1)     # brass pull
     _box_brackets(s)
     return s
 
 
 def random_box(open_):
-    """The random box, 56×24: a purple mystery crate with gold bands and
-    question marks at its ends; the game sets the "Random" sign in the middle.
-    Open, gold light pours out of it."""
+    """The random box, 56×24, facing up like the wall box: a purple mystery
+    crate with gold bands and stars at its ends; the game sets the "Random"
+    sign in the middle. Open, gold light pours out of it."""
     s = Svg(56, 24)
     purple = ("#7b4fa3", "#5a3680")
     gold = ("#e3b23c", "#b8862a")
@@ -79,10 +80,8 @@ def random_box(open_):
         spark(s, 35, 15, 1.6)
     else:
         s.rect(14, 3.5, 28, 17, vtone(s, "#8d60b8", "#6a4494"), sw=1.0, rx=1)
-    for x in (4.6, 51.4):                                           # small question marks on the ends
-        s.path(f"M{x - 1.8} 9 Q{x - 1.8} 6.2 {x} 6.2 Q{x + 2} 6.2 {x + 2} 8.6 Q{x + 2} 10.2 {x} 11 L{x} 13",
-               None, stroke="#ffd23f", sw=1.2)
-        s.circle(x, 15.6, 0.9, "#ffd23f", stroke=False)
+    for x in (5, 51):                                               # gold stars on the ends, upright either way up
+        spark(s, x, 12, 3.2, "#ffd23f")
     s.rect(1, 1, 54, 22, None, rx=2)
     return s
 

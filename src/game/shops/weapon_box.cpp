@@ -1,14 +1,15 @@
 #include "game/shops/weapon_box.h"
 
+#include <cmath>
+
 #include "engine/app/engine.h"
-#include "engine/components/physics_body.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/components/text_label.h"
 #include "engine/core/content_error.h"
+#include "engine/core/random_service.h"
 #include "engine/effects/particle_system.h"
 #include "engine/scene/entity.h"
 #include "engine/storage/saves_service.h"
-#include "game/common/names.h"
 #include "game/player/player_script.h"
 #include "game/presentation/sound_manager.h"
 #include "game/shops/random_box_manager.h"
@@ -23,6 +24,11 @@ using eng::engine;
 namespace {
 /// Volume of the random box's switch sound, 0..1.
 constexpr float kSwitchVolume = 0.25f;
+/// Where the label stands from the box's centre, world units: over the wall
+/// behind a box on a north or south wall; in the room beside the upper end of
+/// a box on a west or east wall.
+constexpr float kLabelBehind = 0.3f;
+constexpr eng::Vec2 kLabelBeside{0.34f, 0.42f};
 
 float gameClock() { return static_cast<float>(engine().time.gameClock()); }
 
@@ -32,28 +38,27 @@ void setActive(const eng::EntityRef& ref, bool on) {
 }  // namespace
 
 void WeaponBoxScript::describe(eng::ClassBuilder& c) {
-  c.field("weaponInside", &WeaponBoxScript::weaponInside)
+  Interactable::describe(c);
+  c.inherits("Interactable")
+      .field("weaponInside", &WeaponBoxScript::weaponInside)
       .field("useCustomCost", &WeaponBoxScript::useCustomCost)
       .field("pointCost", &WeaponBoxScript::pointCost)
       .field("ammoCost", &WeaponBoxScript::ammoCost)
       .field("randomBox", &WeaponBoxScript::randomBox)
       .field("meleeWeapon", &WeaponBoxScript::meleeWeapon)
       .field("turnedOn", &WeaponBoxScript::turnedOn)
-      .field("inRange", &WeaponBoxScript::inRange)
       .field("randomBought", &WeaponBoxScript::randomBought)
       .field("randomWeaponName", &WeaponBoxScript::randomWeaponName)
       .field("justBoughtTimer", &WeaponBoxScript::justBoughtTimer)
       .field("firstTick", &WeaponBoxScript::firstTick)
       .field("closedBox", &WeaponBoxScript::closedBox)
       .field("openBox", &WeaponBoxScript::openBox)
-      .field("pointer", &WeaponBoxScript::pointer)
       .field("glow", &WeaponBoxScript::glow)
       .field("weaponIconObject", &WeaponBoxScript::weaponIconObject)
-      .field("weaponTextObject", &WeaponBoxScript::weaponTextObject)
+      .field("weaponTextObject", &Interactable::doorText)
       .field("boxIcon", &WeaponBoxScript::boxIcon)
       .field("switchEffect", &WeaponBoxScript::switchEffect)
       .field("sndSwitchSound", &WeaponBoxScript::sndSwitchSound)
-      .operation("setInRange", &WeaponBoxScript::setInRange)
       .operation("setTurnedOn", &WeaponBoxScript::setTurnedOn)
       .operation("setRandomBought", &WeaponBoxScript::setRandomBought)
       .operation("getPointCost", &WeaponBoxScript::getPointCost)
@@ -86,11 +91,10 @@ void WeaponBoxScript::onCreate() {
 }
 
 void WeaponBoxScript::onStart() {
-  if (eng::Entity* p = world().findWithTag(tags::kPlayer)) {
-    player_ = p->get<PlayerScript>();
-    if (eng::Entity* w = world().findWithTag("WeaponController"); w && w->isDescendantOf(p))
+  Interactable::onStart();
+  if (PlayerScript* player = playerScript())
+    if (eng::Entity* w = world().findWithTag("WeaponController"); w && w->isDescendantOf(&player->entity()))
       weapons_ = w->get<WeaponController>();
-  }
   if (WeaponBox_BoxIcon_Script* i = icon()) {
     i->showWeapon(weaponInside);
     // The group may have switched the box before its sign was shown.
@@ -100,11 +104,21 @@ void WeaponBoxScript::onStart() {
   if (eng::Entity* parent = entity().parent()) group_ = parent->get<RandomBoxManager>();
   if (!group_)
     if (eng::Entity* g = world().findWithTag("RandomBoxManager")) group_ = g->get<RandomBoxManager>();
-  refreshText();
-  showText(false);
-  showPointer(false);
+  keepReadable();
+  updateLabel();
   setActive(glow, false);
   setActive(weaponIconObject, false);
+}
+
+void WeaponBoxScript::keepReadable() {
+  const eng::Vec2 front = entity().up();
+  if (eng::Entity* label = doorText.get())
+    label->setPosition(std::abs(front.y) >= std::abs(front.x)
+                           ? entity().position() - front * kLabelBehind
+                           : entity().position() + front * kLabelBeside.x + eng::Vec2{0, kLabelBeside.y});
+  // A box hung on a north wall faces down: its lid pictures turn with it to stay upright.
+  if (front.y < -0.5f)
+    if (eng::Entity* lid = boxIcon.get()) lid->setLocalRotation(lid->localRotation() + 180);
 }
 
 WeaponBox_BoxIcon_Script* WeaponBoxScript::icon() const {
@@ -116,30 +130,17 @@ bool WeaponBoxScript::weaponInHand() const { return weapons_ && weapons_->active
 
 bool WeaponBoxScript::justBought() const { return gameClock() < justBoughtTimer; }
 
-void WeaponBoxScript::refreshText() {
-  eng::Entity* e = weaponTextObject.get();
-  if (auto* label = e ? e->get<eng::TextLabel>() : nullptr)
-    label->setText(boxPriceText(weaponInside, !randomBox && weaponInHand(), pointCost, ammoCost));
+bool WeaponBoxScript::sells() const {
+  return choosePurchase(randomBox, meleeWeapon, weaponInHand()) != BoxPurchase::Nothing;
 }
 
-void WeaponBoxScript::showText(bool on) {
-  eng::Entity* e = weaponTextObject.get();
-  if (auto* label = e ? e->get<eng::TextLabel>() : nullptr) label->setEnabled(on);
-}
-
-void WeaponBoxScript::showPointer(bool on) { setActive(pointer, on); }
-
-void WeaponBoxScript::setInRange(bool on) {
-  inRange = on;
-  refreshText();
-  const bool nothingToSell = !randomBox && meleeWeapon && weaponInHand();
-  if (!on || nothingToSell) {
-    if (player_) player_->releaseTarget(&entity());
-    if (turnedOn) showText(false);
-    showPointer(false);
-  } else if (turnedOn) {
-    showText(true);
-  }
+void WeaponBoxScript::updateLabel() {
+  eng::Entity* e = doorText.get();
+  auto* label = e ? e->get<eng::TextLabel>() : nullptr;
+  if (!label) return;
+  const bool shown = showText && inRange && turnedOn && !justBought() && sells();
+  if (shown) label->setText(boxPriceText(weaponInside, !randomBox && weaponInHand(), pointCost, ammoCost));
+  if (label->enabled() != shown) label->setEnabled(shown);
 }
 
 void WeaponBoxScript::setTurnedOn(bool on) {
@@ -149,49 +150,32 @@ void WeaponBoxScript::setTurnedOn(bool on) {
   turnedOn = on;
   if (WeaponBox_BoxIcon_Script* i = icon()) i->setTurnedOn(on);
   if (!on) {
-    showPointer(false);
-    if (player_) player_->releaseTarget(&entity());
+    setPointerShown(false);
+    if (PlayerScript* player = playerScript()) player->releaseTarget(&entity());
   }
-  // With the player standing at it, the label follows: a box switched off
-  // offers nothing, one switched on offers its draw.
-  if (inRange) {
-    refreshText();
-    showText(on && !justBought());
-  }
+  updateLabel();
 }
 
 void WeaponBoxScript::onFrame() {
-  const bool wasOpen = justBought();
-  const bool closing = shownOpen_ && !wasOpen;
-  // A blade or bat box has nothing to sell while its weapon is in hand, so it
-  // does not take the player's target from a usable neighbour.
-  const bool sells = choosePurchase(randomBox, meleeWeapon, weaponInHand()) != BoxPurchase::Nothing;
-  if (inRange && turnedOn && sells && player_ && player_->checkClosestTarget(&entity())) {
-    showPointer(!wasOpen);
-    const bool pressed = engine().input.buttonUp("Use") || player_->isInteractTouchButtonPressed();
-    if (!wasOpen && pressed) press();
-  } else {
-    showPointer(false);
-  }
-  shownOpen_ = justBought();
-  if (auto* sprite = entity().get<eng::SpriteRenderer>()) sprite->setSprite(shownOpen_ ? openBox : closedBox);
-  if (!shownOpen_) {
-    setActive(glow, false);
-    // Closing again with the player still there: the label comes back,
-    // telling what a second press would buy now.
-    if (closing && inRange) setInRange(true);
-  }
+  // Only a box that is on, closed and has something to sell asks to be the
+  // player's target, so it never takes the target from a usable neighbour.
+  interactable = turnedOn && !justBought() && sells();
+  Interactable::onFrame();
+  const bool open = justBought();
+  if (auto* sprite = entity().get<eng::SpriteRenderer>()) sprite->setSprite(open ? openBox : closedBox);
+  if (!open) setActive(glow, false);
+  updateLabel();
   firstTick = false;
 }
 
-void WeaponBoxScript::press() {
+void WeaponBoxScript::interact() {
+  if (!interactable || !playerScript()) return;
   switch (choosePurchase(randomBox, meleeWeapon, weaponInHand())) {
     case BoxPurchase::Random: buyRandom(); break;
     case BoxPurchase::Ammo: buyAmmo(); break;
     case BoxPurchase::Weapon: buyWeapon(); break;
     case BoxPurchase::Nothing: break;
   }
-  player_->setInteractTimer();
 }
 
 void WeaponBoxScript::opened() {
@@ -199,41 +183,44 @@ void WeaponBoxScript::opened() {
   // Off and on again, so the icon floats from the start.
   setActive(weaponIconObject, false);
   setActive(weaponIconObject, true);
-  showText(false);
-  showPointer(false);
+  setPointerShown(false);
   setActive(glow, true);
   if (auto* sprite = entity().get<eng::SpriteRenderer>()) sprite->setSprite(openBox);
+  updateLabel();
 }
 
 void WeaponBoxScript::buyAmmo() {
-  if (!player_->checkIfEnoughPoints(ammoCost)) return;
+  PlayerScript* player = playerScript();
+  if (!player->checkIfEnoughPoints(ammoCost)) return;
   if (WeaponBox_BoxIcon_Script* i = icon()) i->showAmmo();
-  player_->removePoints(ammoCost);
+  player->removePoints(ammoCost);
   if (weapons_) weapons_->setWeapon(weaponInside);
   opened();
 }
 
 void WeaponBoxScript::buyWeapon() {
-  if (!player_->checkIfEnoughPoints(pointCost)) return;
+  PlayerScript* player = playerScript();
+  if (!player->checkIfEnoughPoints(pointCost)) return;
   if (WeaponBox_BoxIcon_Script* i = icon()) i->showWeapon(weaponInside);
-  player_->removePoints(pointCost);
-  opened();
+  player->removePoints(pointCost);
   if (weapons_) {
     weapons_->setWeaponUpgraded(false);
     weapons_->addWeapon(weaponInside, false);
   }
+  opened();
 }
 
 void WeaponBoxScript::buyRandom() {
-  if (!player_->checkIfEnoughPoints(pointCost)) return;
+  PlayerScript* player = playerScript();
+  if (!player->checkIfEnoughPoints(pointCost)) return;
   randomWeaponName = std::string(drawRandomBoxWeapon(eng::random()));
   if (WeaponBox_BoxIcon_Script* i = icon()) i->showWeapon(randomWeaponName);
-  player_->removePoints(pointCost);
-  opened();
+  player->removePoints(pointCost);
   if (weapons_) {
     weapons_->setWeaponUpgraded(false);
     weapons_->addWeapon(randomWeaponName, false);
   }
+  opened();
   auto& store = eng::saves();
   randomBought += 1;
   store.put(keys::kRandomBought, randomBought);
@@ -246,22 +233,10 @@ void WeaponBoxScript::buyRandom() {
   }
 }
 
-void WeaponBox_InRange_Script::describe(eng::ClassBuilder&) {}
+void WeaponBox_InRange_Script::describe(eng::ClassBuilder& c) {
+  TriggerArea_InRange::describe(c);
+  c.inherits("TriggerArea_InRange");
+}
 GRUBBLES_COMPONENT(WeaponBox_InRange_Script)
-
-WeaponBoxScript* WeaponBox_InRange_Script::box() {
-  eng::Entity* owner = entity().parent();
-  return owner ? owner->get<WeaponBoxScript>() : nullptr;
-}
-
-void WeaponBox_InRange_Script::onTriggerEnter(eng::Collider& other) {
-  if (!other.entity().compareTag(tags::kPlayer)) return;
-  if (WeaponBoxScript* b = box()) b->setInRange(true);
-}
-
-void WeaponBox_InRange_Script::onTriggerLeave(eng::Collider& other) {
-  if (!other.entity().compareTag(tags::kPlayer)) return;
-  if (WeaponBoxScript* b = box()) b->setInRange(false);
-}
 
 }  // namespace game

@@ -1,30 +1,32 @@
 #pragma once
-// A wall weapon box: standing at it and pressing "Use" (on its release, or the
-// on-screen interact button) buys its weapon, or refills the weapon in hand
-// when that is the box's weapon; a random box ("Random") sells a drawn weapon
-// and never ammunition. Prices come from the catalogue unless the box keeps
-// its own (`useCustomCost`). After a purchase the box stays open for 3 s of
-// game clock, glowing, and ignores presses. The player's points check gives
+// A wall weapon box, a usable map object: standing at it and pressing "Use"
+// (or the on-screen interact button) buys its weapon, or refills the weapon in
+// hand when that is the box's weapon; a random box ("Random") sells a drawn
+// weapon and never ammunition. Prices come from the catalogue unless the box
+// keeps its own (`useCustomCost`). After a purchase the box stays open for 3 s
+// of game clock, glowing, and takes no press. The player's points check gives
 // the refusal's feedback (the counter's shake, the buzz).
 //
-// The box's label (`weaponTextObject`, a TextLabel) shows while the player is
-// in range and the box is on; its pointer while it is the player's
-// interaction target. Random boxes belong to the group under the
-// RandomBoxManager, which switches exactly one of them on.
+// From the Interactable base it takes the trigger area, the pointer and the
+// press; the price label (`weaponTextObject`, the base's `doorText`) shows
+// while the player is at a box that is on, open for business and has
+// something to sell, and always tells what a press buys now. Random boxes
+// belong to the group under a RandomBoxManager, which switches exactly one of
+// them on.
 #include <string>
 
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 #include "engine/scene/entity_ref.h"
+#include "game/map/interact/interactable.h"
 
 namespace game {
 
-class PlayerScript;
 class RandomBoxManager;
 class WeaponBox_BoxIcon_Script;
 class WeaponController;
 
-class WeaponBoxScript : public eng::Component {
+class WeaponBoxScript : public Interactable {
   GRUBBLES_COMPONENT_BODY(WeaponBoxScript)
   // --- What the box sells (map data) --------------------------------------------
   /// Weapon name sold (a catalogue row), or "Random" for the random box. Required.
@@ -43,8 +45,6 @@ class WeaponBoxScript : public eng::Component {
   // --- State ---------------------------------------------------------------------
   /// The box can be used (only random boxes are ever switched off).
   bool turnedOn = true;
-  /// The player stands in the box's trigger area.
-  bool inRange = false;
   /// Random purchases here since the random box last moved.
   int randomBought = 0;
   /// The weapon the last random purchase drew.
@@ -58,14 +58,10 @@ class WeaponBoxScript : public eng::Component {
   /// Sprites of the box when idle and just after a purchase.
   std::string closedBox = "weaponbox_closed";
   std::string openBox = "weaponbox_open";
-  /// Shown while the box is the player's interaction target.
-  eng::EntityRef pointer;
   /// A light switched on for the open time after a purchase.
   eng::EntityRef glow;
   /// The floating icon holder (WeaponBox_FloatingWeaponIcon_Script), switched on at a purchase.
   eng::EntityRef weaponIconObject;
-  /// The price label (TextLabel).
-  eng::EntityRef weaponTextObject;
   /// The icon on the box and the floating icon's picture (WeaponBox_BoxIcon_Script).
   eng::EntityRef boxIcon;
   /// Particles played when the box is switched on or off.
@@ -74,8 +70,8 @@ class WeaponBoxScript : public eng::Component {
   std::string sndSwitchSound = "randomBoxSwitch";
 
   // --- Operations ----------------------------------------------------------------
-  /// From the trigger area: the player entered (true) or left (false).
-  void setInRange(bool on);
+  /// The purchase a press makes (the player's points check first).
+  void interact() override;
   /// From the random box group: the box can be used, or not.
   void setTurnedOn(bool on);
   void setRandomBought(int n) { randomBought = n; }
@@ -96,34 +92,27 @@ class WeaponBoxScript : public eng::Component {
   void onFrame() override;
 
  private:
-  void press();
   void buyAmmo();
   void buyWeapon();
   void buyRandom();
   /// The shared end of every purchase: open for a while, glowing, label and pointer off.
   void opened();
-  void refreshText();
-  void showText(bool on);
-  void showPointer(bool on);
+  /// There is something to sell to the player now (not a blade box with its blade in hand).
+  bool sells() const;
+  /// The label says what a press buys now, and shows while it can.
+  void updateLabel();
+  /// Puts the label where it reads, and the lid pictures upright, whichever wall the box hangs on.
+  void keepReadable();
   WeaponBox_BoxIcon_Script* icon() const;
 
-  PlayerScript* player_ = nullptr;
   WeaponController* weapons_ = nullptr;
   RandomBoxManager* group_ = nullptr;
-  /// The box showed its open look at the last frame tick.
-  bool shownOpen_ = false;
 };
 
 /// The box's trigger area, a child of the box: the player entering puts the
 /// box in range, leaving takes it out and gives up the interaction target.
-class WeaponBox_InRange_Script : public eng::Component {
+class WeaponBox_InRange_Script : public TriggerArea_InRange {
   GRUBBLES_COMPONENT_BODY(WeaponBox_InRange_Script)
-
-  void onTriggerEnter(eng::Collider& other) override;
-  void onTriggerLeave(eng::Collider& other) override;
-
- private:
-  WeaponBoxScript* box();
 };
 
 }  // namespace game

@@ -33,7 +33,7 @@ class WeaponBoxTest : public WeaponTest {
   WeaponBoxScript* hang(const std::string& weapon, const std::string& templateName = "WeaponBox",
                         eng::Entity* group = nullptr) {
     eng::SpawnOptions o;
-    o.position = player->entity().position() + eng::Vec2{0, 0.22f};
+    o.position = player->entity().position() - eng::Vec2{0, 0.22f};
     if (templateName == "WeaponBox") o.overrides = {{"weaponInside", weapon}};
     eng::Entity* e = engine().templates.spawn(engine().world, templateName, o);
     if (group) e->setParent(group, true);
@@ -49,7 +49,7 @@ class WeaponBoxTest : public WeaponTest {
   /// Past the box's open time and the one-second purchase limit.
   void waitOutTheBox() { run("wait 3.1"); }
   std::string label(WeaponBoxScript& box) {
-    auto* text = box.weaponTextObject.get()->get<eng::TextLabel>();
+    auto* text = box.doorText.get()->get<eng::TextLabel>();
     return text->isActiveAndEnabled() ? text->text : "(hidden)";
   }
   std::string floatingPicture(WeaponBoxScript& box) {
@@ -271,7 +271,7 @@ TEST_F(WeaponBoxTest, ABoxWithoutAKnownWeaponStopsTheLoadNamingIt) {
 
 TEST_F(WeaponBoxTest, ABoxOfItsOwnPricesKeepsThemButNotItsKind) {
   eng::SpawnOptions o;
-  o.position = player->entity().position() + eng::Vec2{0, 0.22f};
+  o.position = player->entity().position() - eng::Vec2{0, 0.22f};
   o.overrides = {{"weaponInside", "Katana"}, {"useCustomCost", true}, {"pointCost", 99}, {"ammoCost", 5}};
   auto* box = engine().templates.spawn(engine().world, "WeaponBox", o)->get<WeaponBoxScript>();
   frames(3);
