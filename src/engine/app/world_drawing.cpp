@@ -21,6 +21,17 @@ namespace {
 /// Line pitch of a label of several lines, in line heights.
 constexpr float kLabelLineSpacing = 1.15f;
 
+// One line of a label, over its outline when it has one.
+void drawLabelLine(TextLabel& t, Renderer& r, std::string_view line, Vec2 at, TextAlign align) {
+  if (t.outline.a > 0) {
+    // Four diagonal copies under the letters, drawn first (same layer and order keep submission order).
+    const float w = t.outlineWidth;
+    for (Vec2 off : {Vec2{-w, -w}, Vec2{w, -w}, Vec2{-w, w}, Vec2{w, w}})
+      r.drawText(line, at + off, t.height, t.outline, align, t.sortingLayerIndex(), t.order);
+  }
+  r.drawText(line, at, t.height, t.color, align, t.sortingLayerIndex(), t.order);
+}
+
 // A label's lines ("\n" breaks them) stack downwards, the block centred on the entity.
 void drawLabelLines(TextLabel& t, Renderer& r) {
   const std::string_view text = t.text;
@@ -33,7 +44,7 @@ void drawLabelLines(TextLabel& t, Renderer& r) {
     const std::size_t end = text.find('\n', from);
     const std::string_view line =
         text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from);
-    if (!line.empty()) r.drawText(line, at, t.height, t.color, align, t.sortingLayerIndex(), t.order);
+    if (!line.empty()) drawLabelLine(t, r, line, at, align);
     if (end == std::string_view::npos) break;
     from = end + 1;
     at.y -= pitch;

@@ -1,6 +1,6 @@
 #pragma once
-// Text in the world (labels over map objects, prompts). "\n" breaks it into
-// lines, stacked downwards with the block centred on the entity.
+// Text in the world (labels over map objects, prompts, damage numbers). "\n"
+// breaks it into lines, stacked downwards with the block centred on the entity.
 #include <string>
 
 #include "engine/components/draw_lookups.h"
@@ -16,12 +16,19 @@ class TextLabel : public Component {
   Color color;
   /// Line height, world units.
   float height = 0.12f;
+  /// Outline drawn around the letters (none while its alpha is 0), so text
+  /// reads over any floor.
+  Color outline{0, 0, 0, 0};
+  /// Outline thickness, world units.
+  float outlineWidth = 0.008f;
   /// "left", "center" or "right".
   std::string align = "center";
   std::string sortingLayer = "WorldUI";
   int order = 0;
 
   void setText(const std::string& t) { text = t; }
+  void setColor(Color c) { color = c; }
+  void setHeight(float h) { height = h; }
   int sortingLayerIndex() { return layerLookup_.index(sortingLayer); }
 
  private:

@@ -1,11 +1,16 @@
 #include "game/map/interact/minigame_time.h"
 
-#include "engine/app/engine.h"
+#include "game/frontend/overlays/time_scale_arbiter.h"
 
 namespace game::minigame_time {
 
-void hold() { eng::engine().time.setTimeScale(0); }
+namespace {
+/// The host's request to the time-scale arbiter.
+constexpr const char* kKey = "MinigameManager";
+}  // namespace
 
-void release() { eng::engine().time.setTimeScale(1); }
+void hold() { timeScales().request(kKey, 0); }
+
+void release() { timeScales().release(kKey); }
 
 }  // namespace game::minigame_time

@@ -1,6 +1,7 @@
 #pragma once
 // The minigame host's hold on the game's time: while a minigame is open the
-// game stands still (time scale 0) and the panels run on the real-time clock.
+// game stands still (the host asks the time-scale arbiter for 0) and the
+// panels run on the real-time clock.
 
 namespace game::minigame_time {
 
