@@ -238,6 +238,43 @@ TEST_F(WeaponBoxTest, AContinuedRunPutsTheRandomBoxBackWhereItWas) {
   }
 }
 
+// The House's own group: the foyer's box is the random box at the start; once
+// it has moved, a continued run finds it where it went, with its draws so far.
+TEST_F(WeaponBoxTest, TheHouseRandomBoxIsWhereItWentInAContinuedRun) {
+  auto* manager = engine().world.find("Random Boxes")->get<RandomBoxManager>();
+  ASSERT_GE(manager->boxCount(), 3);
+  auto boxAt = [&](int i) { return manager->randomBoxes[static_cast<std::size_t>(i)].get()->get<WeaponBoxScript>(); };
+  EXPECT_EQ(boxAt(0)->entity().name(), "Random Box Foyer");
+  EXPECT_EQ(manager->activeBox(), boxAt(0));
+  auto standAt = [&](WeaponBoxScript& box) {
+    player->entity().setPosition(box.entity().position() + box.entity().up() * 0.22f);
+    frames(3);
+  };
+  player->wallet.points = 20000;
+  standAt(*boxAt(0));
+  for (int purchase = 1; purchase <= 5; ++purchase) {
+    pressUse();
+    waitOutTheBox();
+  }
+  const int moved = manager->activatedRandomBox;
+  ASSERT_NE(moved, 0);
+  standAt(*boxAt(moved));
+  pressUse();
+  waitOutTheBox();
+  pressUse();
+  ASSERT_EQ(boxAt(moved)->randomBought, 2);
+  EXPECT_EQ(player->wallet.points, 20000 - 7 * 1250);
+
+  engine().notifyAppPause(true);
+  run("menu; frames 2");
+  engine().saves->put("loadSave", true);
+  run("map House Normal; frames 2");
+  manager = engine().world.find("Random Boxes")->get<RandomBoxManager>();
+  EXPECT_EQ(manager->activatedRandomBox, moved);
+  for (int i = 0; i < manager->boxCount(); ++i) EXPECT_EQ(boxAt(i)->turnedOn, i == moved) << "box " << i;
+  EXPECT_EQ(boxAt(moved)->randomBought, 2) << "three more draws there move it again";
+}
+
 // A box that names no weapon, or one the catalogue does not hold, stops the
 // load naming the box, with the spellings to choose from.
 TEST_F(WeaponBoxTest, ABoxWithoutAKnownWeaponStopsTheLoadNamingIt) {
