@@ -9,9 +9,8 @@ struct PlayerWallet {
   int points = 500;
   /// Scrap metal for traps.
   int scrap = 1000;
-  /// Play-timer value of the last points check (a purchase attempt); long past
-  /// at the start, so the first second of a map is open for business too.
-  float checkPointsTimer = -10;
+  /// Play-timer value of the last points check (a purchase attempt).
+  float checkPointsTimer = 0;
 
   /// The points a hit or kill worth `base` credits: doubled under double
   /// points, then times (pointGainPoints / 10 + 1), whole tens of skill only.

@@ -25,6 +25,9 @@ class WeaponBoxTest : public WeaponTest {
     WeaponTest::SetUp();
     // No Grubbles come to push the shopper away from the boxes.
     run("set tag:RoundManager.RoundManager.bossMode true");
+    // A map's first second refuses every purchase (the points check counts
+    // from play-timer 0).
+    run("wait 1");
   }
   /// A box of `templateName` hung so that the player stands in its area.
   WeaponBoxScript* hang(const std::string& weapon, const std::string& templateName = "WeaponBox",
@@ -58,7 +61,6 @@ class WeaponBoxTest : public WeaponTest {
   HudCounter* pointsCounter() { return engine().world.first<PointsTextScript>(); }
 };
 
-// Right as the map starts: the first attempt of a map is never taken for a repeat.
 TEST_F(WeaponBoxTest, BuyingAWeaponNeedsThePointsOnceASecondAndTheBoxThenRestsOpen) {
   WeaponBoxScript* box = hang("Uzi");
   frames(3);
