@@ -1,0 +1,55 @@
+#include "game/enemies/boss/boss_cutscene_object_script.h"
+
+#include "engine/effects/camera_impulse.h"
+#include "engine/effects/particle_system.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/world.h"
+#include "engine/sound/audio_source.h"
+#include "engine/storage/saves_service.h"
+#include "game/enemies/boss/boss_keys.h"
+
+namespace game {
+
+void BossCutsceneObjectScript::describe(eng::ClassBuilder& c) {
+  c.field("sleepParticles", &BossCutsceneObjectScript::sleepParticles)
+      .field("bigGrubBoss", &BossCutsceneObjectScript::bigGrubBoss)
+      .field("parent", &BossCutsceneObjectScript::parent)
+      .field("shake", &BossCutsceneObjectScript::shake)
+      .field("audioSource", &BossCutsceneObjectScript::audioSource)
+      .operation("wakeUp", &BossCutsceneObjectScript::wakeUp)
+      .operation("shakeScreen", &BossCutsceneObjectScript::shakeScreen);
+}
+GRUBBLES_COMPONENT(BossCutsceneObjectScript)
+
+void BossCutsceneObjectScript::onStart() {
+  if (!eng::saves().getBool(keys::kBigGrubWokenUp, false)) return;
+  // The fight had begun before this run was continued.
+  woken_ = true;
+  handOver();
+}
+
+void BossCutsceneObjectScript::onContactBegin(const eng::Contact&) { wakeUp(); }
+
+void BossCutsceneObjectScript::wakeUp() {
+  if (woken_) return;
+  woken_ = true;
+  if (eng::Entity* z = sleepParticles.get())
+    if (auto* ps = z->get<eng::ParticleSystem>()) ps->stop();
+  eng::saves().put(keys::kBigGrubWokenUp, true);
+  handOver();
+}
+
+void BossCutsceneObjectScript::handOver() {
+  if (eng::Entity* boss = bigGrubBoss.get()) boss->setActive(true);
+  eng::Entity* root = parent.get();
+  world().destroy(root ? root : &entity());
+}
+
+void BossCutsceneObjectScript::shakeScreen() {
+  if (eng::Entity* s = shake.get())
+    if (auto* impulse = s->get<eng::CameraImpulseSource>()) impulse->generateImpulse();
+  if (eng::Entity* a = audioSource.get())
+    if (auto* source = a->get<eng::AudioSource>()) source->play();
+}
+
+}  // namespace game
