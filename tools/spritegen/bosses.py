@@ -112,7 +112,36 @@ def laser_beam():
     return s
 
 
+def boss_bar_frame():
+    """The boss bar's case, 256×32: a dark slot the fill sits in (inset 40 px
+    at the left, 8 px elsewhere) and the big boss's head at the left end."""
+    s = Svg(256, 32)
+    s.rect(2, 4, 252, 24, "#2a2233", sw=2.4, rx=8)
+    s.rect(40, 9, 208, 14, "#140f1a", stroke=False, rx=4)
+    s.path("M44 10 L244 10", None, stroke="#3b3146", sw=1.2)
+    head = ("#5f8f3a", "#3f6623")
+    s.circle(20, 16, 13, tone(s, *head), sw=1.6)
+    for side in (-1, 1):
+        s.path(f"M{20 + side * 3} 6 Q{20 + side * 8} 2 {20 + side * 1} 1.5", None, sw=2.2)
+        s.circle(20 + side * 4.5, 14, 2.6, "#ffb020", sw=0.9)
+        s.line(20 + side * 1.5, 10.5, 20 + side * 7, 12, sw=1.4)
+    s.path("M14 21 Q20 24 26 21", None, sw=1.2)
+    return s
+
+
+def boss_bar_fill():
+    """The health in the bar, 208×14, shown from the left as the boss's
+    fraction of health; a lighter band along its top."""
+    s = Svg(208, 14)
+    grad = s.linear([(0, "#e0483c"), (1, "#9c1f2e")], 0, 0, 0, 1)
+    s.rect(0, 0, 208, 14, grad, stroke=False, rx=4)
+    s.rect(3, 2, 202, 3, "#ff8a7a", stroke=False, rx=1.5, opacity=0.8)
+    return s
+
+
 def build(w):
+    w.save("bosses", "boss_bar_frame", boss_bar_frame())
+    w.save("bosses", "boss_bar_fill", boss_bar_fill())
     w.save("bosses", "bigboss", bigboss("open"))
     w.save("bosses", "bigboss_sleeping", bigboss("closed"))
     w.save("bosses", "bigboss_stunned", bigboss("stunned"))
