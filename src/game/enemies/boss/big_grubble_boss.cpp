@@ -50,6 +50,9 @@ constexpr float kScreamEmission = 5;
 /// Charge: aim, then run; stunned after the wall, seconds of game clock.
 constexpr float kAimTime = 2.0f, kStunTime = 3.5f;
 constexpr float kSmokeEmission = 30;
+/// A run that covers less than this share of its step for kHeldUpTime
+/// seconds is held up.
+constexpr float kHeldUpProgress = 0.2f, kHeldUpTime = 0.5f;
 /// Scale by health: the template's size times (hp / maxHp x 4 + 1).
 constexpr float kScaleByHealth = 4;
 /// Percent draw at or below which a hit drops ammunition (2 in 100).
@@ -181,8 +184,24 @@ void BigGrubble_Boss::onFrame() {
 
 void BigGrubble_Boss::onFixedStep() {
   Grubble::onFixedStep();
-  if (!running) return;
-  const eng::Vec2 to = entity().position() + entity().up() * runSpeed * eng::Time::kFixedStep;
+  if (!running) {
+    heldUpFor_ = 0;
+    lastRunPosition_.reset();
+    return;
+  }
+  const eng::Vec2 here = entity().position();
+  const float step = runSpeed * eng::Time::kFixedStep;
+  // Pressed against something that is not a wall (a shut door, a tree): a
+  // charge that could never end stops as it would on a wall.
+  if (lastRunPosition_ && eng::distance(here, *lastRunPosition_) < kHeldUpProgress * step)
+    heldUpFor_ += eng::Time::kFixedStep;
+  else heldUpFor_ = 0;
+  lastRunPosition_ = here;
+  if (heldUpFor_ >= kHeldUpTime) {
+    endRun();
+    return;
+  }
+  const eng::Vec2 to = here + entity().up() * step;
   if (eng::Rigidbody2D* rb = body()) rb->movePosition(to);
   else entity().setPosition(to);
 }
@@ -355,16 +374,18 @@ void BigGrubble_Boss::onContactBegin(const eng::Contact& contact) {
   if (running)
     if (auto* grub = other->get<Grubble>(); grub && grub != this && grub->alive) grub->dieForwarder();
   if (other->name() != kWalls) return;
-  if (running) {
-    running = false;
-    stunned = true;
-    action2StunnedWaitTimer = gameClock();
-    setEmission(smokeEffectObject, 0);
-    show(stunnedParticles, true);
-    if (eng::Rigidbody2D* rb = body()) rb->setVelocity({0, 0});
-    if (auto* r = entity().get<eng::SpriteRenderer>()) r->sprite = kStunnedSprite;
-  }
+  if (running) endRun();
   hitWall(contact);
+}
+
+void BigGrubble_Boss::endRun() {
+  running = false;
+  stunned = true;
+  action2StunnedWaitTimer = gameClock();
+  setEmission(smokeEffectObject, 0);
+  show(stunnedParticles, true);
+  if (eng::Rigidbody2D* rb = body()) rb->setVelocity({0, 0});
+  if (auto* r = entity().get<eng::SpriteRenderer>()) r->sprite = kStunnedSprite;
 }
 
 void BigGrubble_Boss::onContactStay(const eng::Contact& contact) {
@@ -374,8 +395,8 @@ void BigGrubble_Boss::onContactStay(const eng::Contact& contact) {
   // A charge aimed into a wall it already touches would never see the wall
   // begin: a wall ahead ends the run as a new contact would.
   if (running && other->name() == kWalls && eng::dot(entity().up(), contact.normal) > 0) {
-    eng::Contact again = contact;
-    onContactBegin(again);
+    endRun();
+    hitWall(contact);
   }
 }
 

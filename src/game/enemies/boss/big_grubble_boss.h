@@ -7,10 +7,13 @@
 // and minions on its way, and is immune to ice, fire, knock-back, the hit
 // slow-down, lure mines and the early-round slow-down. While it lives the run
 // is in boss mode; its death opens the way out and turns on the weapon
-// upgrade machine.
+// upgrade machine. A charge held up by something that is not a wall (a
+// shut door, a tree) for half a second ends as on a wall, so it never
+// presses on for good.
 //
 // It changes Grubble only through Grubble's overridable operations. Its
 // timers run on the game clock (eng::time().gameClock(), seconds).
+#include <optional>
 #include <string>
 
 #include "engine/scene/entity_ref.h"
@@ -109,11 +112,16 @@ class BigGrubble_Boss : public Grubble {
   /// Flattens a trap, sets off a barrel; true when `other` was one.
   bool flatten(eng::Entity& other);
   void hitWall(const eng::Contact& contact);
+  /// The run is over: stunned where it stands.
+  void endRun();
   void bitePlayer(eng::Entity& other);
   class RoundManager* rounds() const;
   void shakeAt(float strength);
   /// The template's size: the scale by health multiplies it.
   eng::Vec2 baseScale_{1, 1};
+  /// Where the run was at the last fixed step, and for how long it has been held up (s).
+  std::optional<eng::Vec2> lastRunPosition_;
+  float heldUpFor_ = 0;
 };
 
 }  // namespace game
