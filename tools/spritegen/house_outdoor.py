@@ -135,14 +135,19 @@ def lamp_post():
 
 
 def shed():
-    """A wooden garden shed seen from above: its roof ridge and felt, door to the south, 64×64."""
+    """A wooden garden shed seen from above: two roof planes of shingles meeting at
+    the ridge, the lit one to the left, the door's sill peeking out to the south, 64×64."""
     s = Svg(64, 64)
-    box(s, 2, 2, 60, 58, ("#7a5238", "#5e3e2a"), rx=1.5)                    # roof felt
-    for y in range(8, 58, 7):
-        detail(s, f"M4 {y} L60 {y}", colour="#5e3e2a", sw=0.8)
-    s.line(32, 2.5, 32, 59.5, sw=1.5)                                        # ridge
-    s.rect(2, 2, 30, 58, "#ffffff", stroke=False, opacity=0.08)             # lit half
-    s.rect(22, 58, 20, 5, H["wood"][1], sw=1.0, rx=0.8)                      # door sill
+    s.rect(22, 57, 20, 6, H["wood"][1], sw=1.0, rx=0.8)                      # door sill
+    s.rect(2, 2, 60, 57, "#6a4630", sw=1.5, rx=1.5)
+    s.rect(2.75, 2.75, 29.25, 55.5, "#8a5e40", stroke=False)                 # lit plane
+    for row, y in enumerate(range(6, 58, 6)):
+        for x0, colour in ((3, "#6a4630"), (33, "#4f3424")):
+            offset = 3.5 if row % 2 else 0
+            detail(s, f"M{x0} {y} L{x0 + 28} {y}", colour=colour, sw=0.8)
+            for x in range(int(x0 + 4 + offset), x0 + 28, 7):
+                detail(s, f"M{x} {y - 6} L{x} {y}", colour=colour, sw=0.6)
+    s.rect(30, 2, 4, 57, "#4f3424", sw=1.0)                                  # ridge cap
     return s
 
 
