@@ -286,13 +286,29 @@ def pond():
     return s
 
 
+def gate(width):
+    """A closed wooden garden gate set into the hedge, seen from above: posts and the
+    gate's top rail, boards showing between, as wide as the path it closes."""
+    s = Svg(width, 32)
+    s.rect(0.75, 10, width - 1.5, 12, "#6b4a30", sw=1.0)                      # gap in the hedge
+    for x in range(4, width - 4, 5):
+        s.rect(x, 11, 3.6, 10, H["wood"][0], stroke=H["wood_seam"], sw=0.7, rx=0.6)
+    s.rect(3, 14.5, width - 6, 3, H["wood"][1], sw=0.9, rx=0.8)               # top rail
+    for x in (0.75, width - 7.75):
+        box(s, x, 7, 7, 18, ("#8d5a30", "#6e4424"), rx=1.2)                   # posts
+        s.circle(x + 3.5, 10.5, 1.6, "#6e4424", stroke=False)
+    s.circle(width / 2 + 2, 16, 1.4, "#33363d", sw=0.6)                       # latch
+    return s
+
+
 def build(w):
     for name, fn in [("car", car), ("workbench", workbench), ("shelves", shelves), ("tool_chest", tool_chest),
                      ("oil_stain", oil_stain), ("garage_door", garage_door), ("tree", tree), ("bush", bush),
                      ("flower_bed", flower_bed), ("garden_bench", garden_bench), ("doormat", doormat),
                      ("bin", bin_), ("barbecue", barbecue), ("potted_flowers", potted_flowers), ("shed", shed),
                      ("trampoline", trampoline), ("lawnmower", lawnmower), ("bicycle", bicycle), ("boxes", boxes),
-                     ("lamp_post", lamp_post), ("pond", pond)]:
+                     ("lamp_post", lamp_post), ("pond", pond), ("gate", lambda: gate(64)),
+                     ("driveway_gate", lambda: gate(160))]:
         w.save("map/house", f"house_{name}", fn())
 
 
@@ -302,4 +318,4 @@ PROPS = [("house_car", True), ("house_workbench", True), ("house_shelves", True)
          ("house_flower_bed", False), ("house_garden_bench", True), ("house_doormat", False), ("house_bin", True),
          ("house_barbecue", True), ("house_potted_flowers", True), ("house_shed", True), ("house_trampoline", True),
          ("house_lawnmower", True), ("house_bicycle", True), ("house_boxes", True), ("house_lamp_post", True),
-         ("house_pond", True)]
+         ("house_pond", True), ("house_gate", True), ("house_driveway_gate", True)]
