@@ -1,5 +1,7 @@
 #include "game/flow/game_manager.h"
 
+#include <algorithm>
+
 #include "engine/app/engine.h"
 #include "engine/components/auto_save_manager.h"
 #include "engine/core/log.h"
@@ -90,6 +92,7 @@ void GameManager::startMap() {
   canSave = true;
   engine().saves->put(keys::kMapName, mapName);
   gameTimer = 0;
+  heldFlags_.clear();
   world().loadScene(mapName);
 }
 
@@ -112,7 +115,12 @@ void GameManager::save() {
     if (auto* manager = e->get<eng::AutoSaveManager>()) manager->saveAll();
   engine().saves->put(keys::kActiveSave, true);
   engine().saves->put(keys::kGameTimer, gameTimer);
+  for (const std::string& flag : heldFlags_) engine().saves->put(flag, true);
   savePlayerData();
+}
+
+void GameManager::holdRunFlag(const std::string& key) {
+  if (std::find(heldFlags_.begin(), heldFlags_.end(), key) == heldFlags_.end()) heldFlags_.push_back(key);
 }
 
 void GameManager::savePlayerData() {
