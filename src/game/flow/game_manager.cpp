@@ -7,8 +7,10 @@
 #include "engine/core/log.h"
 #include "game/common/names.h"
 #include "game/flow/save_files.h"
+#include "game/frontend/overlays/overlay_stack.h"
 #include "game/frontend/overlays/time_scale_arbiter.h"
 #include "game/player/player_script.h"
+#include "game/records/statistics_manager.h"
 
 namespace game {
 
@@ -51,6 +53,7 @@ void GameManager::onCreate() {
   gameManager = this;
   // A new run of the application: no screen or effect has asked for a time scale yet.
   timeScales().clear();
+  overlays().forgetFrames();
   gameTimer = 0;
   world().keepAcrossLoads(&entity());
 }
@@ -116,6 +119,7 @@ void GameManager::save() {
   engine().saves->put(keys::kActiveSave, true);
   engine().saves->put(keys::kGameTimer, gameTimer);
   for (const std::string& flag : heldFlags_) engine().saves->put(flag, true);
+  if (StatisticsManager* stats = StatisticsManager::statsManager) stats->save();
   savePlayerData();
 }
 
