@@ -25,8 +25,8 @@ class WeaponBoxTest : public WeaponTest {
     WeaponTest::SetUp();
     // No Grubbles come to push the shopper away from the boxes.
     run("set tag:RoundManager.RoundManager.bossMode true");
-    // The first second of a map is within the purchase limit of the player's
-    // start (the points check counts from play-timer 0).
+    // A map's first second refuses every purchase (the points check counts
+    // from play-timer 0).
     run("wait 1");
   }
   /// A box of `templateName` hung so that the player stands in its area.
