@@ -1,13 +1,12 @@
 #include "engine/navigation/pathfinding_service.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <ctime>
 #include <limits>
 
 #include "engine/components/tile_layer.h"
 #include "engine/core/log.h"
+#include "engine/core/thread_clock.h"
 #include "engine/physics/physics_service.h"
 #include "engine/scene/world_service.h"
 
@@ -17,18 +16,6 @@ namespace {
 
 // Beyond this the map or the cell size is wrong; refuse rather than eat memory.
 constexpr long long kMaxCells = 4'000'000;
-
-// Seconds of processor time this thread has used: the profile figures leave
-// out the time other programs on the machine take from us.
-double threadSeconds() {
-#ifdef CLOCK_THREAD_CPUTIME_ID
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
-#else
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-#endif
-}
 
 }  // namespace
 
@@ -124,10 +111,10 @@ void PathfindingService::updateGraph(Vec2 centre, Vec2 size) {
 
 std::vector<Vec2> PathfindingService::findPath(Vec2 from, Vec2 to) {
   if (!scanned_) scan();
-  double began = threadSeconds();
+  double began = threadCpuSeconds();
   std::vector<Vec2> path = sharedFields ? fields_.findPath(grid_, from, to) : grid_.findPath(from, to);
   ++stats_.paths;
-  stats_.seconds += threadSeconds() - began;
+  stats_.seconds += threadCpuSeconds() - began;
   return path;
 }
 

@@ -58,6 +58,14 @@ struct PhysicsWorld::Impl : b2ContactFilter {
   // so a step in the steady state allocates nothing.
   std::vector<Pair> pairsNow;
   std::vector<ColliderId> overlapScratch;
+  // A body moved to a point for one step: its own velocity and damping, put back after it.
+  struct HeldVelocity {
+    b2Body* body;
+    b2Vec2 velocity;
+    float damping;
+  };
+  std::vector<HeldVelocity> heldScratch;
+  StepStats stepStats;
   std::vector<b2Fixture*> candidateScratch;
   // Working space of the queries that fill a caller's buffer (kept apart from the step's).
   std::vector<b2Fixture*> queryScratch;
