@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "game/common/names.h"
 #include "game/flow/save_files.h"
+#include "game/frontend/overlays/time_scale_arbiter.h"
 #include "game/player/player_script.h"
 
 namespace game {
@@ -46,6 +47,8 @@ void GameManager::onCreate() {
     return;
   }
   gameManager = this;
+  // A new run of the application: no screen or effect has asked for a time scale yet.
+  timeScales().clear();
   gameTimer = 0;
   world().keepAcrossLoads(&entity());
 }
@@ -82,7 +85,7 @@ void GameManager::startMap() {
     eng::logError(problem);
     return;
   }
-  engine().time.setTimeScale(1);
+  timeScales().clear();
   inMenu = false;
   canSave = true;
   engine().saves->put(keys::kMapName, mapName);
@@ -93,7 +96,7 @@ void GameManager::startMap() {
 void GameManager::reloadMap() { startMap(); }
 
 void GameManager::loadMainMenu() {
-  engine().time.setTimeScale(1);
+  timeScales().clear();
   // Written before the menu flag goes up, which would make it write nothing.
   savePlayerData();
   inMenu = true;
