@@ -3,8 +3,8 @@
 // over the round's spawn window (never more than 6 s apart), a kind per
 // Grubble (one in five special outside special rounds), a random active
 // spawn point, and a health that grows every round. At most 50 enemies live
-// at once (maxEnemies); a spawn held back by that cap happens in the first frame after a
-// death. Times are play-timer seconds.
+// at once (maxEnemies); a spawn held back by that cap happens in the first
+// frame after a death. Times are play-timer seconds.
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 #include "engine/scene/entity_ref.h"
