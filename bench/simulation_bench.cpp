@@ -49,10 +49,10 @@ namespace {
 using eng::Vec2;
 
 constexpr float kFrame = 1.0f / 60;
-constexpr int kWarmUpFrames = 5;   // the map's first frames load and scan
-constexpr float kReach = 0.3f;     // world units from the player that count as brought there
-constexpr int kRoomGroups = 6;     // the House's spawn-point groups: 0 (start) to 5
-constexpr int kChaseRound = 4;     // from round 4 on a Grubble walks at its full speed
+constexpr int kWarmUpFrames = 5;     // the map's first frames load and scan
+constexpr float kReach = 0.3f;       // world units from the player that count as brought there
+constexpr int kRoomGroups = 6;       // the House's spawn-point groups: 0 (start) to 5
+constexpr int kChaseRound = 4;       // from round 4 on a Grubble walks at its full speed
 constexpr float kSettleSeconds = 2;  // after the last spawn, before measuring
 
 // World centre of House tile (column, row), row 0 at the top.
@@ -313,8 +313,8 @@ void BM_SimulationFieldsVersusAStar(benchmark::State& state) {
     if (fields.alive != count || astar.alive != count) {
       state.SkipWithError("not every Grubble was alive through the run");
     } else if (std::abs(fields.reached - astar.reached) > allowed) {
-      std::fprintf(stderr, "%d Grubbles: %d reached the player with shared fields, %d with A*\n", count,
-                   fields.reached, astar.reached);
+      std::fprintf(stderr, "%d Grubbles: %d reached the player with shared fields, %d with A*\n", count, fields.reached,
+                   astar.reached);
       state.SkipWithError("the two path-finding modes brought different numbers of Grubbles to the player");
     }
   }
@@ -399,7 +399,8 @@ BENCHMARK(BM_SimulationFrame)
 // Grubbles a round) the spawner refills the House to 50 within a tenth of a
 // second of each death, and every Grubble that reaches the player is shot
 // point blank (points, death, the drop roll, the next round when all are
-// down); one that has not reached it within a minute is shot where it stands. Simulated seconds per wall-clock second, and per processor second.
+// down); one that has not reached it within a minute is shot where it stands. Simulated seconds per wall-clock second,
+// and per processor second.
 void BM_TenMinuteSession(benchmark::State& state) {
   constexpr float kSessionSeconds = 600;
   constexpr float kRefill = 0.1f;  // seconds between spawns while under the cap
