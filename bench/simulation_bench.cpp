@@ -6,7 +6,7 @@
 // living room, the hall and the kitchen.
 //
 // The crowd is spawned on the shared distance fields; from that same state
-// each run measures 20 s of 60 Hz frames, once on the shared fields and once
+// each run measures 30 s of 60 Hz frames, once on the shared fields and once
 // on the baseline in which every Grubble plans its own A* path every tick
 // (the path-finding service's and follower's own settings: steering and
 // physics are the same code). A Grubble that comes within reach of the
@@ -54,6 +54,8 @@ constexpr float kReach = 0.3f;       // world units from the player that count a
 constexpr int kRoomGroups = 6;       // the House's spawn-point groups: 0 (start) to 5
 constexpr int kChaseRound = 4;       // from round 4 on a Grubble walks at its full speed
 constexpr float kSettleSeconds = 2;  // after the last spawn, before measuring
+// Measured per run: long enough for a Grubble from the farthest point to arrive.
+constexpr float kChaseSeconds = 30;
 
 // World centre of House tile (column, row), row 0 at the top.
 Vec2 tile(float column, float row) { return {(column + 0.5f) * 0.32f, -(row + 0.5f) * 0.32f}; }
@@ -279,14 +281,14 @@ Summary summarise(const ChaseRun& run) {
 void BM_SimulationFieldsVersusAStar(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    ChaseRun fields = chase(count, true, 20);
-    ChaseRun astar = chase(count, false, 20);
+    ChaseRun fields = chase(count, true, kChaseSeconds);
+    ChaseRun astar = chase(count, false, kChaseSeconds);
     if (!fields.ok || !astar.ok) {
       state.SkipWithError("the House did not load");
       return;
     }
     // A seeded run repeats frame for frame (checked where a third run is cheap).
-    if (count <= 200 && chase(count, true, 20).reached != fields.reached) {
+    if (count <= 200 && chase(count, true, kChaseSeconds).reached != fields.reached) {
       state.SkipWithError("a seeded run did not repeat");
       return;
     }
@@ -374,7 +376,7 @@ BENCHMARK(BM_GraphChangeInTheCrowd)
 void BM_SimulationFrame(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    ChaseRun run = chase(count, true, 20, state.range(1) != 0);
+    ChaseRun run = chase(count, true, kChaseSeconds, state.range(1) != 0);
     if (!run.ok) {
       state.SkipWithError("the House did not load");
       return;
