@@ -7,6 +7,7 @@
 #include "engine/components/tile_layer.h"
 #include "engine/core/log.h"
 #include "engine/core/thread_clock.h"
+#include "engine/physics/physics_queries.h"
 #include "engine/physics/physics_service.h"
 #include "engine/scene/world_service.h"
 
@@ -61,7 +62,8 @@ Rect PathfindingService::area() const {
 
 bool PathfindingService::blockedAt(Vec2 centre, Vec2 size) const {
   // Slightly smaller than the cell: shapes merely touching its edge belong to the neighbour.
-  return !physics().overlapBox(centre, size * 0.98f, 0, mask_, false).empty();
+  physics().overlapBox(centre, size * 0.98f, 0, overlaps_, mask_, false);
+  return !overlaps_.empty();
 }
 
 void PathfindingService::graphChanged() {
@@ -92,7 +94,21 @@ void PathfindingService::scan() {
   mask_ = physics().layerMask(blockingLayers);
   grid_ = NavGrid(box, cell);
   grid_.setClearance(agentRadius);
-  grid_.sample([this](Vec2 c, Vec2 s) { return blockedAt(c, s); });
+  // Most cells are open floor: only those near a blocking collider's box need
+  // the physics test. One query finds the colliders; their boxes, padded for
+  // the skin the physics keeps round shapes, mark the cells to test.
+  std::vector<ColliderId> near;
+  physics().overlapBox({box.x + box.w / 2, box.y + box.h / 2}, {box.w, box.h}, 0, near, mask_, false);
+  std::vector<std::uint8_t> nearSome(static_cast<std::size_t>(grid_.cellCount()), 0);
+  const float pad = cell / 4;
+  for (ColliderId id : near) {
+    const Bounds b = physics().bounds(id);
+    NavCell lo = grid_.cellAt(b.min - Vec2{pad, pad}), hi = grid_.cellAt(b.max + Vec2{pad, pad});
+    if (!isFinite(b.min) || !isFinite(b.max)) lo = {0, 0}, hi = {grid_.width() - 1, grid_.height() - 1};
+    for (int y = std::max(lo.y, 0); y <= std::min(hi.y, grid_.height() - 1); ++y)
+      for (int x = std::max(lo.x, 0); x <= std::min(hi.x, grid_.width() - 1); ++x) nearSome[grid_.index({x, y})] = 1;
+  }
+  grid_.sample([&](Vec2 c, Vec2 s) { return nearSome[grid_.index(grid_.cellAt(c))] && blockedAt(c, s); });
 }
 
 void PathfindingService::updateGraph(Vec2 centre, Vec2 size) {
