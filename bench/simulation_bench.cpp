@@ -233,7 +233,7 @@ void spawnCrowd(House& house, int count, Arrivals& arrivals) {
   arrivals.reached = 0;
 }
 
-// One run: N Grubbles spawned on shared fields, then 20 s measured in the given mode.
+// One run: N Grubbles spawned on shared fields, then `seconds` measured in the given mode.
 ChaseRun chase(int count, bool sharedFields, float seconds, bool drawn = false) {
   ChaseRun result;
   House house("grubbles_bench_simulation", drawn);
