@@ -292,8 +292,12 @@ void BM_SimulationFieldsVersusAStar(benchmark::State& state) {
       state.SkipWithError("a seeded run did not repeat");
       return;
     }
-    const Summary f = summarise(fields), a = summarise(astar);
+    // The same House with no Grubble at all, measured alongside: what each one adds.
+    const ChaseRun none = chase(0, true, kChaseSeconds / 3);
+    const Summary f = summarise(fields), a = summarise(astar), empty = summarise(none);
     state.counters["alive"] = fields.alive;
+    state.counters["empty_median_us"] = empty.median;
+    state.counters["per_grubble_us"] = (f.median - empty.median) / count;
     state.counters["fields_median_us"] = f.median;
     state.counters["fields_p99_us"] = f.p99;
     state.counters["fields_worst_us"] = f.worst;
