@@ -1,12 +1,16 @@
 #include "game/flow/game_manager.h"
 
+#include <algorithm>
+
 #include "engine/app/engine.h"
 #include "engine/components/auto_save_manager.h"
 #include "engine/core/log.h"
 #include "game/common/names.h"
 #include "game/flow/save_files.h"
+#include "game/frontend/overlays/overlay_stack.h"
 #include "game/frontend/overlays/time_scale_arbiter.h"
 #include "game/player/player_script.h"
+#include "game/records/statistics_manager.h"
 
 namespace game {
 
@@ -49,6 +53,7 @@ void GameManager::onCreate() {
   gameManager = this;
   // A new run of the application: no screen or effect has asked for a time scale yet.
   timeScales().clear();
+  overlays().forgetFrames();
   gameTimer = 0;
   world().keepAcrossLoads(&entity());
 }
@@ -90,6 +95,7 @@ void GameManager::startMap() {
   canSave = true;
   engine().saves->put(keys::kMapName, mapName);
   gameTimer = 0;
+  heldFlags_.clear();
   world().loadScene(mapName);
 }
 
@@ -112,7 +118,13 @@ void GameManager::save() {
     if (auto* manager = e->get<eng::AutoSaveManager>()) manager->saveAll();
   engine().saves->put(keys::kActiveSave, true);
   engine().saves->put(keys::kGameTimer, gameTimer);
+  for (const std::string& flag : heldFlags_) engine().saves->put(flag, true);
+  if (StatisticsManager* stats = StatisticsManager::statsManager) stats->save();
   savePlayerData();
+}
+
+void GameManager::holdRunFlag(const std::string& key) {
+  if (std::find(heldFlags_.begin(), heldFlags_.end(), key) == heldFlags_.end()) heldFlags_.push_back(key);
 }
 
 void GameManager::savePlayerData() {

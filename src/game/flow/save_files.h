@@ -14,6 +14,8 @@ inline constexpr const char* kLoadSave = "loadSave";
 inline constexpr const char* kMapName = "mapName";
 inline constexpr const char* kDifficulty = "difficulty";
 inline constexpr const char* kRound = "round";
+/// Grubbles killed in the game saved.
+inline constexpr const char* kGrubKilled = "grubKilled";
 inline constexpr const char* kPlayerLvl = "playerLvl";
 inline constexpr const char* kPlayerXp = "playerXp";
 inline constexpr const char* kPlayerSkillPoints = "playerSkillPoints";
