@@ -77,7 +77,7 @@ void PhysicsWorld::Impl::collectTriggers() {
     if (!b->IsEnabled()) continue;
     ColliderId self{i, c.generation};
     overlapping(*c.fixture->GetShape(), b->GetTransform(), layers.collisionMask(c.def.layer), true, b, overlapScratch,
-                candidateScratch);
+                candidateScratch, b->GetType() == b2_staticBody);
     for (ColliderId other : overlapScratch) {
       const b2Body* ob = colliders[other.index].fixture->GetBody();
       if (b->GetType() == b2_staticBody && ob->GetType() == b2_staticBody) continue;
