@@ -11,6 +11,7 @@
 
 #include "engine/app/engine.h"
 #include "engine/content/templates_service.h"
+#include "engine/core/content_error.h"
 #include "engine/navigation/path_follower.h"
 #include "engine/scene/entity.h"
 #include "engine/ui/ui_widgets.h"
@@ -124,25 +125,33 @@ TEST_F(BossTest, PhasesChangeAtTwoThirdsAndAThirdOfItsHealth) {
       {150, 3, 5, 0.9f},                                          // 70 % to 30 % in one hit goes straight to phase 3
   };
   startHouse();
-  wake();
-  eng::Entity& e = *entity(kBoss);
+  BigGrubble_Boss& b = wake();
   for (const Case& c : cases) {
-    // A fresh boss for each case, spawned from the same template.
-    eng::SpawnOptions at;
-    at.position = kRoomMiddle;
-    eng::Entity* fresh = eng::templates().spawn(engine().world, "BigGrubble_Boss", at);
-    run("frames 1");
-    auto* b = fresh->get<BigGrubble_Boss>();
-    if (c.hpAfter == 150) b->takeDamage(150, {0, 0});  // to 70 %
-    b->takeDamage(b->hp - c.hpAfter, {0, 0});
-    EXPECT_EQ(b->phase, c.phase) << c.hpAfter << " of 500";
-    EXPECT_FLOAT_EQ(b->doActionTime, c.actionTime) << c.hpAfter;
-    EXPECT_FLOAT_EQ(b->entity().get<eng::PathFollower>()->maxSpeed, c.speed) << c.hpAfter;
-    EXPECT_NEAR(b->entity().localScale().x, c.hpAfter / 500 * 4 + 1, 1e-4) << "it shrinks as it loses health";
-    b->Remove();
-    run("frames 1");
+    // The fight from the start again for each case.
+    b.hp = b.maxHp;
+    b.phase = 1;
+    b.doActionTime = 7;
+    b.setSpeedAndTex();
+    if (c.hpAfter == 150) b.takeDamage(150, {0, 0});  // to 70 %
+    b.takeDamage(b.hp - c.hpAfter, {0, 0});
+    EXPECT_EQ(b.phase, c.phase) << c.hpAfter << " of 500";
+    EXPECT_FLOAT_EQ(b.doActionTime, c.actionTime) << c.hpAfter;
+    EXPECT_FLOAT_EQ(b.entity().get<eng::PathFollower>()->maxSpeed, c.speed) << c.hpAfter;
+    EXPECT_NEAR(b.entity().localScale().x, c.hpAfter / 500 * 4 + 1, 1e-4) << "it shrinks as it loses health";
   }
-  EXPECT_TRUE(e.activeSelf());
+}
+
+TEST_F(BossTest, ABossWithoutItsLinksStopsTheLoadNamingIt) {
+  startHouse();
+  eng::SpawnOptions at;
+  at.position = kRoomMiddle;
+  try {
+    eng::templates().spawn(engine().world, "BigGrubble_Boss", at);
+    ADD_FAILURE() << "a boss with no exit block and no summon points was made";
+  } catch (const eng::ContentError& e) {
+    EXPECT_NE(std::string(e.what()).find("BigGrubble_Boss"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("bossExitBlock"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(BossTest, ItSummonsFourMinionsThatBossModeKeeps) {

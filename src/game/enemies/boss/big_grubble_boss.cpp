@@ -9,6 +9,7 @@
 #include "engine/components/physics_body.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/content/templates_service.h"
+#include "engine/core/content_error.h"
 #include "engine/core/events_service.h"
 #include "engine/core/random_service.h"
 #include "engine/core/time.h"
@@ -123,6 +124,20 @@ RoundManager* BigGrubble_Boss::rounds() const {
   eng::Entity* e = roundManager.get();
   if (!e) e = world().findWithTag(kRoundManagerTag);
   return e ? e->get<RoundManager>() : nullptr;
+}
+
+void BigGrubble_Boss::checkMapData() const {
+  const std::string where = entity().name() + ": BigGrubble_Boss";
+  if (!bossExitBlock)
+    throw eng::ContentError(where, "bossExitBlock is missing (what blocks the way out while it lives)");
+  const eng::Entity* s = spawnGrub.get();
+  const auto* summoner = s ? s->get<BigGrub_SpawnGrub>() : nullptr;
+  if (!summoner) throw eng::ContentError(where, "spawnGrub is missing (an entity with a BigGrub_SpawnGrub)");
+  int points = 0;
+  for (const eng::EntityRef& p : summoner->spawnPoints) points += p ? 1 : 0;
+  if (points < BigGrub_SpawnGrub::kMinions)
+    throw eng::ContentError(where, "BigGrub_SpawnGrub.spawnPoints names " + std::to_string(points) +
+                                       " entities; the summon needs " + std::to_string(BigGrub_SpawnGrub::kMinions));
 }
 
 void BigGrubble_Boss::onStart() {

@@ -90,12 +90,17 @@ class BigGrubble_Boss : public Grubble {
   /// A screen-shake impulse at the boss (from its animations).
   void shakeScreen();
 
+  /// Stops the load, naming this object, when a link the fight needs is
+  /// missing: the exit block, a summoner with at least four spawn points.
+  void checkMapData() const;
+
   void takeDamage(float attackDamage, eng::Vec2 hitPoint) override;
   void die() override;
   void setSpeedAndTex() override;
   void onTriggerEnter2DExtra(eng::Collider& other) override;
   void onTriggerExit2DExtra(eng::Collider&) override {}
 
+  void onCreate() override { checkMapData(); }
   void onStart() override;
   void onFrame() override;
   void onFixedStep() override;

@@ -1,11 +1,13 @@
 #include "game/enemies/boss/boss_cutscene_object_script.h"
 
+#include "engine/core/content_error.h"
 #include "engine/effects/camera_impulse.h"
 #include "engine/effects/particle_system.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 #include "engine/sound/audio_source.h"
 #include "engine/storage/saves_service.h"
+#include "game/enemies/boss/big_grubble_boss.h"
 #include "game/enemies/boss/boss_keys.h"
 
 namespace game {
@@ -20,6 +22,18 @@ void BossCutsceneObjectScript::describe(eng::ClassBuilder& c) {
       .operation("shakeScreen", &BossCutsceneObjectScript::shakeScreen);
 }
 GRUBBLES_COMPONENT(BossCutsceneObjectScript)
+
+void BossCutsceneObjectScript::onCreate() {
+  // The boss sleeps switched off, so its own check waits for the wake: check it
+  // here. A continued run whose fight began may have lost its boss already.
+  if (eng::saves().getBool(keys::kBigGrubWokenUp, false)) return;
+  const eng::Entity* boss = bigGrubBoss.get();
+  const auto* b = boss ? boss->get<BigGrubble_Boss>() : nullptr;
+  if (!b)
+    throw eng::ContentError(entity().name() + ": BossCutsceneObjectScript",
+                            "bigGrubBoss is missing (the BigGrubble_Boss it wakes)");
+  b->checkMapData();
+}
 
 void BossCutsceneObjectScript::onStart() {
   if (!eng::saves().getBool(keys::kBigGrubWokenUp, false)) return;

@@ -30,6 +30,8 @@ class BossCutsceneObjectScript : public eng::Component, public WakesWhenShot {
   /// A shake at the sleeper and its sound (from its animation).
   void shakeScreen();
 
+  /// A sleeper must name the boss it wakes, and that boss its links (checked as the map loads).
+  void onCreate() override;
   void onStart() override;
   void onContactBegin(const eng::Contact& contact) override;
 
