@@ -21,7 +21,6 @@
 #include "game/flow/round_manager.h"
 #include "game/game_fixture.h"
 #include "game/player/player_script.h"
-#include "game/weapons/explosions/explosive_barrel_script.h"
 
 namespace game::testing {
 
@@ -192,7 +191,9 @@ TEST_F(BossTest, TheChargeFlattensWhatIsInItsWayAndStopsOnTheWalls) {
   grub->entity().get<eng::PathFollower>()->canMove = false;
   eng::SpawnOptions at;
   at.position = {14.6f, -6.75f};
-  auto* barrel = eng::templates().spawn(engine().world, "ExplosiveBarrel", at)->get<ExplosiveBarrelScript>();
+  eng::templates().spawn(engine().world, "ExplosiveBarrel", at);
+  int blasts = 0;
+  auto blast = engine().events.subscribe<ExplosionWentOff>([&](const ExplosionWentOff&) { ++blasts; });
   int kills = 0;
   auto listen = engine().events.subscribe<EnemyKilled>([&](const EnemyKilled& k) { kills += k.enemy != &b.entity(); });
   run("frames 1");
@@ -206,7 +207,7 @@ TEST_F(BossTest, TheChargeFlattensWhatIsInItsWayAndStopsOnTheWalls) {
   EXPECT_TRUE(b.running);
   run("wait 0.8");
   EXPECT_EQ(kills, 1) << "the Grubble in its path is crushed and paid for";
-  EXPECT_TRUE(barrel->hasExploded());
+  EXPECT_EQ(blasts, 1) << "the barrel it ran into went off";
   EXPECT_FALSE(b.running);
   EXPECT_TRUE(b.stunned) << "the exit block carries the walls' name";
   EXPECT_LT(b.entity().position().x, 15.4f) << "it never passes the wall";
