@@ -143,6 +143,17 @@ TEST_F(WeaponBoxTest, BuyingTheWeaponCarriedPutsASecondCopyInHand) {
   EXPECT_TRUE(box->justBought());
 }
 
+// On a phone there is no key: the on-screen interact button buys the same way.
+TEST_F(WeaponBoxTest, TheOnScreenInteractButtonBuysToo) {
+  hang("Rifle");
+  frames(3);
+  player->wallet.points = 1000;
+  run("call Player.PlayerScript.interactTouchButton");
+  frames(1);
+  EXPECT_EQ(weapons->active.weapon, "Rifle");
+  EXPECT_EQ(player->wallet.points, 0);
+}
+
 // Three random boxes, one switched on; five draws at it move the random box
 // to one of the other two, the counter starting again there.
 TEST_F(WeaponBoxTest, TheRandomBoxMovesAfterItsFifthPurchase) {
