@@ -3,13 +3,15 @@
 // bought one by one at rising prices, refusals at level 5 and without points,
 // what each purchase does to the weapon in hand, and the choice between the
 // two weapons carried.
-#include <algorithm>
-#include <vector>
+#include <functional>
+#include <string>
 
 #include "engine/components/text_label.h"
 #include "engine/content/template_library.h"
 #include "engine/core/events_service.h"
 #include "engine/core/time_service.h"
+#include "engine/input/input.h"
+#include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_widgets.h"
 #include "game/common/game_events.h"
 #include "game/frontend/hud_counters.h"
@@ -224,6 +226,52 @@ TEST_F(UpAGradeTest, OnlyTheUpgradesAWeaponCanUseAreShownAndSold) {
     press("backButton");
     run("wait 0.5");
   }
+}
+
+// The menu's buttons answer every device: the keyboard and the gamepad start
+// on the damage button and move along the grid, the mouse and touch press
+// where they point.
+TEST_F(UpAGradeTest, TheButtonsWorkWithTheMouseTheKeysTheGamepadAndTouch) {
+  ready("Uzi");
+  player->wallet.points = 100000;
+  auto& input = engine().input;
+  auto middle = [](const eng::EntityRef& button) {
+    const eng::Rect r = button.get()->get<eng::UIRect>()->screenRect();
+    return eng::Vec2{r.x + r.w / 2, r.y + r.h / 2};
+  };
+  struct Case {
+    const char* how;
+    std::function<void(bool down)> press;
+    int damageLevel;
+  };
+  const Case cases[] = {
+      {"Return", [&](bool down) { input.setKey("Return", down); }, 1},
+      {"the gamepad's A", [&](bool down) { input.setGamepadButton("a", down); }, 2},
+      {"a click", [&](bool down) { input.setMousePosition(middle(menu->damageButton)), input.setMouseButton(1, down); },
+       3},
+      {"a tap",
+       [&](bool down) {
+         const eng::Vec2 at = middle(menu->damageButton);
+         down ? input.touchDown(3, at) : input.touchUp(3, at);
+       },
+       4},
+  };
+  openMenu();
+  // Right from the damage button, where the keys start, is the laser sights'.
+  run("key Right down; frames 1; key Right up; frames 1; key Return down; frames 1; key Return up; frames 1");
+  EXPECT_TRUE(weapons->active.attachments.laserSights);
+  run("key Left down; frames 1; key Left up; frames 1");
+  for (const Case& c : cases) {
+    c.press(true);
+    frames(1);
+    c.press(false);
+    frames(1);
+    EXPECT_EQ(weapons->active.attachments.damageBoostLvl, c.damageLevel) << c.how;
+  }
+  // After a click or a tap, Enter still buys an upgrade rather than switching weapons.
+  run("key Return down; frames 1; key Return up; frames 1");
+  EXPECT_EQ(weapons->active.weapon, "Uzi");
+  EXPECT_EQ(weapons->active.attachments.damageBoostLvl, 5);
 }
 
 // The weapon being upgraded is always the one in hand: choosing the carried
