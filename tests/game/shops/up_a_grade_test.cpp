@@ -143,6 +143,20 @@ TEST_F(UpAGradeTest, DamageLevelsRiseOneByOneAtRisingPricesUpToFive) {
   EXPECT_TRUE(engine().world.first<PointsTextScript>()->refusing()) << "the points counter shows the refusal";
 }
 
+// A level past five (a hand-edited save, the console) reads as five: five
+// lights, no price, nothing more sold.
+TEST_F(UpAGradeTest, ALevelFromOutsideTheFiveShowsFiveLightsAndSellsNothing) {
+  weapons->active.attachments.extendedMag = true;
+  weapons->active.attachments.extendedMagLvl = 9;
+  player->wallet.points = 50000;
+  openMenu();
+  EXPECT_EQ(menu->ammoLvl, 5);
+  EXPECT_EQ(lit(menu->ammoUpgradeDots), 5);
+  EXPECT_EQ(text(menu->upgradeAmmoCostText), "");
+  press("purchaseUpgradeAmmo");
+  EXPECT_EQ(player->wallet.points, 50000);
+}
+
 TEST_F(UpAGradeTest, EachPurchaseChangesTheWeaponInHandAsItsLevelSays) {
   struct Row {
     const char* weapon;
