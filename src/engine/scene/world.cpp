@@ -84,9 +84,18 @@ void World::endBatch() {
   if (batchDepth_ == 0 || --batchDepth_ > 0) return;
   auto pending = std::move(batchPending_);
   batchPending_.clear();
-  // Every onCreate first, then activation, so links made at creation hold.
+  // Every onCreate first, then what waits for the whole batch, then
+  // activation, so links made at creation hold.
   for (Component* c : pending) createIfDue(c);
+  auto created = std::move(whenCreated_);
+  whenCreated_.clear();
+  for (auto& fn : created) fn();
   for (Component* c : pending) refreshComponent(c);
+}
+
+void World::whenCreated(std::function<void()> fn) {
+  if (batchDepth_ == 0) fn();
+  else whenCreated_.push_back(std::move(fn));
 }
 
 void World::destroy(Entity* entity) {
