@@ -1,0 +1,117 @@
+#include "game/flow/save_keys.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/storage/saves_service.h"
+
+namespace game {
+namespace saveKeys {
+
+namespace {
+
+template <class T>
+const SaveKeyRow& rowOf(Key<T> k) {
+  return kRows[k.row];
+}
+
+void warnChanged(const SaveKeyRow& row, const std::string& was, const std::string& now) {
+  eng::logWarning(std::string(row.file) + ": \"" + row.key + "\" holds " + was + "; read as " + now);
+}
+
+std::string text(double v) {
+  std::string s = std::to_string(v);
+  // "12.000000" -> "12"
+  if (s.find('.') != std::string::npos) {
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+  }
+  return s;
+}
+
+}  // namespace
+
+double checkedNumber(const SaveKeyRow& row, double value) {
+  if (!std::isfinite(value)) return row.number;
+  if (value >= row.min && value <= row.max) return value;
+  return row.outOfRange == OutOfRange::Default ? row.number : std::clamp(value, row.min, row.max);
+}
+
+std::string checkedText(const SaveKeyRow& row, const std::string& value) {
+  if (!row.allowed) return value;
+  for (const char* allowed : *row.allowed)
+    if (value == allowed) return value;
+  return row.text;
+}
+
+bool exists(std::size_t row) { return eng::saves().keyExists(kRows[row].key, kRows[row].file); }
+
+bool read(Key<bool> k) {
+  const SaveKeyRow& row = rowOf(k);
+  return eng::saves().getBool(row.key, row.file, row.number != 0);
+}
+
+int read(Key<int> k) {
+  const SaveKeyRow& row = rowOf(k);
+  const int stored = eng::saves().getInt(row.key, row.file, static_cast<int>(row.number));
+  const int checked = static_cast<int>(checkedNumber(row, stored));
+  if (checked != stored) warnChanged(row, std::to_string(stored), std::to_string(checked));
+  return checked;
+}
+
+float read(Key<float> k) {
+  const SaveKeyRow& row = rowOf(k);
+  const float stored = eng::saves().getFloat(row.key, row.file, static_cast<float>(row.number));
+  const float checked = static_cast<float>(checkedNumber(row, stored));
+  if (checked != stored) warnChanged(row, text(stored), text(checked));
+  return checked;
+}
+
+std::string read(Key<std::string> k) {
+  const SaveKeyRow& row = rowOf(k);
+  const std::string stored = eng::saves().getString(row.key, row.file, row.text);
+  std::string checked = checkedText(row, stored);
+  if (checked != stored) warnChanged(row, "\"" + stored + "\"", "\"" + checked + "\"");
+  return checked;
+}
+
+std::vector<std::string> read(Key<std::vector<std::string>> k, const std::vector<std::string>& keep) {
+  const SaveKeyRow& row = rowOf(k);
+  if (row.readOnlyWhenPresent && !eng::saves().keyExists(row.key, row.file)) return keep;
+  return eng::saves().getStrings(row.key, row.file, keep);
+}
+
+std::optional<std::string> readExact(Key<std::string> k) {
+  const SaveKeyRow& row = rowOf(k);
+  auto& store = eng::saves();
+  if (!store.keyExists(row.key, row.file)) return std::nullopt;
+  // A sentinel no allowed value equals tells "another type" from a value.
+  const std::string stored = store.getString(row.key, row.file, std::string(1, '\0'));
+  if (stored == std::string(1, '\0') || checkedText(row, stored) != stored) return std::nullopt;
+  return stored;
+}
+
+void write(Key<bool> k, bool value) { eng::saves().put(rowOf(k).key, value, rowOf(k).file); }
+void write(Key<int> k, int value) { eng::saves().put(rowOf(k).key, value, rowOf(k).file); }
+void write(Key<float> k, float value) { eng::saves().put(rowOf(k).key, value, rowOf(k).file); }
+void write(Key<std::string> k, const std::string& value) { eng::saves().put(rowOf(k).key, value, rowOf(k).file); }
+void write(Key<std::vector<std::string>> k, const std::vector<std::string>& value) {
+  eng::saves().put(rowOf(k).key, value, rowOf(k).file);
+}
+
+}  // namespace saveKeys
+
+std::optional<ContinuableRun> continuableRun() {
+  auto& store = eng::saves();
+  if (!store.fileExists(kRunSaveFile) || !saveKeys::read(saveKeys::kActiveSave)) return std::nullopt;
+  auto map = saveKeys::readExact(saveKeys::kMapName);
+  auto difficulty = saveKeys::readExact(saveKeys::kDifficulty);
+  if (!map || !difficulty) {
+    eng::logWarning(std::string(kRunSaveFile) + ": the saved run names no map or difficulty of the game; not offered");
+    return std::nullopt;
+  }
+  return ContinuableRun{*map, *difficulty, saveKeys::read(saveKeys::kRound)};
+}
+
+}  // namespace game

@@ -1,0 +1,162 @@
+#pragma once
+// Every single key the game keeps in its two save files, with its type, its
+// default and its file, in one table. The game reads and writes keys only
+// through these rows, so every reader names the same default and every value
+// read is checked: a number outside its range and a text outside its list
+// read as the row says (clamped, or the default).
+//
+//   saveKeys::write(saveKeys::kRound, 4);
+//   int round = saveKeys::read(saveKeys::kRound);
+#include <array>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "game/common/names.h"
+#include "game/flow/save_files.h"
+
+namespace game {
+
+enum class SaveType { Bool, Int, Float, String, StringList };
+
+/// What a number outside its range reads as.
+enum class OutOfRange {
+  Clamp,    ///< the nearest end of the range
+  Default,  ///< the row's default (a value that cannot be right at all)
+};
+
+struct SaveKeyRow {
+  /// The key in the file, exactly as written.
+  const char* key;
+  SaveType type;
+  /// kRunSaveFile or kPlayerDataFile.
+  const char* file;
+  /// Default of a bool (0 or 1), int or float key read while missing or unusable.
+  double number = 0;
+  /// Default of a string key.
+  const char* text = "";
+  /// Numbers: the inclusive range a read value must lie in, and what one outside reads as.
+  double min = std::numeric_limits<double>::lowest();
+  double max = std::numeric_limits<double>::max();
+  OutOfRange outOfRange = OutOfRange::Clamp;
+  /// Strings: the only values that count (any text when null); another reads as the default.
+  const std::array<const char*, 4>* allowed = nullptr;
+  /// A list read only when the key exists: a missing one keeps the reader's own.
+  bool readOnlyWhenPresent = false;
+};
+
+namespace saveKeys {
+
+inline constexpr double kIntMax = std::numeric_limits<int>::max();
+/// A saved play timer beyond a day of play cannot be right (and a huge one
+/// would freeze the timer, since adding a frame no longer changes it).
+inline constexpr double kMostPlaySeconds = 86400;
+inline constexpr int kHighestLevel = 50;
+/// Skill points are earned one a level, so no count or allocation passes 49.
+inline constexpr int kMostSkillPoints = kHighestLevel - 1;
+
+// clang-format off
+inline constexpr SaveKeyRow kRows[] = {
+  // The run that can be continued, "SaveData.es3".
+  {"activeSave", SaveType::Bool,   kRunSaveFile, 0},
+  {"gameTimer",  SaveType::Float,  kRunSaveFile, 0, "", 0, kMostPlaySeconds, OutOfRange::Default},
+  {"loadSave",   SaveType::Bool,   kRunSaveFile, 0},
+  {"mapName",    SaveType::String, kRunSaveFile, 0, "House",  0, 0, OutOfRange::Default, &kMapNames},
+  {"difficulty", SaveType::String, kRunSaveFile, 0, "Normal", 0, 0, OutOfRange::Default, &kDifficulties},
+  {"round",      SaveType::Int,    kRunSaveFile, 1, "", 1, kIntMax},
+  // The player's lasting progress, "PlayerData.es3".
+  {"playerLvl",             SaveType::Int, kPlayerDataFile, 1, "", 1, kHighestLevel},
+  {"playerXp",              SaveType::Int, kPlayerDataFile, 0, "", 0, kIntMax},
+  {"playerSkillPoints",     SaveType::Int, kPlayerDataFile, 0, "", 0, kMostSkillPoints},
+  {"playerDamagePoints",    SaveType::Int, kPlayerDataFile, 0, "", 0, kMostSkillPoints},
+  {"playerPointGainPoints", SaveType::Int, kPlayerDataFile, 0, "", 0, kMostSkillPoints},
+  {"playerSpeedPoints",     SaveType::Int, kPlayerDataFile, 0, "", 0, kMostSkillPoints},
+  {"playerLuckPoints",      SaveType::Int, kPlayerDataFile, 0, "", 0, kMostSkillPoints},
+  {"playerUnlockedTraps",   SaveType::StringList, kPlayerDataFile, 0, "", 0, 0, OutOfRange::Clamp, nullptr, true},
+};
+// clang-format on
+
+/// A key of the table, typed by the value it holds. Made only by key<T>(),
+/// which finds the row at compile time: a name or type that the table does
+/// not hold does not compile.
+template <class T>
+struct Key {
+  std::size_t row;
+  const SaveKeyRow& info() const { return kRows[row]; }
+};
+
+template <class T>
+consteval SaveType typeOf() {
+  if constexpr (std::is_same_v<T, bool>) return SaveType::Bool;
+  else if constexpr (std::is_same_v<T, int>) return SaveType::Int;
+  else if constexpr (std::is_same_v<T, float>) return SaveType::Float;
+  else if constexpr (std::is_same_v<T, std::string>) return SaveType::String;
+  else return SaveType::StringList;
+}
+
+template <class T>
+consteval Key<T> key(std::string_view name) {
+  for (std::size_t i = 0; i < std::size(kRows); ++i)
+    if (name == kRows[i].key) {
+      if (kRows[i].type != typeOf<T>()) throw "the table gives this key another type";
+      return Key<T>{i};
+    }
+  throw "the save-key table has no such key";
+}
+
+inline constexpr Key<bool> kActiveSave = key<bool>("activeSave");
+inline constexpr Key<float> kGameTimer = key<float>("gameTimer");
+inline constexpr Key<bool> kLoadSave = key<bool>("loadSave");
+inline constexpr Key<std::string> kMapName = key<std::string>("mapName");
+inline constexpr Key<std::string> kDifficulty = key<std::string>("difficulty");
+inline constexpr Key<int> kRound = key<int>("round");
+inline constexpr Key<int> kPlayerLvl = key<int>("playerLvl");
+inline constexpr Key<int> kPlayerXp = key<int>("playerXp");
+inline constexpr Key<int> kPlayerSkillPoints = key<int>("playerSkillPoints");
+inline constexpr Key<int> kPlayerDamagePoints = key<int>("playerDamagePoints");
+inline constexpr Key<int> kPlayerPointGainPoints = key<int>("playerPointGainPoints");
+inline constexpr Key<int> kPlayerSpeedPoints = key<int>("playerSpeedPoints");
+inline constexpr Key<int> kPlayerLuckPoints = key<int>("playerLuckPoints");
+inline constexpr Key<std::vector<std::string>> kPlayerUnlockedTraps =
+    key<std::vector<std::string>>("playerUnlockedTraps");
+
+/// The value under the key, checked against its row: missing, of another
+/// type, outside the range or the list, it reads as the row says (a warning
+/// names a value that had to be changed).
+bool read(Key<bool> k);
+int read(Key<int> k);
+float read(Key<float> k);
+std::string read(Key<std::string> k);
+/// A list the row reads only when present gives `keep` when it is missing.
+std::vector<std::string> read(Key<std::vector<std::string>> k, const std::vector<std::string>& keep);
+/// The value only when the file holds one that its row accepts as it stands.
+std::optional<std::string> readExact(Key<std::string> k);
+
+void write(Key<bool> k, bool value);
+void write(Key<int> k, int value);
+void write(Key<float> k, float value);
+void write(Key<std::string> k, const std::string& value);
+void write(Key<std::vector<std::string>> k, const std::vector<std::string>& value);
+
+bool exists(std::size_t row);
+
+/// The checks of a read on a number or text alone, for the rows' own tests.
+double checkedNumber(const SaveKeyRow& row, double value);
+std::string checkedText(const SaveKeyRow& row, const std::string& value);
+
+}  // namespace saveKeys
+
+/// What the main menu shows and continues: only a run that was saved, names
+/// one of the maps and one of the difficulties (a scene name from a file is
+/// never loaded as it stands).
+struct ContinuableRun {
+  std::string mapName;
+  std::string difficulty;
+  int round = 1;
+};
+std::optional<ContinuableRun> continuableRun();
+
+}  // namespace game
