@@ -78,7 +78,11 @@ void World::createIfDue(Component* c) {
   c->onCreate();
 }
 
-void World::beginBatch() { ++batchDepth_; }
+void World::beginBatch() {
+  // Each outermost batch keeps its own list of work waiting for its creation,
+  // also one opened by an onCreate while an outer batch closes.
+  if (batchDepth_++ == 0) whenCreated_.emplace_back();
+}
 
 void World::endBatch() {
   if (batchDepth_ == 0 || --batchDepth_ > 0) return;
@@ -87,15 +91,15 @@ void World::endBatch() {
   // Every onCreate first, then what waits for the whole batch, then
   // activation, so links made at creation hold.
   for (Component* c : pending) createIfDue(c);
-  auto created = std::move(whenCreated_);
-  whenCreated_.clear();
+  auto created = std::move(whenCreated_.back());
+  whenCreated_.pop_back();
   for (auto& fn : created) fn();
   for (Component* c : pending) refreshComponent(c);
 }
 
 void World::whenCreated(std::function<void()> fn) {
-  if (batchDepth_ == 0) fn();
-  else whenCreated_.push_back(std::move(fn));
+  if (whenCreated_.empty()) fn();
+  else whenCreated_.back().push_back(std::move(fn));
 }
 
 void World::destroy(Entity* entity) {

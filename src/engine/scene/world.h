@@ -141,7 +141,8 @@ class World {
   /// Gone live but not started yet.
   std::vector<Component*> toStart_;
   std::vector<Component*> batchPending_;
-  std::vector<std::function<void()>> whenCreated_;
+  /// Per batch being built or closed, innermost last: work for once its components are created.
+  std::vector<std::vector<std::function<void()>>> whenCreated_;
   std::vector<Entity*> toDestroy_;
   mutable std::unordered_map<std::type_index, std::unique_ptr<ClassBucket>> buckets_;
   int batchDepth_ = 0;
