@@ -13,6 +13,12 @@ namespace game {
 
 namespace {
 
+// Whole numbers without a fraction, others as they are.
+std::string numberText(double v) {
+  if (v == static_cast<double>(static_cast<long long>(v))) return std::to_string(static_cast<long long>(v));
+  return nlohmann::json(v).dump();
+}
+
 void clampComponent(eng::Component& c) {
   const eng::ComponentClass& cls = c.componentClass();
   for (const SavedFieldRange& range : kSavedFieldRanges) {
@@ -24,9 +30,8 @@ void clampComponent(eng::Component& c) {
     const double was = value.get<double>();
     const double now = std::clamp(was, range.min, range.max);
     if (now == was) continue;
-    eng::logWarning("save: " + c.className() + "." + range.field + " " + value.dump() + " is outside " +
-                    nlohmann::json(range.min).dump() + ".." + nlohmann::json(range.max).dump() + "; read as " +
-                    nlohmann::json(now).dump());
+    eng::logWarning("save: " + c.className() + "." + range.field + " " + numberText(was) + " is outside " +
+                    numberText(range.min) + ".." + numberText(range.max) + "; read as " + numberText(now));
     if (f->type == eng::FieldType::Int) f->write(c, static_cast<int>(now), nullptr);
     else f->write(c, static_cast<float>(now), nullptr);
   }

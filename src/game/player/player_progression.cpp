@@ -106,8 +106,9 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .field("stairsTimer", &PlayerScript::motion, &PlayerMovement::stairsTimer)
       .field("stairsCamFix", &PlayerScript::motion, &PlayerMovement::stairsCamFix)
       .field("interactTouchButtonPressed", &PlayerScript::interactTouchButtonPressed)
-      .saved({"points", "scrap", "maxHp", "hp", "armoredHealth", "hitTimer", "keyList", "itemList", "floor", "level",
-              "xp", "protectionTime"})
+      .saved({"points", "scrap", "maxHp", "hp", "armoredHealth", "hitTimer", "floor", "keyList", "itemList",
+              "doublePointsActive", "speedBoostActive", "speedBoostMultiplier", "inviPotionActive",
+              "doubleDamageActive", "level", "xp", "protectionTime"})
       .operation("setPushPlayer", &PlayerScript::setPushPlayer)
       .operation("takeDamage", &PlayerScript::takeDamage)
       .operation("setExplosiveDamaged", &PlayerScript::setExplosiveDamaged)
