@@ -72,6 +72,9 @@ TEST_F(ContentLoadingTest, BadMapsNameTheFileAndTheProblem) {
       {R"({"type":"objectgroup","name":"o","objects":[
           {"id":1,"name":"A","x":0,"y":0,"properties":[{"name":"parent","type":"object","value":1}]}]}]})",
        "object 1 \"A\": its parent object 1 \"A\""},
+      {R"({"type":"objectgroup","name":"o","objects":[{"id":7,"name":"A","x":0,"y":0}]},
+          {"type":"objectgroup","name":"p","objects":[{"id":7,"name":"B","x":0,"y":0}]}]})",
+       "object 7 \"B\": another object already has id 7"},
       {R"(], "backgroundcolor": "#zz"})", "colour"},
   };
   for (auto& c : cases) {

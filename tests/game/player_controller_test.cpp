@@ -211,8 +211,8 @@ TEST_F(PlayerControllerTest, ALookTargetOverridesMouseAndSticks) {
 TEST_F(PlayerControllerTest, TheCameraNeverShowsPastTheHouse) {
   const auto& bounds = engine().world.sceneBounds();
   ASSERT_TRUE(bounds.has_value());
-  EXPECT_NEAR(bounds->w, 47 * 0.32f, 1e-4) << "the House is 47 by 23 tiles of 0.32 units";
-  EXPECT_NEAR(bounds->h, 23 * 0.32f, 1e-4);
+  EXPECT_NEAR(bounds->w, 64 * 0.32f, 1e-4) << "the House is 64 by 40 tiles of 0.32 units";
+  EXPECT_NEAR(bounds->h, 40 * 0.32f, 1e-4);
   eng::Camera* cam = eng::Camera::main();
   ASSERT_NE(cam, nullptr);
   eng::Vec2 screen = engine().renderer->screenSize();
@@ -225,7 +225,7 @@ TEST_F(PlayerControllerTest, TheCameraNeverShowsPastTheHouse) {
   };
   expectInside("at spawn");
   // Every corner of the map, and each frame of the glide there.
-  for (const char* corner : {"(0.2, -0.2)", "(14.8, -0.2)", "(14.8, -7.1)", "(0.2, -7.1)"}) {
+  for (const char* corner : {"(0.2, -0.2)", "(20.28, -0.2)", "(20.28, -12.6)", "(0.2, -12.6)"}) {
     run(std::string("set Player.position ") + corner);
     for (int i = 0; i < 40; ++i) {
       run("frames 1");

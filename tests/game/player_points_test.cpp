@@ -26,7 +26,7 @@ TEST_F(PlayerPointsTest, PointsDoubleAndGrowWithEveryTenPointGainSkillPoints) {
   };
   for (const Case& c : std::vector<Case>{
            {false, 0, 10, 10}, {true, 0, 10, 20}, {false, 9, 100, 100}, {false, 10, 100, 200}, {true, 25, 10, 60}}) {
-    player().doublePointsActive = c.doublePoints;
+    player().powerUps.doublePoints.active = c.doublePoints;
     player().pointGainPoints = c.pointGain;
     const int before = player().getPoints();
     player().addPoints(c.paid);

@@ -83,10 +83,10 @@ TEST_F(PlayerVitalsTest, StairsGraceAndInvisibilityRefuseAHitCompletely) {
   EXPECT_EQ(player->vitals.hp, 3);
   EXPECT_LT(player->vitals.hitTimer, 0) << "a refused hit opens no protection window";
   run("wait 0.4");
-  player->inviPotionActive = true;
+  player->powerUps.inviPotion.active = true;
   player->takeDamage();
   EXPECT_EQ(player->vitals.hp, 3);
-  player->inviPotionActive = false;
+  player->powerUps.inviPotion.active = false;
   player->takeDamage();
   EXPECT_EQ(player->vitals.hp, 2);
 }

@@ -6,6 +6,9 @@ as seen from above with the kit outline, sized in multiples of 16 px.
 
 import random
 
+import house_doors
+import house_outdoor
+import house_rooms
 import palette as P
 from shapes import ball, box, detail, oval, seamless_texture, tone, vtone
 from svg import Svg, OUTLINE
@@ -121,18 +124,69 @@ def wall_wallpaper():
 
 
 def wall_window():
-    """Wall with a window in it (spawn points climb in through these)."""
-    s = wall_top()
-    s.rect(3, 9, 26, 14, "#9bd0f0", sw=1.2)
-    s.rect(3, 9, 26, 4, "#c8e8fa", stroke=False)
-    s.line(16, 9, 16, 23, sw=1.2)
-    s.rect(2, 21.5, 28, 3, "#f0e6d2", sw=1.0)
+    """A papered wall face with a window onto the night garden and drawn curtains at its sides."""
+    s = wall_wallpaper()
+    s.rect(6, 13, 20, 11, "#2c3a5c", sw=1.2)                     # night sky through the glass
+    s.rect(6, 13, 20, 3.5, "#3e5078", stroke=False)
+    s.circle(21, 16.5, 1.1, "#e8ecff", stroke=False, opacity=0.8)   # the moon
+    s.line(16, 13, 16, 24, sw=1.0)
+    s.rect(5, 23.5, 22, 2.5, H["skirting"], sw=0.9)              # sill
+    for x in (3, 25):                                            # curtains
+        s.rect(x, 12.5, 4, 14, H["fabric2"][0], sw=0.9, rx=1)
+        detail(s, f"M{x + 2} 13.5 L{x + 2} 25.5", colour=H["fabric2"][1], sw=0.6)
+    return s
+
+
+def wall_exterior():
+    """An outer wall seen from the garden: wall top, painted siding boards and a stone plinth."""
+    s = Svg(32, 32)
+    s.rect(0, 0, 32, 12, H["wall"][0], stroke=False)
+    s.rect(0, 0, 32, 2.5, H["wall_top"], stroke=False)
+    s.rect(0, 12, 32, 15, H["siding"][0], stroke=False)
+    for y in (15.5, 19.5, 23.5):
+        s.rect(0, y, 32, 1.4, H["siding"][1], stroke=False)
+    s.rect(0, 27, 32, 5, H["plinth"], stroke=False)
+    for x in (3, 13, 24):
+        s.line(x, 27, x, 32, stroke="#5f5a54", sw=0.8)
+    s.line(0, 12, 32, 12, stroke=OUTLINE, sw=1.0)
+    s.line(0, 27, 32, 27, stroke="#5f5a54", sw=0.8)
+    return s
+
+
+def wall_exterior_window():
+    """The siding with a lit window: warm lamplight from the rooms behind."""
+    s = wall_exterior()
+    s.rect(6, 13.5, 20, 11, "#ffd98a", sw=1.2)
+    s.rect(6, 13.5, 20, 4, "#ffe9b8", stroke=False)
+    s.line(16, 13.5, 16, 24.5, sw=1.0)
+    s.line(6, 19, 26, 19, sw=0.8)
+    s.rect(4.5, 24, 23, 2.5, H["skirting"], sw=0.9)
+    return s
+
+
+def garden_path():
+    """Paving slabs laid on the lawn; the joints line up with the tile, so a path tiles cleanly."""
+    s = Svg(32, 32)
+    s.rect(0, 0, 32, 32, H["grass"][1], stroke=False)
+    rnd = random.Random(17)
+    for x, y, w, h in [(1, 1, 14, 14), (17, 1, 14, 9), (17, 12, 14, 19), (1, 17, 14, 14)]:
+        shade = rnd.choice(H["slab"])
+        s.rect(x, y, w, h, shade, stroke="#7d766c", sw=0.8, rx=1.5)
+        s.circle(x + w * 0.3, y + h * 0.4, 0.7, "#8a8275", stroke=False)
+    return s
+
+
+def hedge():
+    """The top of a clipped hedge round the garden: an even leafy grain that tiles both ways."""
+    s = Svg(32, 32)
+    seamless_texture(s, H["hedge"], seed=31, blotches=16, specks=40, contrast=1.6)
     return s
 
 
 # ---------------------------------------------------------------- doors
 def door(kind, wood=H["wood"], w=32, h=12):
-    """Doors are drawn spanning the doorway left to right; 32×12."""
+    """The other maps' simple doors (recoloured per map), 32×12, spanning the doorway
+    left to right; the House draws its own in house_doors."""
     s = Svg(w, h)
     if kind == "open":
         # Only the frame posts and the threshold stay once the door is gone.
@@ -382,10 +436,11 @@ def build(w):
     w.save("tiles", "house_wall", wall_top())
     w.save("tiles", "house_wall_wallpaper", wall_wallpaper())
     w.save("tiles", "house_wall_window", wall_window())
-    w.save("map/house", "house_door_closed", door("closed"))
-    w.save("map/house", "house_door_open", door("open"))
-    w.save("map/house", "house_door_key", door("key"))
-    w.save("map/house", "house_door_codelock", door("codelock"))
+    w.save("tiles", "house_wall_exterior", wall_exterior())
+    w.save("tiles", "house_wall_exterior_window", wall_exterior_window())
+    w.save("tiles", "house_path", garden_path())
+    w.save("tiles", "house_hedge", hedge())
+    house_doors.build(w)
     w.save("map/house", "house_wall_cracked", wall_cracked())
     for name, fn in [("couch", couch), ("armchair", armchair), ("table", table), ("coffee_table", coffee_table),
                      ("bed", bed), ("dresser", dresser), ("bookshelf", bookshelf),
@@ -394,14 +449,30 @@ def build(w):
         w.save("map/house", f"house_{name}", fn())
     w.save("map/house", "LightBulbOn", lamp(True))
     w.save("map/house", "LightBulbOff", lamp(False))
+    house_rooms.build(w)
+    house_outdoor.build(w)
 
 
 # Tiles of this map for its tileset: (sprite name, solid).
 TILES = [("house_floor_wood", False), ("house_floor_carpet", False), ("house_floor_tile", False),
          ("house_floor_bathroom", False), ("house_floor_concrete", False), ("house_floor_porch", False),
          ("house_grass", False), ("house_wall", True), ("house_wall_wallpaper", True),
-         ("house_wall_window", True)]
+         ("house_wall_window", True), ("house_wall_exterior", True), ("house_wall_exterior_window", True),
+         ("house_path", False), ("house_hedge", True)]
+# Props of this map for its props tileset: (sprite name, solid). Maps name a prop by its
+# place in this list, so new pieces go at the end.
+_SOLID = dict(house_rooms.PROPS + house_outdoor.PROPS)
 PROPS = [("house_couch", True), ("house_armchair", True), ("house_table", True), ("house_coffee_table", True),
          ("house_bed", True), ("house_dresser", True), ("house_bookshelf", True), ("house_kitchen_counter", True),
          ("house_stove", True), ("house_fridge", True), ("house_plant", True), ("house_tv", True),
-         ("house_rug", False), ("house_bathtub", True), ("house_toilet", True)]
+         ("house_rug", False), ("house_bathtub", True), ("house_toilet", True)] + [(n, _SOLID[n]) for n in [
+             "house_wardrobe", "house_nightstand", "house_clothes_rail", "house_shoe_rack", "house_vanity",
+             "house_washing_machine", "house_laundry_basket", "house_counter", "house_counter_microwave",
+             "house_side_table", "house_coat_rack", "house_floor_lamp", "house_sideboard", "house_towel_rail",
+             "house_car", "house_workbench", "house_shelves", "house_tool_chest", "house_oil_stain",
+             "house_garage_door", "house_tree", "house_bush", "house_flower_bed", "house_garden_bench",
+             "house_doormat", "house_bin", "house_barbecue", "house_potted_flowers",
+             "house_dining_table", "house_kitchen_island", "house_rug_large", "house_shed", "house_trampoline",
+             "house_lawnmower", "house_bicycle", "house_boxes", "house_lamp_post"]]
+if set(_SOLID) - {n for n, _ in PROPS}:
+    raise ValueError(f"House props missing from the tileset order: {sorted(set(_SOLID) - {n for n, _ in PROPS})}")

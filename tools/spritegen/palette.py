@@ -40,6 +40,8 @@ HOUSE = {
     "grass": ("#6aa84f", "#548a3d"), "concrete": ("#a19d96", "#868179"),
     "counter": ("#e2ddd2", "#bdb6a8"), "metal": ("#c3c9cf", "#8e969e"),
     "leaf": ("#4fa04a", "#357a34"), "pot": ("#c4643c", "#97472a"),
+    "siding": ("#cdbf9f", "#a8997a"), "plinth": ("#857d73"), "slab": ("#b9b2a6", "#aaa295"),
+    "hedge": "#3d7a36",
 }
 LAB = {
     "floor": ("#c8d3db", "#aebcc7"), "grout": "#8797a4",

@@ -97,8 +97,15 @@ void drawWorld(World& world, Renderer& renderer, LightingSystem& lighting) {
   for (Drawable* d : world.each<Drawable>()) d->draw(renderer, visible);
   for (TextLabel* t : world.each<TextLabel>()) {
     if (t->text.empty()) continue;
-    renderer.drawText(t->text, t->entity().position(), t->height, t->color, textAlignNamed(t->align),
-                      t->sortingLayerIndex(), t->order);
+    const Vec2 at = t->entity().position();
+    const TextAlign align = textAlignNamed(t->align);
+    if (t->outline.a > 0) {
+      // Four diagonal copies under the letters, drawn first (same layer and order keep submission order).
+      const float w = t->outlineWidth;
+      for (Vec2 off : {Vec2{-w, -w}, Vec2{w, -w}, Vec2{-w, w}, Vec2{w, w}})
+        renderer.drawText(t->text, at + off, t->height, t->outline, align, t->sortingLayerIndex(), t->order);
+    }
+    renderer.drawText(t->text, at, t->height, t->color, align, t->sortingLayerIndex(), t->order);
   }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// A line of text in the world (labels over map objects, prompts).
+// A line of text in the world (labels over map objects, prompts, damage numbers).
 #include <string>
 
 #include "engine/components/draw_lookups.h"
@@ -14,12 +14,19 @@ class TextLabel : public Component {
   Color color;
   /// Line height, world units.
   float height = 0.12f;
+  /// Outline drawn around the letters (none while its alpha is 0), so text
+  /// reads over any floor.
+  Color outline{0, 0, 0, 0};
+  /// Outline thickness, world units.
+  float outlineWidth = 0.008f;
   /// "left", "center" or "right".
   std::string align = "center";
   std::string sortingLayer = "WorldUI";
   int order = 0;
 
   void setText(const std::string& t) { text = t; }
+  void setColor(Color c) { color = c; }
+  void setHeight(float h) { height = h; }
   int sortingLayerIndex() { return layerLookup_.index(sortingLayer); }
 
  private:

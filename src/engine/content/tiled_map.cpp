@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <unordered_set>
 
 #include "engine/core/content_error.h"
 #include "engine/core/json_file.h"
@@ -171,6 +172,7 @@ MapData readTiledMap(const std::filesystem::path& path) {
     sets.push_back(std::move(ref));
   }
 
+  std::unordered_set<int> objectIds;
   // Layers are walked in place, never copied, and groups only so deep.
   std::function<void(const json&, bool, int)> readLayers = [&](const json& layers, bool parentVisible, int depth) {
     if (depth > kMaxGroupDepth)
@@ -212,6 +214,10 @@ MapData readTiledMap(const std::filesystem::path& path) {
           obj.visible = visible && o.value("visible", true);
           obj.isPoint = o.value("point", false);
           std::string where = "object " + std::to_string(obj.id) + (obj.name.empty() ? "" : " \"" + obj.name + "\"");
+          // Links between objects go by id, so two objects sharing one (maps edited side by side
+          // and merged) would quietly link the wrong one.
+          if (obj.id != 0 && !objectIds.insert(obj.id).second)
+            throw ContentError(file, where + ": another object already has id " + std::to_string(obj.id));
           obj.properties = readProperties(o, file, where);
           float x = number(o, "x", 0), y = number(o, "y", 0), w = number(o, "width", 0), h = number(o, "height", 0);
           float rot = number(o, "rotation", 0);  // Tiled: clockwise, about the object's origin

@@ -7,6 +7,7 @@
 #include "game/flow/save_files.h"
 #include "game/flow/save_keys.h"
 #include "game/flow/save_restore.h"
+#include "game/frontend/overlays/time_scale_arbiter.h"
 #include "game/player/player_script.h"
 
 namespace game {
@@ -48,6 +49,8 @@ void GameManager::onCreate() {
     return;
   }
   gameManager = this;
+  // A new run of the application: no screen or effect has asked for a time scale yet.
+  timeScales().clear();
   gameTimer = 0;
   world().keepAcrossLoads(&entity());
 }
@@ -84,7 +87,7 @@ void GameManager::startMap() {
     eng::logError(problem);
     return;
   }
-  engine().time.setTimeScale(1);
+  timeScales().clear();
   inMenu = false;
   canSave = true;
   saveKeys::write(saveKeys::kMapName, mapName);
@@ -95,7 +98,7 @@ void GameManager::startMap() {
 void GameManager::reloadMap() { startMap(); }
 
 void GameManager::loadMainMenu() {
-  engine().time.setTimeScale(1);
+  timeScales().clear();
   // Written before the menu flag goes up, which would make it write nothing.
   savePlayerData();
   inMenu = true;

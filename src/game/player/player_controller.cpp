@@ -8,6 +8,11 @@
 #include "engine/components/sprite_animator.h"
 #include "engine/dialogue/dialogue_service.h"
 #include "game/flow/game_manager.h"
+#include "game/frontend/overlays/overlay.h"
+#include "game/frontend/overlays/overlay_stack.h"
+#include "game/frontend/overlays/time_scale_arbiter.h"
+#include "game/frontend/pause_screen.h"
+#include "game/map/interact/minigame_manager.h"
 #include "game/player/player_script.h"
 #include "game/weapons/weapon_controller.h"
 
@@ -49,7 +54,10 @@ void PlayerScript::onStart() {
   motion.defaultMaxSpeed = motion.maxSpeed;
   motion.defaultMaxShootingSpeed = motion.maxShootingMovementSpeed;
   findHudPieces();
-  if (continuedRun_) restoreCountedDisplays();
+  if (continuedRun_) {
+    restoreCountedDisplays();
+    restorePowerUps();
+  }
   startProgression();
 }
 
@@ -75,15 +83,16 @@ bool PlayerScript::gamepadAiming() const {
 }
 
 void PlayerScript::onFrame() {
-  if (paused || inMinigame || engine().time.timeScale() == 0 || !vitals.alive()) return;
+  if (stopped() || engine().time.timeScale() == 0) return;
   getInput();
   if (!touchControlsOn() && !meleeAttacking && !lookTarget && !gamepadAiming()) lookAtMouseCursor();
 }
 
 void PlayerScript::getInput() {
   auto& input = engine().input;
-  if (!paused && input.buttonDown("Pause")) setPaused(true);
-  if (input.buttonDown("CraftingMenu")) openCraftingMenu();
+  // Taken from the overlay stack, so a press that closed a screen this frame opens nothing.
+  if (!paused && overlays().takePress("Pause")) setPaused(true);
+  if (overlays().takePress("CraftingMenu")) openCraftingMenu();
 
   if (touchControlsOn()) {
     auto& stick = input.moveJoystick();
@@ -164,11 +173,15 @@ void PlayerScript::onLateFrame() {
   if (eng::Entity* target = lookTarget.get()) lookAt2D(*target);
 }
 
+bool PlayerScript::stopped() const { return paused || inMinigame || !vitals.alive() || overlays().gameStopped(); }
+
 // The player's one fixed step; its parts run in this order: movement (and a
-// running push), then the camera re-attached after a floor move.
+// running push), the timed power-ups, then the camera re-attached after a
+// floor move.
 void PlayerScript::onFixedStep() {
-  if (paused || inMinigame || !vitals.alive()) return;
+  if (stopped()) return;
   movement();
+  powerUpsTick();
   if (motion.stairsCamFix) {
     if (eng::Entity* cam = playerCam.get())
       if (auto* follow = cam->get<eng::FollowCamera>()) follow->setFollowTarget(&entity());
@@ -231,11 +244,10 @@ void PlayerScript::setPaused(bool on) {
   if (on) {
     // Without a pause screen nothing could ever un-pause the player.
     eng::Entity* screen = pauseScreen.get();
-    if (!screen) return;
-    screen->setActive(true);
-    if (eng::Component* ps = screen->getByClass("PauseScreen"))
-      if (const eng::OperationInfo* op = ps->componentClass().findOperation("pause")) op->invoke(*ps, {});
+    auto* pause = screen ? screen->get<PauseScreen>() : nullptr;
+    if (!pause) return;
     paused = true;
+    pause->setPaused(true);
     return;
   }
   if (eng::Entity* aim = autoAim.get())
@@ -246,14 +258,25 @@ void PlayerScript::setPaused(bool on) {
 void PlayerScript::openCraftingMenu() {
   // Without a crafting menu nothing could close it again, so nothing opens.
   eng::Entity* menu = craftingMenu.get();
-  if (!menu) return;
-  menu->setActive(true);
-  engine().time.setTimeScale(0);
+  auto* overlay = menu ? menu->get<Overlay>() : nullptr;
+  if (!overlay) return;
+  // Open, it stands the game still (the menu's overlay wants a time scale of 0).
+  overlays().push(*overlay);
   paused = true;
 }
 
-void PlayerScript::stopTime() { engine().time.setTimeScale(0); }
-void PlayerScript::resumeTime() { engine().time.setTimeScale(1); }
+void PlayerScript::startMinigame(const std::string& name) {
+  // Without a host nothing could close a minigame again, so nothing opens.
+  eng::Entity* host = minigameManager.get();
+  auto* manager = host ? host->get<MinigameManager>() : nullptr;
+  if (!manager) return;
+  // Switching the host on stops the game (MinigameManager::onActivate).
+  host->setActive(true);
+  manager->startMinigame(name);
+}
+
+void PlayerScript::stopTime() { timeScales().request(kStopTimeKey, 0); }
+void PlayerScript::resumeTime() { timeScales().release(kStopTimeKey); }
 
 void PlayerScript::setFlashlight(bool on) {
   if (eng::Entity* light = flashlight.get()) light->setActive(on);

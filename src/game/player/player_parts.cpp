@@ -149,7 +149,7 @@ std::string PlayerBodyScript::chooseSprite() const {
   if (!ps) return player1;
   GameManager* gm = GameManager::Instance();
   bool nightmare = gm && gm->difficulty == "Nightmare";
-  if (ps->inviPotionActive) return playerInvi;
+  if (ps->isInviPotionActive()) return playerInvi;
   if (ps->vitals.hp > 2) return player1;
   if (nightmare && ps->vitals.hp == 1) return player1;
   if (ps->vitals.hp == 1) return player3;

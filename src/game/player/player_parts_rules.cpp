@@ -1,11 +1,12 @@
-// The rules of the player's counted parts: hearts, wallet, inventory and the
-// interaction target. Pure state changes; PlayerScript shows them.
+// The rules of the player's counted parts: hearts, wallet, inventory, the
+// interaction target and the timed power-ups. Pure state changes; PlayerScript shows them.
 #include <algorithm>
 #include <cmath>
 
 #include "engine/scene/entity.h"
 #include "game/player/player_interaction.h"
 #include "game/player/player_inventory.h"
+#include "game/player/player_power_ups.h"
 #include "game/player/player_vitals.h"
 #include "game/player/player_wallet.h"
 
@@ -84,6 +85,39 @@ void PlayerInteraction::release(const eng::Entity& candidate) {
   if (target.get() != &candidate) return;
   target = {};
   targetDistance = kNoDistance;
+}
+
+// --- PlayerPowerUps -----------------------------------------------------------
+
+TimedPowerUp& PlayerPowerUps::effect(PowerUpEffect e) {
+  return const_cast<TimedPowerUp&>(static_cast<const PlayerPowerUps&>(*this).effect(e));
+}
+
+const TimedPowerUp& PlayerPowerUps::effect(PowerUpEffect e) const {
+  switch (e) {
+    case PowerUpEffect::DoublePoints: return doublePoints;
+    case PowerUpEffect::SpeedBoost: return speedBoost;
+    case PowerUpEffect::InviPotion: return inviPotion;
+    case PowerUpEffect::Hourglass: return hourglass;
+    case PowerUpEffect::DoubleDamage: break;
+  }
+  return doubleDamage;
+}
+
+float PlayerPowerUps::hourglassPace(float speed, float maxSpeed) {
+  const float share = maxSpeed > 0 && std::isfinite(speed) ? speed / maxSpeed : 0;
+  return std::clamp(share, kSlowestHourglass, 1.0f);
+}
+
+void PlayerPowerUps::clampRestored(float now) {
+  const PlayerPowerUps defaults;
+  for (PowerUpEffect e : kPowerUpEffects) {
+    TimedPowerUp& t = effect(e);
+    if (!std::isfinite(t.time) || t.time < 0) t.time = defaults.effect(e).time;
+    if (!std::isfinite(t.timer) || t.timer > now) t.timer = now;
+  }
+  if (!std::isfinite(speedBoostMultiplier) || !(speedBoostMultiplier > 0))
+    speedBoostMultiplier = defaults.speedBoostMultiplier;
 }
 
 }  // namespace game

@@ -59,9 +59,6 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .field("buzzSound", &PlayerScript::buzzSound)
       .field("sndBuySound", &PlayerScript::sndBuySound)
       .field("sndItemPickUp", &PlayerScript::sndItemPickUp)
-      .field("doubleDamageActive", &PlayerScript::doubleDamageActive)
-      .field("doublePointsActive", &PlayerScript::doublePointsActive)
-      .field("inviPotionActive", &PlayerScript::inviPotionActive)
       .field("maxSpeed", &PlayerScript::motion, &PlayerMovement::maxSpeed)
       .field("defaultMaxSpeed", &PlayerScript::motion, &PlayerMovement::defaultMaxSpeed)
       .field("defaultMaxShootingSpeed", &PlayerScript::motion, &PlayerMovement::defaultMaxShootingSpeed)
@@ -91,8 +88,30 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .field("speedPoints", &PlayerScript::speedPoints)
       .field("luckPoints", &PlayerScript::luckPoints)
       .field("critChance", &PlayerScript::critChance)
-      .field("speedBoostActive", &PlayerScript::speedBoostActive)
-      .field("speedBoostMultiplier", &PlayerScript::speedBoostMultiplier)
+      // The timed power-ups, each effect's members under their flat names.
+      .fieldAt<PlayerScript>("doublePointsActive",
+                             [](PlayerScript& p) -> bool& { return p.powerUps.doublePoints.active; })
+      .fieldAt<PlayerScript>("doublePointsTimer",
+                             [](PlayerScript& p) -> float& { return p.powerUps.doublePoints.timer; })
+      .fieldAt<PlayerScript>("doublePointsTime", [](PlayerScript& p) -> float& { return p.powerUps.doublePoints.time; })
+      .field("speedBoostParticles", &PlayerScript::speedBoostParticles)
+      .fieldAt<PlayerScript>("speedBoostActive", [](PlayerScript& p) -> bool& { return p.powerUps.speedBoost.active; })
+      .fieldAt<PlayerScript>("speedBoostTimer", [](PlayerScript& p) -> float& { return p.powerUps.speedBoost.timer; })
+      .fieldAt<PlayerScript>("speedBoostTime", [](PlayerScript& p) -> float& { return p.powerUps.speedBoost.time; })
+      .field("speedBoostMultiplier", &PlayerScript::powerUps, &PlayerPowerUps::speedBoostMultiplier)
+      .fieldAt<PlayerScript>("inviPotionActive", [](PlayerScript& p) -> bool& { return p.powerUps.inviPotion.active; })
+      .fieldAt<PlayerScript>("inviPotionTimer", [](PlayerScript& p) -> float& { return p.powerUps.inviPotion.timer; })
+      .fieldAt<PlayerScript>("inviPotionTime", [](PlayerScript& p) -> float& { return p.powerUps.inviPotion.time; })
+      .fieldAt<PlayerScript>("hourglassActive", [](PlayerScript& p) -> bool& { return p.powerUps.hourglass.active; })
+      .fieldAt<PlayerScript>("hourglassTimer", [](PlayerScript& p) -> float& { return p.powerUps.hourglass.timer; })
+      .fieldAt<PlayerScript>("hourglassTime", [](PlayerScript& p) -> float& { return p.powerUps.hourglass.time; })
+      .field("hourglassSpeed", &PlayerScript::powerUps, &PlayerPowerUps::hourglassSpeed)
+      .fieldAt<PlayerScript>("doubleDamageActive",
+                             [](PlayerScript& p) -> bool& { return p.powerUps.doubleDamage.active; })
+      .fieldAt<PlayerScript>("doubleDamageTimer",
+                             [](PlayerScript& p) -> float& { return p.powerUps.doubleDamage.timer; })
+      .fieldAt<PlayerScript>("doubleDamageTime", [](PlayerScript& p) -> float& { return p.powerUps.doubleDamage.time; })
+      .field("powerUpIcons", &PlayerScript::powerUpIcons)
       .field("upAGradeMenu", &PlayerScript::upAGradeMenu)
       .field("moveLimiter", &PlayerScript::motion, &PlayerMovement::moveLimiter)
       .field("autoAim", &PlayerScript::autoAim)
@@ -106,9 +125,34 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .field("stairsTimer", &PlayerScript::motion, &PlayerMovement::stairsTimer)
       .field("stairsCamFix", &PlayerScript::motion, &PlayerMovement::stairsCamFix)
       .field("interactTouchButtonPressed", &PlayerScript::interactTouchButtonPressed)
-      .saved({"points", "scrap", "maxHp", "hp", "armoredHealth", "hitTimer", "floor", "keyList", "itemList",
-              "doublePointsActive", "speedBoostActive", "speedBoostMultiplier", "inviPotionActive",
-              "doubleDamageActive", "level", "xp", "protectionTime"})
+      .saved({"points",
+              "scrap",
+              "maxHp",
+              "hp",
+              "armoredHealth",
+              "hitTimer",
+              "floor",
+              "keyList",
+              "itemList",
+              "doublePointsActive",
+              "doublePointsTimer",
+              "doublePointsTime",
+              "speedBoostActive",
+              "speedBoostTimer",
+              "speedBoostTime",
+              "speedBoostMultiplier",
+              "inviPotionActive",
+              "inviPotionTimer",
+              "inviPotionTime",
+              "hourglassActive",
+              "hourglassTimer",
+              "hourglassTime",
+              "doubleDamageActive",
+              "doubleDamageTimer",
+              "doubleDamageTime",
+              "level",
+              "xp",
+              "protectionTime"})
       .operation("setPushPlayer", &PlayerScript::setPushPlayer)
       .operation("takeDamage", &PlayerScript::takeDamage)
       .operation("setExplosiveDamaged", &PlayerScript::setExplosiveDamaged)
@@ -127,6 +171,18 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .operation("addItem", &PlayerScript::addItem)
       .operation("removeItem", &PlayerScript::removeItem)
       .operation("createTextOverPlayer", &PlayerScript::createTextOverPlayer)
+      .operation("activateDoublePoints", &PlayerScript::activateDoublePoints)
+      .operation("activateSpeedBoost", &PlayerScript::activateSpeedBoost)
+      .operation("activateInviPotion", &PlayerScript::activateInviPotion)
+      .operation("activateHourglass", &PlayerScript::activateHourglass)
+      .operation("activateDoubleDamage", &PlayerScript::activateDoubleDamage)
+      .operation("powerUpsTick", &PlayerScript::powerUpsTick)
+      .operation("getSpeedBoostActive", &PlayerScript::getSpeedBoostActive)
+      .operation("getSpeedBoostMultiplier", &PlayerScript::getSpeedBoostMultiplier)
+      .operation("isInviPotionActive", &PlayerScript::isInviPotionActive)
+      .operation("isHourglassActive", &PlayerScript::isHourglassActive)
+      .operation("getHourglassSpeed", &PlayerScript::getHourglassSpeed)
+      .operation("isDoubleDamageActive", &PlayerScript::isDoubleDamageActive)
       .operation("addXp", &PlayerScript::addXp)
       .operation("levelUp", &PlayerScript::levelUp)
       .operation("getXp", &PlayerScript::getXp)
@@ -138,6 +194,7 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .operation("setPaused", &PlayerScript::setPaused)
       .operation("isPaused", &PlayerScript::isPaused)
       .operation("openCraftingMenu", &PlayerScript::openCraftingMenu)
+      .operation("startMinigame", &PlayerScript::startMinigame)
       .operation("stopTime", &PlayerScript::stopTime)
       .operation("resumeTime", &PlayerScript::resumeTime)
       .operation("isInMinigame", &PlayerScript::isInMinigame)

@@ -19,6 +19,7 @@
 #include "game/player/player_interaction.h"
 #include "game/player/player_inventory.h"
 #include "game/player/player_movement.h"
+#include "game/player/player_power_ups.h"
 #include "game/player/player_vitals.h"
 #include "game/player/player_wallet.h"
 
@@ -47,6 +48,7 @@ class PlayerScript : public eng::Component {
   eng::EntityRef shootJoystick;
   /// Follow camera whose follow target is the player.
   eng::EntityRef playerCam;
+  /// Pause screen (a PauseScreen), opened by the "Pause" press.
   eng::EntityRef pauseScreen;
   eng::EntityRef minigameManager;
   eng::EntityRef craftingMenu;
@@ -93,7 +95,7 @@ class PlayerScript : public eng::Component {
   eng::EntityRef inventoryIcons;
   /// The HUD's floating point numbers (PointFloatingNumberManager).
   eng::EntityRef pointFloatingNumberManager;
-  /// Game-over screen, switched on when the last heart goes (none yet: the run just stops).
+  /// Game-over screen (a GameOverScreen), switched on when the last heart goes.
   eng::EntityRef gameOverScreen;
   /// Heal particles (a ParticleSystem), coloured by the hearts left.
   eng::EntityRef health_particles;
@@ -105,17 +107,13 @@ class PlayerScript : public eng::Component {
   std::string sndBuySound = "sndBuySound";
   std::string sndItemPickUp = "sndItemPickUp";
 
-  // --- Power-up flags others read (the power-ups themselves set them) --------
-  /// Double damage power-up running.
-  bool doubleDamageActive = false;
-  /// Double points power-up running: hits and kills pay twice.
-  bool doublePointsActive = false;
-  /// Invisibility potion running: no hit lands.
-  bool inviPotionActive = false;
-  /// The speed power-up runs: reloads, melee swings and charging go faster.
-  bool speedBoostActive = false;
-  /// Speed factor of the speed power-up while it runs (1 = none).
-  float speedBoostMultiplier = 1;
+  // --- Timed power-ups -------------------------------------------------------
+  /// Double points, speed boost, invisibility, hourglass, double damage (player_power_ups.h).
+  PlayerPowerUps powerUps;
+  /// Trail shown while the speed boost runs.
+  eng::EntityRef speedBoostParticles;
+  /// The HUD's power-up icon bar (PowerUpIcons).
+  eng::EntityRef powerUpIcons;
 
   // --- Progression (lasting data) -----------------------------------------
   std::vector<std::string> unlockedTraps;
@@ -183,6 +181,21 @@ class PlayerScript : public eng::Component {
   int getLevel() const { return level; }
   /// Floating text over the player ("!" is added).
   void createTextOverPlayer(const std::string& text);
+  /// Timed power-ups: each starts (or restarts) its effect and its HUD icon.
+  void activateDoublePoints();
+  void activateSpeedBoost();
+  void activateInviPotion();
+  void activateHourglass();
+  void activateDoubleDamage();
+  /// Ends the timed effects whose time is up; runs the hourglass's pace (every fixed step).
+  void powerUpsTick();
+  bool isDoublePointsActive() const { return powerUps.doublePoints.active; }
+  bool getSpeedBoostActive() const { return powerUps.speedBoost.active; }
+  float getSpeedBoostMultiplier() const { return powerUps.speedBoostMultiplier; }
+  bool isInviPotionActive() const { return powerUps.inviPotion.active; }
+  bool isHourglassActive() const { return powerUps.hourglass.active; }
+  float getHourglassSpeed() const { return powerUps.hourglassSpeed; }
+  bool isDoubleDamageActive() const { return powerUps.doubleDamage.active; }
   /// Whether `candidate` is the usable entity to react to "Use" now (asked every frame in range).
   bool checkClosestTarget(eng::Entity* candidate);
   /// `candidate` lost the player (left its range); it stops being the target.
@@ -194,11 +207,21 @@ class PlayerScript : public eng::Component {
   void teleport(eng::Vec2 position, int toFloor);
   float getStairsTimer() const { return motion.stairsTimer; }
   void setLookTarget(eng::Entity* target) { lookTarget = eng::EntityRef(target); }
+  /// On: opens the pause screen (nothing in a map without one). Off: the pause
+  /// screen closed; the auto-aim setting applies again.
   void setPaused(bool on);
   bool isPaused() const { return paused; }
   void openCraftingMenu();
+  /// Stops the game and opens the named minigame on the map's minigame host.
+  void startMinigame(const std::string& name);
+  /// Stands the game still until resumeTime (asked of the time-scale arbiter under kStopTimeKey).
   void stopTime();
+  /// Drops stopTime's request; screens and effects still open keep theirs.
   void resumeTime();
+  /// The key under which stopTime asks the time-scale arbiter.
+  static constexpr const char* kStopTimeKey = "PlayerScript.stopTime";
+  /// Reads no input and does not move: paused, in a minigame, dead, or under a screen that stops play.
+  bool stopped() const;
   bool isInMinigame() const { return inMinigame; }
   void setInMinigame(bool on) { inMinigame = on; }
   bool isTryingToShoot() const { return tryingToShoot; }
@@ -237,6 +260,15 @@ class PlayerScript : public eng::Component {
   void findHudPieces();
   /// Restores the heart row and item icons of a continued run.
   void restoreCountedDisplays();
+  /// Restarts the icons, trail and speeds of the effects a continued run had running.
+  void restorePowerUps();
+  /// The icon of an effect with `length` seconds to run, or none at 0 or less.
+  void startIcon(PowerUpEffect effect, float length);
+  void stopIcon(PowerUpEffect effect);
+  /// The speeds times the boost factor, the trail on.
+  void applySpeedBoost();
+  void setDoubleDamageModifier(float factor);
+  void setHourglassScreenEffect(bool on);
   void playSound(const std::string& clip, float volume);
   void refuseOn(const eng::EntityRef& counter);
   void showFloatingNumber(int amount, bool negative, bool withAnim);

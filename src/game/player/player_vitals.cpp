@@ -10,6 +10,7 @@
 #include "game/frontend/hud_inventory_icons.h"
 #include "game/player/player_parts.h"
 #include "game/player/player_script.h"
+#include "game/powerups/power_up_icons.h"
 #include "game/presentation/sound_manager.h"
 
 namespace game {
@@ -45,7 +46,7 @@ void PlayerScript::playSound(const std::string& clip, float volume) {
 }
 
 void PlayerScript::takeDamage() {
-  const PlayerVitals::Hit hit = vitals.takeHit(playTimer(), motion.stairsTimer + kStairsGrace, inviPotionActive);
+  const PlayerVitals::Hit hit = vitals.takeHit(playTimer(), motion.stairsTimer + kStairsGrace, isInviPotionActive());
   if (hit == PlayerVitals::Hit::Refused) return;
   if (auto* shake = entity().get<eng::CameraImpulseSource>()) shake->generateImpulse();
   playSound(takeDamageSound, 1.0f);
@@ -110,6 +111,7 @@ void PlayerScript::findHudPieces() {
   link(scrapCounter, world().first<ScrapMetalCounter>());
   link(inventoryIcons, world().first<InventoryIcons>());
   link(pointFloatingNumberManager, world().first<PointFloatingNumberManager>());
+  link(powerUpIcons, world().first<PowerUpIcons>());
 }
 
 void PlayerScript::restoreCountedDisplays() {

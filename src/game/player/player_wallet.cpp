@@ -41,7 +41,7 @@ void PlayerScript::refuseOn(const eng::EntityRef& counter) {
 }
 
 void PlayerScript::addPoints(int pointsToAdd) {
-  const int earned = PlayerWallet::pointsWorth(pointsToAdd, doublePointsActive, pointGainPoints);
+  const int earned = PlayerWallet::pointsWorth(pointsToAdd, isDoublePointsActive(), pointGainPoints);
   wallet.points += earned;
   showFloatingNumber(earned, false, true);
   engine().events.publish(PointsEarned{earned});

@@ -127,7 +127,7 @@ void MeleeWeapon::setSwingLook(eng::Color trailColor, bool strong) {
 void MeleeWeapon::onTriggerEnter(eng::Collider& other) {
   if (!swinging) return;
   // Double damage counts for this hit only; the swing keeps its own damage.
-  const float damage = attackDamage * (player_ && player_->doubleDamageActive ? 2.0f : 1.0f);
+  const float damage = attackDamage * (player_ && player_->isDoubleDamageActive() ? 2.0f : 1.0f);
   eng::Entity& e = other.entity();
   if (e.compareTag(tags::kEnemy)) {
     if (auto* enemy = e.get<DamageTarget>(); enemy && enemy->isAlive() && enemy->isInit()) {

@@ -334,7 +334,7 @@ void WeaponController::ammoBox() {
 }
 
 void WeaponController::setNextFire(float t) {
-  nextFire = player_ && player_->speedBoostActive ? t - core.fireRate / speedBoost() : t;
+  nextFire = player_ && player_->getSpeedBoostActive() ? t - core.fireRate / speedBoost() : t;
 }
 
 void WeaponController::setWeaponSwinging(bool on) {
@@ -345,8 +345,8 @@ void WeaponController::setWeaponSwinging(bool on) {
 void WeaponController::stopReloading() { reloading = false; }
 
 float WeaponController::speedBoost() const {
-  if (!player_ || !player_->speedBoostActive || !(player_->speedBoostMultiplier > 0)) return 1;
-  return player_->speedBoostMultiplier;
+  if (!player_ || !player_->getSpeedBoostActive() || !(player_->getSpeedBoostMultiplier() > 0)) return 1;
+  return player_->getSpeedBoostMultiplier();
 }
 
 // --- Start ----------------------------------------------------------------------

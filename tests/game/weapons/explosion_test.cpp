@@ -69,7 +69,7 @@ TEST_F(ExplosionTest, DoubleDamageDoublesEachBlastAtItsStartWithoutPilingUp) {
   frames(1);
   for (bool doubled : {true, false, true}) {
     SCOPED_TRACE(doubled);
-    p->doubleDamageActive = doubled;
+    p->powerUps.doubleDamage.active = doubled;
     TargetDummy* e = enemy({0.2f, 0});
     frames(1);
     blast({0, 0});

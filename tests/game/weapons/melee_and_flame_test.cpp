@@ -79,7 +79,7 @@ TEST_F(MeleeTest, KatanaComboHitsOnceTwiceThenThreeTimesAsHardAndRests) {
 TEST_F(MeleeTest, DoubleDamageDoublesEachHitButNotTheSwing) {
   ready("Katana");
   TargetDummy* grub = enemyAhead(0.35f);
-  player->doubleDamageActive = true;
+  player->powerUps.doubleDamage.active = true;
   tap();
   auto* katana = engine().world.find("Katana")->get<Katana>();
   while (katana->swinging) frames(1);

@@ -94,7 +94,7 @@ TEST_F(ProjectileTest, ARocketAtPointBlankDealsItsOwnDamageAndTheBlasts) {
   PlayerScript* p = player({-5, -5});
   for (bool doubled : {false, true}) {
     SCOPED_TRACE(doubled);
-    p->doubleDamageActive = doubled;
+    p->powerUps.doubleDamage.active = doubled;
     TargetDummy* target = enemy({0, 0.35f});
     frames(1);
     launch("Rocket", {0, 0});

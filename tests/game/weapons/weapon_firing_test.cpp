@@ -53,8 +53,8 @@ TEST_F(WeaponTest, ReloadTakesItsTimeBlocksShotsAndRunsFasterWithTheSpeedBoost) 
   for (float boost : {1.0f, 2.0f}) {
     SCOPED_TRACE(boost);
     ready("Pistol");
-    player->speedBoostActive = boost != 1;
-    player->speedBoostMultiplier = boost;
+    player->powerUps.speedBoost.active = boost != 1;
+    player->powerUps.speedBoostMultiplier = boost;
     weapons->setBullets(1, 285);
     std::vector<float> shots = holdTrigger(0.1f);
     ASSERT_EQ(shots.size(), 1u);
@@ -68,7 +68,7 @@ TEST_F(WeaponTest, ReloadTakesItsTimeBlocksShotsAndRunsFasterWithTheSpeedBoost) 
     EXPECT_EQ(weapons->active.magazine, 15);
     EXPECT_EQ(weapons->active.reserve, 285 - 15);
   }
-  player->speedBoostActive = false;
+  player->powerUps.speedBoost.active = false;
 
   // A reload with a full magazine or an empty reserve is not started.
   ready("Pistol");
@@ -232,8 +232,8 @@ TEST_F(WeaponTest, AnUpgradedFiringKindUsesRoundsAndTheIntervalButFiresNothing) 
 }
 
 TEST_F(WeaponTest, TheSpeedBoostChargesFasterButLeavesGunIntervalsAlone) {
-  player->speedBoostActive = true;
-  player->speedBoostMultiplier = 2;
+  player->powerUps.speedBoost.active = true;
+  player->powerUps.speedBoostMultiplier = 2;
   ready("Bow");
   run("button Fire1 down; wait 0.375");
   // The trigger reaches the fixed step a step or two late.

@@ -60,7 +60,7 @@ void ExplosionScript::onCreate() {
 
 void ExplosionScript::onActivate() {
   const PlayerScript* player = PlayerScript::current();
-  attackDamage = baseDamage_ * (player && player->doubleDamageActive ? 2.0f : 1.0f);
+  attackDamage = baseDamage_ * (player && player->isDoubleDamageActive() ? 2.0f : 1.0f);
   timer = eng::engine().time.gameClock();
   caught_.clear();
   announced_ = false;

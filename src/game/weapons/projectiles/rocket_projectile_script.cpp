@@ -42,7 +42,7 @@ void RocketProjectileScript::launch() {
   moveVelocity = entity().up() * speed;
   startPos = entity().position();
   const PlayerScript* player = PlayerScript::current();
-  attackDamage = baseDamage_ * (player && player->doubleDamageActive ? 2.0f : 1.0f);
+  attackDamage = baseDamage_ * (player && player->isDoubleDamageActive() ? 2.0f : 1.0f);
   if (eng::Entity* trail = takeFromPool(rocketTrail, entity().position())) {
     if (auto* smoke = trail->get<RocketSmoke>()) smoke->setFollowObject(&entity());
     trail->setActive(true);

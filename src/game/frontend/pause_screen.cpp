@@ -1,0 +1,185 @@
+#include "game/frontend/pause_screen.h"
+
+#include "engine/components/sprite_animator.h"
+#include "engine/lighting/post_process_volume.h"
+#include "engine/scene/entity.h"
+#include "engine/scene/world.h"
+#include "engine/sound/audio_source.h"
+#include "engine/storage/preferences_service.h"
+#include "engine/ui/ui_controls.h"
+#include "game/flow/game_manager.h"
+#include "game/frontend/overlays/overlay_stack.h"
+#include "game/player/player_script.h"
+#include "game/presentation/music.h"
+
+namespace game {
+
+namespace {
+/// Preference keys and the defaults a map reads them with.
+constexpr const char* kMusicVolume = "musicVolume";
+constexpr float kMusicVolumeDefault = 0.8f;
+constexpr const char* kBrightness = "brightness";
+/// The slider reads an unset brightness as 0.5 (shown / 10), the colour grading as 0.
+constexpr float kBrightnessSliderDefault = 0.5f;
+constexpr float kBrightnessDefault = 0.0f;
+/// The slider shows a tenth of the stored brightness.
+constexpr float kBrightnessScale = 10.0f;
+constexpr const char* kHighQuality = "HighQuality";
+constexpr const char* kBloom = "Bloom";
+constexpr const char* kUseAutoAim = "UseAutoAim";
+constexpr const char* kEnabled = "Enabled";
+constexpr const char* kDisabled = "Disabled";
+
+template <class T>
+T* componentOf(const eng::EntityRef& ref) {
+  eng::Entity* e = ref.get();
+  return e ? e->get<T>() : nullptr;
+}
+
+bool enabledPreference(const char* key, const char* def) { return eng::preferences().getString(key, def) == kEnabled; }
+
+void storeToggle(const char* key, const eng::EntityRef& toggle) {
+  if (auto* t = componentOf<eng::UIToggle>(toggle)) {
+    eng::preferences().setString(key, t->isOn ? kEnabled : kDisabled);
+    eng::preferences().flush();
+  }
+}
+}  // namespace
+
+void PauseScreen::describe(eng::ClassBuilder& c) {
+  c.field("mainPauseScreen", &PauseScreen::mainPauseScreen)
+      .field("settingsScreen", &PauseScreen::settingsScreen)
+      .field("quitScreen", &PauseScreen::quitScreen)
+      .field("musicObject", &PauseScreen::musicObject)
+      .field("musicVolumeSlider", &PauseScreen::musicVolumeSlider)
+      .field("brightnessSlider", &PauseScreen::brightnessSlider)
+      .field("highQualityToggle", &PauseScreen::highQualityToggle)
+      .field("bloomToggle", &PauseScreen::bloomToggle)
+      .field("autoAimToggle", &PauseScreen::autoAimToggle)
+      .field("volume", &PauseScreen::volume)
+      .field("unpausing", &PauseScreen::unpausing)
+      .operation("setPaused", &PauseScreen::setPaused)
+      .operation("unpause", &PauseScreen::unpause)
+      .operation("exitGame", &PauseScreen::exitGame)
+      .operation("setMusicVolume", &PauseScreen::setMusicVolume)
+      .operation("setBrightness", &PauseScreen::setBrightness)
+      .operation("setHighQuality", &PauseScreen::setHighQuality)
+      .operation("setBloom", &PauseScreen::setBloom)
+      .operation("setAutoAim", &PauseScreen::setAutoAim)
+      .operation("showMainPanel", &PauseScreen::showMainPanel)
+      .operation("showSettings", &PauseScreen::showSettings)
+      .operation("showQuit", &PauseScreen::showQuit);
+}
+GRUBBLES_COMPONENT(PauseScreen)
+
+PlayerScript* PauseScreen::player() const {
+  eng::Entity* p = player_.get();
+  return p ? p->get<PlayerScript>() : nullptr;
+}
+
+void PauseScreen::onCreate() {
+  // Taken at creation: the first opening shows its animation before the start runs.
+  player_ = eng::EntityRef(world().findWithTag("Player"));
+  animator_ = entity().get<eng::SpriteAnimator>();
+}
+
+void PauseScreen::onStart() {
+  if (!musicObject)
+    if (Music* music = world().first<Music>()) musicObject = eng::EntityRef(&music->entity());
+  if (!volume)
+    if (auto* v = world().first<eng::PostProcessVolume>()) volume = eng::EntityRef(&v->entity());
+
+  // The controls show the stored settings; setting them here stores nothing.
+  auto& prefs = eng::preferences();
+  if (auto* s = componentOf<eng::UISlider>(musicVolumeSlider))
+    s->value = prefs.getFloat(kMusicVolume, kMusicVolumeDefault);
+  if (auto* s = componentOf<eng::UISlider>(brightnessSlider))
+    s->value = prefs.getFloat(kBrightness, kBrightnessSliderDefault) / kBrightnessScale;
+  if (auto* v = componentOf<eng::PostProcessVolume>(volume))
+    v->setBrightness(prefs.getFloat(kBrightness, kBrightnessDefault));
+  if (auto* t = componentOf<eng::UIToggle>(highQualityToggle)) t->isOn = enabledPreference(kHighQuality, kDisabled);
+  if (auto* t = componentOf<eng::UIToggle>(bloomToggle)) t->isOn = enabledPreference(kBloom, kEnabled);
+  if (auto* t = componentOf<eng::UIToggle>(autoAimToggle)) t->isOn = enabledPreference(kUseAutoAim, kEnabled);
+
+  unpausing = false;
+  // Opened some other way than by the player (the console, a map event).
+  if (PlayerScript* p = player(); p && !p->isPaused()) p->setPaused(true);
+}
+
+void PauseScreen::setPaused(bool on) {
+  if (on) {
+    overlays().push(*this);
+    pauseMusic(true);
+    showMainPanel();
+    if (animator_) animator_->play("Show");
+    return;
+  }
+  unpausing = false;
+  overlays().close(*this);
+  pauseMusic(false);
+  if (PlayerScript* p = player()) p->setPaused(false);
+}
+
+void PauseScreen::unpause() {
+  if (unpausing) return;
+  if (!animator_) {
+    setPaused(false);
+    return;
+  }
+  animator_->setTrigger("Hide");
+  unpausing = true;
+}
+
+void PauseScreen::onFrame() {
+  if (unpausing) {
+    if (animator_ && animator_->currentStateName() == "Idle") setPaused(false);
+    return;
+  }
+  if (overlays().takePress("Pause", *this)) unpause();
+}
+
+void PauseScreen::exitGame() {
+  GameManager* gm = GameManager::Instance();
+  if (!gm) return;
+  gm->save();
+  gm->loadMainMenu();
+}
+
+void PauseScreen::pauseMusic(bool paused) {
+  auto* source = componentOf<eng::AudioSource>(musicObject);
+  if (!source) return;
+  if (paused) source->pause();
+  else source->unPause();
+}
+
+void PauseScreen::setMusicVolume() {
+  auto* slider = componentOf<eng::UISlider>(musicVolumeSlider);
+  if (!slider) return;
+  if (auto* music = componentOf<Music>(musicObject)) music->setVolume(slider->value);
+  eng::preferences().setFloat(kMusicVolume, slider->value);
+  eng::preferences().flush();
+}
+
+void PauseScreen::setBrightness() {
+  auto* slider = componentOf<eng::UISlider>(brightnessSlider);
+  if (!slider) return;
+  const float value = slider->value * kBrightnessScale;
+  eng::preferences().setFloat(kBrightness, value);
+  eng::preferences().flush();
+  if (auto* v = componentOf<eng::PostProcessVolume>(volume)) v->setBrightness(value);
+}
+
+void PauseScreen::setHighQuality() { storeToggle(kHighQuality, highQualityToggle); }
+void PauseScreen::setBloom() { storeToggle(kBloom, bloomToggle); }
+void PauseScreen::setAutoAim() { storeToggle(kUseAutoAim, autoAimToggle); }
+
+void PauseScreen::showPanel(const eng::EntityRef& panel) {
+  for (const eng::EntityRef* p : {&mainPauseScreen, &settingsScreen, &quitScreen})
+    if (eng::Entity* e = p->get()) e->setActive(p == &panel);
+}
+
+void PauseScreen::showMainPanel() { showPanel(mainPauseScreen); }
+void PauseScreen::showSettings() { showPanel(settingsScreen); }
+void PauseScreen::showQuit() { showPanel(quitScreen); }
+
+}  // namespace game
