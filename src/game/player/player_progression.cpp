@@ -137,6 +137,7 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
               "doublePointsActive",
               "doublePointsTimer",
               "doublePointsTime",
+              "speedBoostParticles",
               "speedBoostActive",
               "speedBoostTimer",
               "speedBoostTime",
