@@ -3,7 +3,6 @@
 #include "engine/navigation/pathfinding_service.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
-#include "engine/storage/preferences_service.h"
 #include "engine/storage/saves_service.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_files.h"
@@ -46,7 +45,7 @@ void HQObjects::describe(eng::ClassBuilder& c) { (void)c; }
 GRUBBLES_COMPONENT(HQObjects)
 
 void HQObjects::onStart() {
-  if (eng::preferences().getString("HighQuality", "Disabled") == "Disabled") entity().setActive(false);
+  if (!saveKeys::enabled(saveKeys::kMapHighQuality)) entity().setActive(false);
 }
 
 }  // namespace game

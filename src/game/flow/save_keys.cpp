@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/storage/preferences_service.h"
 #include "engine/storage/saves_service.h"
 
 namespace game {
@@ -39,8 +40,8 @@ double checkedNumber(const SaveKeyRow& row, double value) {
 }
 
 std::string checkedText(const SaveKeyRow& row, const std::string& value) {
-  if (!row.allowed) return value;
-  for (const char* allowed : *row.allowed)
+  if (row.allowed.empty()) return value;
+  for (const char* allowed : row.allowed)
     if (value == allowed) return value;
   return row.text;
 }
@@ -98,6 +99,33 @@ void write(Key<float> k, float value) { eng::saves().put(rowOf(k).key, value, ro
 void write(Key<std::string> k, const std::string& value) { eng::saves().put(rowOf(k).key, value, rowOf(k).file); }
 void write(Key<std::vector<std::string>> k, const std::vector<std::string>& value) {
   eng::saves().put(rowOf(k).key, value, rowOf(k).file);
+}
+
+float read(Pref<float> p) {
+  const PreferenceRow& row = kPreferenceRows[p.row];
+  const float stored = eng::preferences().getFloat(row.key, static_cast<float>(row.number));
+  if (!std::isfinite(stored)) return static_cast<float>(row.number);
+  return static_cast<float>(std::clamp(static_cast<double>(stored), row.min, row.max));
+}
+
+std::string read(Pref<std::string> p) {
+  const PreferenceRow& row = kPreferenceRows[p.row];
+  const std::string stored = eng::preferences().getString(row.key, row.text);
+  if (row.allowed.empty() || std::find(row.allowed.begin(), row.allowed.end(), stored) != row.allowed.end())
+    return stored;
+  return row.text;
+}
+
+bool enabled(Pref<std::string> p) { return read(p) == kSwitchValues[0]; }
+
+void write(Pref<float> p, float value) {
+  eng::preferences().setFloat(kPreferenceRows[p.row].key, value);
+  eng::preferences().flush();
+}
+
+void write(Pref<std::string> p, const std::string& value) {
+  eng::preferences().setString(kPreferenceRows[p.row].key, value);
+  eng::preferences().flush();
 }
 
 }  // namespace saveKeys

@@ -10,6 +10,7 @@
 #include <array>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -42,8 +43,8 @@ struct SaveKeyRow {
   double min = std::numeric_limits<double>::lowest();
   double max = std::numeric_limits<double>::max();
   OutOfRange outOfRange = OutOfRange::Clamp;
-  /// Strings: the only values that count (any text when null); another reads as the default.
-  const std::array<const char*, 4>* allowed = nullptr;
+  /// Strings: the only values that count (any text when empty); another reads as the default.
+  std::span<const char* const> allowed = {};
   /// A list read only when the key exists: a missing one keeps the reader's own.
   bool readOnlyWhenPresent = false;
 };
@@ -64,9 +65,10 @@ inline constexpr SaveKeyRow kRows[] = {
   {"activeSave", SaveType::Bool,   kRunSaveFile, 0},
   {"gameTimer",  SaveType::Float,  kRunSaveFile, 0, "", 0, kMostPlaySeconds, OutOfRange::Default},
   {"loadSave",   SaveType::Bool,   kRunSaveFile, 0},
-  {"mapName",    SaveType::String, kRunSaveFile, 0, "House",  0, 0, OutOfRange::Default, &kMapNames},
-  {"difficulty", SaveType::String, kRunSaveFile, 0, "Normal", 0, 0, OutOfRange::Default, &kDifficulties},
+  {"mapName",    SaveType::String, kRunSaveFile, 0, "House",  0, 0, OutOfRange::Default, kMapNames},
+  {"difficulty", SaveType::String, kRunSaveFile, 0, "Normal", 0, 0, OutOfRange::Default, kDifficulties},
   {"round",      SaveType::Int,    kRunSaveFile, 1, "", 1, kIntMax},
+  {"CompletedBookshelfMinigame", SaveType::Bool, kRunSaveFile, 0},
   // The player's lasting progress, "PlayerData.es3".
   {"playerLvl",             SaveType::Int, kPlayerDataFile, 1, "", 1, kHighestLevel},
   {"playerXp",              SaveType::Int, kPlayerDataFile, 0, "", 0, kIntMax},
@@ -75,7 +77,7 @@ inline constexpr SaveKeyRow kRows[] = {
   {"playerPointGainPoints", SaveType::Int, kPlayerDataFile, 0, "", 0, kMostSkillPoints},
   {"playerSpeedPoints",     SaveType::Int, kPlayerDataFile, 0, "", 0, kMostSkillPoints},
   {"playerLuckPoints",      SaveType::Int, kPlayerDataFile, 0, "", 0, kMostSkillPoints},
-  {"playerUnlockedTraps",   SaveType::StringList, kPlayerDataFile, 0, "", 0, 0, OutOfRange::Clamp, nullptr, true},
+  {"playerUnlockedTraps",   SaveType::StringList, kPlayerDataFile, 0, "", 0, 0, OutOfRange::Clamp, {}, true},
 };
 // clang-format on
 
@@ -113,6 +115,8 @@ inline constexpr Key<bool> kLoadSave = key<bool>("loadSave");
 inline constexpr Key<std::string> kMapName = key<std::string>("mapName");
 inline constexpr Key<std::string> kDifficulty = key<std::string>("difficulty");
 inline constexpr Key<int> kRound = key<int>("round");
+/// Also kept by the flappy minigame, which shares the flag.
+inline constexpr Key<bool> kCompletedBookshelfMinigame = key<bool>("CompletedBookshelfMinigame");
 inline constexpr Key<int> kPlayerLvl = key<int>("playerLvl");
 inline constexpr Key<int> kPlayerXp = key<int>("playerXp");
 inline constexpr Key<int> kPlayerSkillPoints = key<int>("playerSkillPoints");
@@ -146,6 +150,70 @@ bool exists(std::size_t row);
 /// The checks of a read on a number or text alone, for the rows' own tests.
 double checkedNumber(const SaveKeyRow& row, double value);
 std::string checkedText(const SaveKeyRow& row, const std::string& value);
+
+// ---- The preferences store -------------------------------------------------
+// The settings of the menus, written with an immediate flush. Their readers
+// name different defaults (the menu and a map disagree), so a row is one key
+// as one reader reads it.
+
+inline constexpr std::array<const char*, 2> kSwitchValues{"Enabled", "Disabled"};
+
+struct PreferenceRow {
+  const char* key;
+  SaveType type;  ///< Float or String
+  /// Who reads the key with this row's default.
+  const char* readBy;
+  double number = 0;
+  const char* text = "";
+  double min = std::numeric_limits<double>::lowest();
+  double max = std::numeric_limits<double>::max();
+  std::span<const char* const> allowed = {};
+};
+
+// clang-format off
+inline constexpr PreferenceRow kPreferenceRows[] = {
+  {"musicVolume", SaveType::Float,  "main menu", 1.0, "", 0, 1},
+  {"musicVolume", SaveType::Float,  "map",       0.8, "", 0, 1},
+  {"brightness",  SaveType::Float,  "slider",    0.5},
+  {"brightness",  SaveType::Float,  "colour grading", 0},
+  {"HighQuality", SaveType::String, "map",          0, "Disabled", 0, 0, kSwitchValues},
+  {"Bloom",       SaveType::String, "pause screen", 0, "Enabled",  0, 0, kSwitchValues},
+  {"UseAutoAim",  SaveType::String, "any",          0, "Enabled",  0, 0, kSwitchValues},
+};
+// clang-format on
+
+template <class T>
+struct Pref {
+  std::size_t row;
+};
+
+template <class T>
+consteval Pref<T> pref(std::string_view name, std::string_view readBy) {
+  for (std::size_t i = 0; i < std::size(kPreferenceRows); ++i)
+    if (name == kPreferenceRows[i].key && readBy == kPreferenceRows[i].readBy) {
+      if (kPreferenceRows[i].type != typeOf<T>()) throw "the table gives this preference another type";
+      return Pref<T>{i};
+    }
+  throw "the preference table has no such key for that reader";
+}
+
+inline constexpr Pref<float> kMenuMusicVolume = pref<float>("musicVolume", "main menu");
+inline constexpr Pref<float> kMapMusicVolume = pref<float>("musicVolume", "map");
+inline constexpr Pref<float> kSliderBrightness = pref<float>("brightness", "slider");
+inline constexpr Pref<float> kGradingBrightness = pref<float>("brightness", "colour grading");
+inline constexpr Pref<std::string> kMapHighQuality = pref<std::string>("HighQuality", "map");
+inline constexpr Pref<std::string> kPauseBloom = pref<std::string>("Bloom", "pause screen");
+inline constexpr Pref<std::string> kUseAutoAim = pref<std::string>("UseAutoAim", "any");
+
+/// The stored value, checked against the row: outside the range or the list,
+/// it reads as the nearest end or the reader's default.
+float read(Pref<float> p);
+std::string read(Pref<std::string> p);
+/// A switch preference reads "Enabled".
+bool enabled(Pref<std::string> p);
+/// Stores the value and flushes the preferences at once.
+void write(Pref<float> p, float value);
+void write(Pref<std::string> p, const std::string& value);
 
 }  // namespace saveKeys
 

@@ -13,6 +13,7 @@
 #include "engine/content/tiled_map.h"
 #include "engine/core/log.h"
 #include "engine/scene/component_class.h"
+#include "engine/storage/preferences.h"
 #include "game/flow/save_keys.h"
 #include "game/game_fixture.h"
 #include "game/player/player_script.h"
@@ -309,6 +310,28 @@ TEST_F(SaveContractTest, SavedKeysReadInsideTheirRanges) {
     EXPECT_EQ(read, c.readsAs);
     std::swap(engine().saves, store);
   }
+}
+
+// Each reader keeps its own default; a value outside the range or the list
+// reads as the nearest end or that default.
+TEST_F(SaveContractTest, PreferencesReadWithTheirReadersDefaultsAndInsideTheirValues) {
+  auto& prefs = *engine().preferences;
+  EXPECT_FLOAT_EQ(saveKeys::read(saveKeys::kMenuMusicVolume), 1.0f);
+  EXPECT_FLOAT_EQ(saveKeys::read(saveKeys::kMapMusicVolume), 0.8f);
+  EXPECT_FLOAT_EQ(saveKeys::read(saveKeys::kSliderBrightness), 0.5f);
+  EXPECT_FLOAT_EQ(saveKeys::read(saveKeys::kGradingBrightness), 0.0f);
+  EXPECT_FALSE(saveKeys::enabled(saveKeys::kMapHighQuality));
+  EXPECT_TRUE(saveKeys::enabled(saveKeys::kPauseBloom));
+  EXPECT_TRUE(saveKeys::enabled(saveKeys::kUseAutoAim));
+  prefs.setFloat("musicVolume", 7);
+  prefs.setString("HighQuality", "Maybe");
+  prefs.setString("Bloom", "Disabled");
+  EXPECT_FLOAT_EQ(saveKeys::read(saveKeys::kMapMusicVolume), 1.0f);
+  EXPECT_EQ(saveKeys::read(saveKeys::kMapHighQuality), "Disabled");
+  EXPECT_FALSE(saveKeys::enabled(saveKeys::kPauseBloom));
+  saveKeys::write(saveKeys::kUseAutoAim, "Disabled");
+  EXPECT_EQ(eng::Preferences(dataDir_ / "Preferences.json").getString("UseAutoAim", ""), "Disabled")
+      << "written with an immediate flush";
 }
 
 TEST_F(SaveContractTest, ARestoredRunHasItsLevelsCountsAndPlayTimerInRange) {
