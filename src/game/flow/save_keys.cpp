@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
+#include "engine/scene/field.h"
 #include "engine/storage/preferences_service.h"
 #include "engine/storage/saves_service.h"
 
@@ -44,6 +47,43 @@ std::string checkedText(const SaveKeyRow& row, const std::string& value) {
   for (const char* allowed : row.allowed)
     if (value == allowed) return value;
   return row.text;
+}
+
+namespace {
+const char* typeName(SaveType t) {
+  switch (t) {
+    case SaveType::Bool: return "bool";
+    case SaveType::Int: return "int";
+    case SaveType::Float: return "float";
+    case SaveType::String: return "string";
+    case SaveType::StringList: return "strings";
+  }
+  return "";
+}
+
+std::string defaultText(SaveType t, double number, const char* text, bool onlyWhenPresent) {
+  if (onlyWhenPresent) return "(read only when present)";
+  switch (t) {
+    case SaveType::Bool: return number != 0 ? "true" : "false";
+    case SaveType::Int: return std::to_string(static_cast<long long>(number));
+    case SaveType::Float: return eng::fieldjson::formatValue(nlohmann::json(static_cast<float>(number)));
+    case SaveType::String: return nlohmann::json(std::string(text)).dump();
+    case SaveType::StringList: return "[]";
+  }
+  return "";
+}
+}  // namespace
+
+std::string describeTable() {
+  std::string out;
+  for (const SaveKeyRow& row : kRows)
+    out += std::string(row.file) + " " + row.key + " " + typeName(row.type) + " " +
+           defaultText(row.type, row.number, row.text, row.readOnlyWhenPresent) + "\n";
+  for (const PreferenceRow& row : kPreferenceRows)
+    out += std::string("Preferences.json ") + row.key + " " + typeName(row.type) + " " +
+           defaultText(row.type, row.number, row.text, false) + " (" + row.readBy + ")\n";
+  if (!out.empty()) out.pop_back();
+  return out;
 }
 
 bool exists(std::size_t row) { return eng::saves().keyExists(kRows[row].key, kRows[row].file); }

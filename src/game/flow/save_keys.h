@@ -147,6 +147,11 @@ void write(Key<std::vector<std::string>> k, const std::vector<std::string>& valu
 
 bool exists(std::size_t row);
 
+/// The table as text, one key a line: "FILE KEY TYPE DEFAULT" (the
+/// preferences as "Preferences.json KEY TYPE DEFAULT (READER)"), for tools
+/// that check the save files from outside.
+std::string describeTable();
+
 /// The checks of a read on a number or text alone, for the rows' own tests.
 double checkedNumber(const SaveKeyRow& row, double value);
 std::string checkedText(const SaveKeyRow& row, const std::string& value);
