@@ -27,6 +27,14 @@ using nlohmann::json;
 // The auto-saved fields of each component class, in the order the save
 // writes them (for the classes the game has; more join as they are built).
 const std::map<std::string, std::vector<std::string>> kSavedFieldsByClass = {
+    {"AmmoBox", {"aliveTimer"}},
+    {"BulletproofVest", {"aliveTimer"}},
+    {"DoubleDamage", {"aliveTimer"}},
+    {"DoublePoints", {"aliveTimer"}},
+    {"HealthKit", {"aliveTimer"}},
+    {"Hourglass", {"aliveTimer"}},
+    {"InviPotion", {"aliveTimer"}},
+    {"SpeedBoost", {"aliveTimer"}},
     {"DroppedWeapon",
      {"weaponName", "dropped", "currentBulletsInMagazine", "totalBullets", "laserSights", "extendedMag", "grip",
       "shotgunChoke", "damageBoost", "reloadSpeedUpgrade", "damageBoostLvl", "extendedMagLvl", "reloadSpeedLvl"}},
@@ -137,8 +145,8 @@ class SaveContractTest : public GameFixture {
     return out;
   }
   /// A run with what the game has: points, scrap, hearts and armour, two
-  /// weapons with attachments and levels, a round with its Grubbles, and a
-  /// weapon lying on the floor.
+  /// weapons with attachments and levels, a round with its Grubbles, a
+  /// weapon lying on the floor, two power-ups running and one to pick up.
   void playARichRun() {
     run("map House Normal; wait 1");
     run("set Player.PlayerScript.points 1234; set Player.PlayerScript.scrap 56; set Player.PlayerScript.level 7;"
@@ -164,7 +172,10 @@ class SaveContractTest : public GameFixture {
                     {"grip", true},
                     {"extendedMagLvl", 3}};
     engine().templates.spawn(engine().world, "DroppedWeapon", at);
-    run("wait 16");
+    at.position = at.position + eng::Vec2{0, 1.5f};
+    at.overrides = nlohmann::json::object();
+    engine().templates.spawn(engine().world, "HealthKit", at);
+    run("wait 12; call Player.PlayerScript.activateDoublePoints; call Player.PlayerScript.activateSpeedBoost; wait 4");
     ASSERT_GT(engine().world.countWithTag("Enemy"), 0u) << "the round's first Grubbles are out";
   }
 };
@@ -190,7 +201,7 @@ TEST_F(SaveContractTest, SavingAContinuedRunAgainGivesTheSameBytesAndEveryFieldC
   // Every class of the table that the run holds was saved (a class without
   // fields as present).
   for (const char* cls : {"PlayerScript", "WeaponController", "RoundManager", "SpawnerScript", "Grubble",
-                          "DroppedWeapon", "ExplosiveBarrelScript"})
+                          "DroppedWeapon", "ExplosiveBarrelScript", "HealthKit"})
     EXPECT_NE(first.find(std::string("\"type\":\"") + cls + "\""), std::string::npos) << cls;
 
   continueRun();
@@ -213,6 +224,8 @@ TEST_F(SaveContractTest, SavingAContinuedRunAgainGivesTheSameBytesAndEveryFieldC
   EXPECT_EQ(get("tag:WeaponController.WeaponController.secondWeaponExtendedMagLvl"), "2");
   EXPECT_EQ(get("tag:WeaponController.WeaponController.damageBoostLvl"), "4");
   EXPECT_EQ(get("with:DroppedWeapon.DroppedWeapon.extendedMagLvl"), "3");
+  EXPECT_EQ(get("Player.PlayerScript.doublePointsActive"), "true");
+  EXPECT_EQ(get("Player.PlayerScript.speedBoostActive"), "true");
 }
 
 // The House with its objects in the opposite order: the load script now comes
