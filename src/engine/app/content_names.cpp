@@ -90,9 +90,14 @@ class Checker {
       if (!obj.type.empty() && !templates_.contains(obj.type))
         add(map.file, where + ": unknown template \"" + obj.type + "\"");
       for (auto& [key, value] : obj.properties.items()) {
+        // The entity's own settings; the scene builder takes them itself.
+        static const std::set<std::string> kEntityKeys{"parent", "tag", "active", "autoSave", "depth"};
+        if (kEntityKeys.count(key)) continue;
         const std::string field = key.substr(key.rfind('/') == std::string::npos ? 0 : key.rfind('/') + 1);
         noteConversation(field, value);
-        if (value.is_string() && namesOperation(field))
+        if (std::string problem = registry().fieldProblem(field); !problem.empty())
+          add(map.file, where + ": " + problem);
+        else if (value.is_string() && namesOperation(field))
           call(map.file + ": " + where + ": " + key, value.get<std::string>());
       }
     }

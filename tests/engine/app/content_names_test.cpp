@@ -94,6 +94,11 @@ TEST_F(ContentNamesTest, EachMisspeltNameIsFoundWithItsFileAndName) {
        R"({"orientation":"orthogonal","width":1,"height":1,"tilewidth":32,"tileheight":32,
           "tilesets":[],"layers":[{"type":"objectgroup","name":"o","objects":[{"id":8,"type":"Lamps","x":0,"y":0}]}]})",
        {"Bad.tmj", "object 8", "unknown template \"Lamps\""}},
+      {"maps/Bad.tmj",
+       R"({"orientation":"orthogonal","width":1,"height":1,"tilewidth":32,"tileheight":32,
+          "tilesets":[],"layers":[{"type":"objectgroup","name":"o","objects":[{"id":9,"type":"Lamp","x":0,"y":0,
+          "properties":[{"name":"tag","type":"string","value":"Lamp"},{"name":"NamesLamp.of","type":"bool","value":true}]}]}]})",
+       {"Bad.tmj", "object 9", "NamesLamp has no field \"of\""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
