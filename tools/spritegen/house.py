@@ -371,19 +371,20 @@ def plant():
 
 
 def tv():
-    """A flat TV on a low cabinet, its lit screen tipped towards the camera, 32×16."""
-    s = Svg(32, 16)
-    box(s, 1, 8, 30, 7.25, H["wood"], rx=1.5)                                    # cabinet
-    detail(s, "M16 9.5 L16 14", colour=H["wood_seam"], sw=0.7)
-    s.circle(14.2, 11.8, 0.7, "#e6c25a", sw=0.5)
-    s.circle(17.8, 11.8, 0.7, "#e6c25a", sw=0.5)
-    s.rect(13, 7, 6, 2.5, "#33363d", sw=0.8, rx=0.5)                              # stand
-    s.rect(3, 0.75, 26, 8.5, "#26262c", sw=1.2, rx=1)                             # bezel
-    s.rect(4.6, 2, 22.8, 6, s.linear([(0, "#8fd0ff"), (0.55, "#5ea8e8"), (0.55, "#5fae4a"), (1, "#3f8a36")]),
+    """A wide flat TV on a low cabinet, its lit screen tipped towards the camera, 48×16
+    (as wide as the couch's seat that faces it)."""
+    s = Svg(48, 16)
+    box(s, 1, 8, 46, 7.25, H["wood"], rx=1.5)                                    # cabinet
+    detail(s, "M16 9.5 L16 14 M32 9.5 L32 14", colour=H["wood_seam"], sw=0.7)
+    for x in (14.2, 17.8, 30.2, 33.8):
+        s.circle(x, 11.8, 0.7, "#e6c25a", sw=0.5)
+    s.rect(21, 7, 6, 2.5, "#33363d", sw=0.8, rx=0.5)                              # stand
+    s.rect(4, 0.75, 40, 8.5, "#26262c", sw=1.2, rx=1)                             # bezel
+    s.rect(5.6, 2, 36.8, 6, s.linear([(0, "#8fd0ff"), (0.55, "#5ea8e8"), (0.55, "#5fae4a"), (1, "#3f8a36")]),
            stroke=False)                                                          # the picture: sky over a field
-    s.circle(22, 3.6, 1.1, "#fff3a0", stroke=False)
-    s.poly([(6, 2), (10, 2), (7, 8), (4.6, 8), (4.6, 4.5)], "#ffffff", stroke=False, opacity=0.3)   # glare
-    s.circle(27.4, 8.6, 0.45, "#e0483c", stroke=False)                            # standby light
+    s.circle(35, 3.6, 1.1, "#fff3a0", stroke=False)
+    s.poly([(8, 2), (13, 2), (9.5, 8), (5.6, 8), (5.6, 4.5)], "#ffffff", stroke=False, opacity=0.3)   # glare
+    s.circle(42.4, 8.6, 0.45, "#e0483c", stroke=False)                            # standby light
     return s
 
 
@@ -473,6 +474,6 @@ PROPS = [("house_couch", True), ("house_armchair", True), ("house_table", True),
              "house_garage_door", "house_tree", "house_bush", "house_flower_bed", "house_garden_bench",
              "house_doormat", "house_bin", "house_barbecue", "house_potted_flowers",
              "house_dining_table", "house_kitchen_island", "house_rug_large", "house_shed", "house_trampoline",
-             "house_lawnmower", "house_bicycle", "house_boxes", "house_lamp_post"]]
+             "house_lawnmower", "house_bicycle", "house_boxes", "house_lamp_post", "house_runner", "house_pond"]]
 if set(_SOLID) - {n for n, _ in PROPS}:
     raise ValueError(f"House props missing from the tileset order: {sorted(set(_SOLID) - {n for n, _ in PROPS})}")

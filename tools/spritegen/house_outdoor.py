@@ -264,13 +264,30 @@ def potted_flowers():
     return s
 
 
+def pond():
+    """A small garden pond ringed with stones, lily pads on it, 96×64."""
+    s = Svg(96, 64)
+    s.ellipse(48, 32, 46, 30, "#8e8a82", sw=1.5)                                # stone rim
+    rnd = random.Random(9)
+    for i in range(22):
+        a = 2 * math.pi * i / 22
+        s.circle(48 + 43 * math.cos(a), 32 + 27 * math.sin(a), rnd.uniform(3, 4.5), rnd.choice(H["slab"]), sw=0.8)
+    s.ellipse(48, 32, 38, 23, "#2f5e7e", sw=1.0)
+    s.ellipse(44, 28, 28, 15, "#3d7396", stroke=False)
+    for x, y, r in [(34, 36, 5), (58, 26, 4), (62, 38, 5.5)]:
+        s.path(f"M{x} {y} l{r} {-r * 0.3:.1f} a{r} {r} 0 1 1 {-r * 0.2:.1f} {-r * 0.8:.1f} z", "#5aa84e", sw=0.8)
+    s.circle(60, 37, 1.6, "#f2a0c8", sw=0.5)
+    spark(s, 40, 24, 2.2, opacity=0.6)
+    return s
+
+
 def build(w):
     for name, fn in [("car", car), ("workbench", workbench), ("shelves", shelves), ("tool_chest", tool_chest),
                      ("oil_stain", oil_stain), ("garage_door", garage_door), ("tree", tree), ("bush", bush),
                      ("flower_bed", flower_bed), ("garden_bench", garden_bench), ("doormat", doormat),
                      ("bin", bin_), ("barbecue", barbecue), ("potted_flowers", potted_flowers), ("shed", shed),
                      ("trampoline", trampoline), ("lawnmower", lawnmower), ("bicycle", bicycle), ("boxes", boxes),
-                     ("lamp_post", lamp_post)]:
+                     ("lamp_post", lamp_post), ("pond", pond)]:
         w.save("map/house", f"house_{name}", fn())
 
 
@@ -279,4 +296,5 @@ PROPS = [("house_car", True), ("house_workbench", True), ("house_shelves", True)
          ("house_oil_stain", False), ("house_garage_door", True), ("house_tree", True), ("house_bush", True),
          ("house_flower_bed", False), ("house_garden_bench", True), ("house_doormat", False), ("house_bin", True),
          ("house_barbecue", True), ("house_potted_flowers", True), ("house_shed", True), ("house_trampoline", True),
-         ("house_lawnmower", True), ("house_bicycle", True), ("house_boxes", True), ("house_lamp_post", True)]
+         ("house_lawnmower", True), ("house_bicycle", True), ("house_boxes", True), ("house_lamp_post", True),
+         ("house_pond", True)]

@@ -222,6 +222,19 @@ def rug_large():
     return s
 
 
+def runner():
+    """A long striped hall runner (lies flat, not solid), 128×32."""
+    s = Svg(128, 32)
+    s.rect(1, 1, 126, 30, "#8e3b46", sw=1.2, rx=1.5)
+    s.rect(5, 5, 118, 22, None, stroke="#e0c48a", sw=1.2)
+    for x in range(14, 118, 16):
+        s.poly([(x, 16), (x + 5, 10), (x + 10, 16), (x + 5, 22)], "#c9704a", stroke=False)
+    for y in range(3, 30, 3):
+        s.line(0.2, y, 1.2, y, stroke="#e0d2b0", sw=0.8)
+        s.line(126.8, y, 127.8, y, stroke="#e0d2b0", sw=0.8)
+    return s
+
+
 def build(w):
     for name, fn in [("wardrobe", wardrobe), ("nightstand", nightstand), ("clothes_rail", clothes_rail),
                      ("shoe_rack", shoe_rack), ("vanity", vanity), ("washing_machine", washing_machine),
@@ -229,7 +242,7 @@ def build(w):
                      ("counter_microwave", counter_microwave), ("side_table", side_table),
                      ("coat_rack", coat_rack), ("floor_lamp", floor_lamp), ("sideboard", sideboard),
                      ("towel_rail", towel_rail), ("dining_table", dining_table), ("kitchen_island", kitchen_island),
-                     ("rug_large", rug_large)]:
+                     ("rug_large", rug_large), ("runner", runner)]:
         w.save("map/house", f"house_{name}", fn())
 
 
@@ -239,4 +252,4 @@ PROPS = [("house_wardrobe", True), ("house_nightstand", True), ("house_clothes_r
          ("house_laundry_basket", True), ("house_counter", True), ("house_counter_microwave", True),
          ("house_side_table", True), ("house_coat_rack", True), ("house_floor_lamp", True),
          ("house_sideboard", True), ("house_towel_rail", True), ("house_dining_table", True),
-         ("house_kitchen_island", True), ("house_rug_large", False)]
+         ("house_kitchen_island", True), ("house_rug_large", False), ("house_runner", False)]

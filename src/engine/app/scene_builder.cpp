@@ -131,12 +131,19 @@ void buildMapScene(World& world, const TemplateLibrary& templates, const std::sh
                                      " is itself or lies below it (objects cannot be each other's parent)");
     }
     applyPending(pending);
+    // Components check their map values as they are created: an error names
+    // the map file besides the object.
+    world.endBatch();
+  } catch (const ContentError& error) {
+    for (auto& [id, e] : byObject) world.destroy(e);
+    world.endBatch();
+    if (error.file().find(file) != std::string::npos) throw;
+    throw ContentError(file, error.what());
   } catch (...) {
     for (auto& [id, e] : byObject) world.destroy(e);
     world.endBatch();
     throw;
   }
-  world.endBatch();
   // The map's grid is its world: the camera keeps inside it.
   float w = static_cast<float>(map->width) * map->tileWidth, h = static_cast<float>(map->height) * map->tileHeight;
   if (w > 0 && h > 0) world.setSceneBounds(Rect{0, -h, w, h});

@@ -9,7 +9,8 @@ void SpriteRenderer::describe(ClassBuilder& c) {
       .field("sortingLayer", &SpriteRenderer::sortingLayer)
       .field("order", &SpriteRenderer::order)
       .field("flipX", &SpriteRenderer::flipX)
-      .operation("setSprite", &SpriteRenderer::setSprite);
+      .operation("setSprite", &SpriteRenderer::setSprite)
+      .operation("setAlpha", &SpriteRenderer::setAlpha);
 }
 GRUBBLES_COMPONENT(SpriteRenderer)
 

@@ -22,6 +22,8 @@ class SpriteRenderer : public Component {
   bool flipX = false;
 
   void setSprite(const std::string& name) { sprite = name; }
+  /// Sets the tint's alpha, 0..1 (animations fade sprites with it).
+  void setAlpha(float a) { color.a = a; }
   /// The sprite's look-up, cached until the name changes; null if unknown.
   const SpriteInfo* info() const;
   int sortingLayerIndex() const;

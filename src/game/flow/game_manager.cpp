@@ -1,5 +1,7 @@
 #include "game/flow/game_manager.h"
 
+#include <algorithm>
+
 #include "engine/app/engine.h"
 #include "engine/components/auto_save_manager.h"
 #include "engine/core/log.h"
@@ -92,6 +94,7 @@ void GameManager::startMap() {
   canSave = true;
   saveKeys::write(saveKeys::kMapName, mapName);
   gameTimer = 0;
+  heldFlags_.clear();
   world().loadScene(mapName);
 }
 
@@ -114,7 +117,12 @@ void GameManager::save() {
     if (auto* manager = e->get<eng::AutoSaveManager>()) manager->saveAll();
   saveKeys::write(saveKeys::kActiveSave, true);
   saveKeys::write(saveKeys::kGameTimer, gameTimer);
+  for (const std::string& flag : heldFlags_) saveKeys::writeFlag(flag);
   savePlayerData();
+}
+
+void GameManager::holdRunFlag(const std::string& key) {
+  if (std::find(heldFlags_.begin(), heldFlags_.end(), key) == heldFlags_.end()) heldFlags_.push_back(key);
 }
 
 void GameManager::savePlayerData() {

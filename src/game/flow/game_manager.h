@@ -3,6 +3,7 @@
 // menu's map and difficulty into the map, owns the play timer, starts maps,
 // returns to the menu and saves the run when the app pauses or quits.
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
@@ -41,6 +42,10 @@ class GameManager : public eng::Component {
   void save();
   void savePlayerData();
   void load();
+  /// Raises a run-save flag (a key picked up: "<key name>pickedUp") that
+  /// save() writes as true. Held in memory until then, so a crash never saves
+  /// a pick-up without the item that the player's own save carries.
+  void holdRunFlag(const std::string& key);
   bool graphRescanPending() const { return graphRescan_; }
 
   void onCreate() override;
@@ -52,6 +57,8 @@ class GameManager : public eng::Component {
  private:
   bool graphRescan_ = false;
   bool duplicate_ = false;
+  /// Flags raised since the map started (holdRunFlag), written by every save.
+  std::vector<std::string> heldFlags_;
 };
 
 }  // namespace game

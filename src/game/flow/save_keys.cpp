@@ -77,7 +77,7 @@ std::string defaultText(SaveType t, double number, const char* text, bool onlyWh
 std::string describeTable() {
   std::string out;
   for (const SaveKeyRow& row : kRows)
-    out += std::string(row.file) + " " + row.key + " " + typeName(row.type) + " " +
+    out += std::string(row.file) + " " + (row.followsAName ? "NAME" : "") + row.key + " " + typeName(row.type) + " " +
            defaultText(row.type, row.number, row.text, row.readOnlyWhenPresent) + "\n";
   for (const PreferenceRow& row : kPreferenceRows)
     out += std::string("Preferences.json ") + row.key + " " + typeName(row.type) + " " +
@@ -131,6 +131,32 @@ std::optional<std::string> readExact(Key<std::string> k) {
   const std::string stored = store.getString(row.key, row.file, std::string(1, '\0'));
   if (stored == std::string(1, '\0') || checkedText(row, stored) != stored) return std::nullopt;
   return stored;
+}
+
+std::string keyOf(KeyFamily f, const std::string& name) { return name + kRows[f.row].key; }
+
+bool read(KeyFamily f, const std::string& name) {
+  const SaveKeyRow& row = kRows[f.row];
+  return eng::saves().getBool(keyOf(f, name), row.file, row.number != 0);
+}
+
+void write(KeyFamily f, const std::string& name, bool value) {
+  eng::saves().put(keyOf(f, name), value, kRows[f.row].file);
+}
+
+void writeFlag(const std::string& key) {
+  for (const SaveKeyRow& row : kRows) {
+    if (row.type != SaveType::Bool) continue;
+    const std::string suffix = row.key;
+    const bool matches = row.followsAName ? key.size() > suffix.size() &&
+                                                key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0
+                                          : key == suffix;
+    if (matches) {
+      eng::saves().put(key, true, row.file);
+      return;
+    }
+  }
+  eng::logError("save: the flag \"" + key + "\" is no key of the save-key table; not written");
 }
 
 void write(Key<bool> k, bool value) { eng::saves().put(rowOf(k).key, value, rowOf(k).file); }

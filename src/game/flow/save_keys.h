@@ -47,6 +47,8 @@ struct SaveKeyRow {
   std::span<const char* const> allowed = {};
   /// A list read only when the key exists: a missing one keeps the reader's own.
   bool readOnlyWhenPresent = false;
+  /// A family of keys: each is a name (a key's, say) followed by `key`.
+  bool followsAName = false;
 };
 
 namespace saveKeys {
@@ -69,6 +71,9 @@ inline constexpr SaveKeyRow kRows[] = {
   {"difficulty", SaveType::String, kRunSaveFile, 0, "Normal", 0, 0, OutOfRange::Default, kDifficulties},
   {"round",      SaveType::Int,    kRunSaveFile, 1, "", 1, kIntMax},
   {"CompletedBookshelfMinigame", SaveType::Bool, kRunSaveFile, 0},
+  {"codelockDoorRemoved",        SaveType::Bool, kRunSaveFile, 0},
+  // "Blue KeypickedUp": that key was picked up.
+  {"pickedUp", SaveType::Bool, kRunSaveFile, 0, "", 0, 0, OutOfRange::Clamp, {}, false, true},
   // The player's lasting progress, "PlayerData.es3".
   {"playerLvl",             SaveType::Int, kPlayerDataFile, 1, "", 1, kHighestLevel},
   {"playerXp",              SaveType::Int, kPlayerDataFile, 0, "", 0, kIntMax},
@@ -102,11 +107,25 @@ consteval SaveType typeOf() {
 template <class T>
 consteval Key<T> key(std::string_view name) {
   for (std::size_t i = 0; i < std::size(kRows); ++i)
-    if (name == kRows[i].key) {
+    if (name == kRows[i].key && !kRows[i].followsAName) {
       if (kRows[i].type != typeOf<T>()) throw "the table gives this key another type";
       return Key<T>{i};
     }
   throw "the save-key table has no such key";
+}
+
+/// A family of keys named after something ("<key name>pickedUp").
+struct KeyFamily {
+  std::size_t row;
+};
+
+consteval KeyFamily family(std::string_view suffix) {
+  for (std::size_t i = 0; i < std::size(kRows); ++i)
+    if (suffix == kRows[i].key && kRows[i].followsAName) {
+      if (kRows[i].type != SaveType::Bool) throw "key families hold flags";
+      return KeyFamily{i};
+    }
+  throw "the save-key table has no such family";
 }
 
 inline constexpr Key<bool> kActiveSave = key<bool>("activeSave");
@@ -124,6 +143,8 @@ inline constexpr Key<int> kPlayerDamagePoints = key<int>("playerDamagePoints");
 inline constexpr Key<int> kPlayerPointGainPoints = key<int>("playerPointGainPoints");
 inline constexpr Key<int> kPlayerSpeedPoints = key<int>("playerSpeedPoints");
 inline constexpr Key<int> kPlayerLuckPoints = key<int>("playerLuckPoints");
+inline constexpr Key<bool> kCodelockDoorRemoved = key<bool>("codelockDoorRemoved");
+inline constexpr KeyFamily kPickedUp = family("pickedUp");
 inline constexpr Key<std::vector<std::string>> kPlayerUnlockedTraps =
     key<std::vector<std::string>>("playerUnlockedTraps");
 
@@ -138,6 +159,15 @@ std::string read(Key<std::string> k);
 std::vector<std::string> read(Key<std::vector<std::string>> k, const std::vector<std::string>& keep);
 /// The value only when the file holds one that its row accepts as it stands.
 std::optional<std::string> readExact(Key<std::string> k);
+
+/// The key of `name` in the family ("Blue Key" -> "Blue KeypickedUp").
+std::string keyOf(KeyFamily f, const std::string& name);
+bool read(KeyFamily f, const std::string& name);
+void write(KeyFamily f, const std::string& name, bool value);
+/// Writes true under a flag key held in memory until a save: one of the
+/// table's flags or of its families. A key the table does not hold is not
+/// written (an error names it), so no flag escapes the table.
+void writeFlag(const std::string& key);
 
 void write(Key<bool> k, bool value);
 void write(Key<int> k, int value);

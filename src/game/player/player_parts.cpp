@@ -59,6 +59,8 @@ GRUBBLES_COMPONENT(InteractTouchButton)
 void InteractTouchButton::onStart() { player_ = eng::EntityRef(world().findWithTag("Player")); }
 
 void InteractTouchButton::pressed() {
+  // A tap in the frame the touch controls came on arrives before the start.
+  if (!player_.get()) player_ = eng::EntityRef(world().findWithTag("Player"));
   if (eng::Entity* p = player_.get())
     if (auto* script = p->get<PlayerScript>()) script->interactTouchButton();
 }

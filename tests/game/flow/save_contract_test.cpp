@@ -409,6 +409,26 @@ TEST_F(SaveContractTest, OnlyARunNamingAMapAndADifficultyOfTheGameIsOffered) {
   EXPECT_FALSE(continuableRun()) << "a difficulty that is not text";
 }
 
+// Flags held until a save (a key picked up) are written only when the table
+// holds them, as one of its flags or one of a family.
+TEST_F(SaveContractTest, AHeldFlagIsWrittenOnlyWhenTheKeyTableHoldsIt) {
+  std::vector<std::string> errors;
+  auto previous = eng::setLogSink([&](eng::LogLevel level, std::string_view m) {
+    if (level == eng::LogLevel::Error) errors.emplace_back(m);
+  });
+  saveKeys::writeFlag(saveKeys::keyOf(saveKeys::kPickedUp, "Blue Key"));
+  saveKeys::writeFlag("codelockDoorRemoved");
+  saveKeys::writeFlag("Blue Key picked up");
+  saveKeys::writeFlag("pickedUp");
+  eng::setLogSink(previous);
+  EXPECT_TRUE(saveKeys::read(saveKeys::kPickedUp, "Blue Key"));
+  EXPECT_FALSE(saveKeys::read(saveKeys::kPickedUp, "Red Key"));
+  EXPECT_TRUE(saveKeys::read(saveKeys::kCodelockDoorRemoved));
+  EXPECT_FALSE(engine().saves->keyExists("Blue Key picked up"));
+  EXPECT_FALSE(engine().saves->keyExists("pickedUp")) << "a family key needs a name before it";
+  EXPECT_EQ(errors.size(), 2u);
+}
+
 // Truncated, not JSON, or JSON of another shape: read as nothing, one warning
 // naming the file, kept aside byte for byte, and the game plays on.
 TEST_F(SaveContractTest, AnUnreadableSaveFileReadsAsDefaultsIsKeptAsideAndTheGameGoesOn) {

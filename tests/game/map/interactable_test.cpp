@@ -3,6 +3,7 @@
 #include "game/map/interact/interactable.h"
 
 #include "engine/components/text_label.h"
+#include "engine/ui/ui_widgets.h"
 #include "map_fixture.h"
 
 namespace game::testing {
@@ -136,6 +137,24 @@ TEST_F(InteractableTest, ThePointerAndLabelSwitchesHideThemButUseStillWorks) {
     world().destroy(&player->entity());
     frames(1);
   }
+}
+
+TEST_F(InteractableTest, TheOnScreenUseButtonShowsWithTouchControlsAndActsAsUse) {
+  eng::Entity* e = spawn("Player", {0, 0});
+  player = e->get<PlayerScript>();
+  CountingInteractable* u = usable("Machine", {0, 0});
+  wait(1);
+  eng::Entity* button = e->findByPath("TouchControls/Buttons/Use");
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(button->activeInHierarchy()) << "keyboard and mouse: no on-screen button";
+  run("joystick move 0 0");
+  frames(1);
+  ASSERT_TRUE(button->activeInHierarchy());
+  ASSERT_TRUE(u->inRange);
+  button->get<eng::UIButton>()->click();
+  EXPECT_TRUE(player->isInteractTouchButtonPressed());
+  frames(1);
+  EXPECT_EQ(u->uses, 1);
 }
 
 }  // namespace

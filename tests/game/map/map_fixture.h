@@ -8,8 +8,10 @@
 #include "engine/components/physics_body.h"
 #include "engine/content/template_library.h"
 #include "engine/scene/entity.h"
+#include "engine/sound/audio_source.h"
 #include "game/flow/game_manager.h"
 #include "game/player/player_script.h"
+#include "game/presentation/sound_manager.h"
 #include "game_fixture.h"
 
 namespace game::testing {
@@ -22,7 +24,7 @@ class MapTest : public GameFixture {
     // A running play timer, as in a map.
     auto* gm = engine().world.create("GameManager")->add<GameManager>();
     gm->inMenu = false;
-    engine().world.create("SoundManager");
+    spawn("SoundManager", {0, 0});
   }
   eng::World& world() { return engine().world; }
   void frames(int n) {
@@ -53,6 +55,14 @@ class MapTest : public GameFixture {
     o.position = at;
     o.overrides = std::move(overrides);
     return engine().templates.spawn(world(), name, o);
+  }
+  /// How many sound players play `clip` now.
+  int heard(const std::string& clip) {
+    int n = 0;
+    for (const eng::EntityRef& r : SoundManager::Instance()->pooledObjects)
+      if (eng::Entity* e = r.get(); e && e->activeSelf())
+        if (auto* source = e->get<eng::AudioSource>(); source && source->clip == clip && source->isPlaying()) ++n;
+    return n;
   }
   /// One frame with "Use" going down, then one with it let go.
   void pressUse() {

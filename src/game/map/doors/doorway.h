@@ -1,0 +1,28 @@
+#pragma once
+// What every barrier does as it goes (a bought door, a key door, the
+// code-lock door, a blown-up wall): the entity is removed, and the path
+// graph over the place it stood is tested again, so Grubbles walk through the
+// opening at once.
+#include <string>
+
+namespace eng {
+class Entity;
+}
+
+namespace game {
+
+/// Destroys `barrier` (at the end of the frame; its colliders stop blocking
+/// now) and updates the path graph over the bounds of its solid collider.
+void clearDoorway(eng::Entity& barrier);
+
+/// Spawns the effect template `name` at `at` (world units), if it is loaded.
+eng::Entity* spawnEffect(const std::string& name, const eng::Entity& at);
+
+/// Turns a door's label or pointer child upright over the door, at the same
+/// distance from it, whichever way the door itself is turned.
+void keepUpright(eng::Entity* child, const eng::Entity& door);
+
+/// "<entity name>: <Component>", for load errors naming the map object.
+std::string objectName(const eng::Entity& e, const char* component);
+
+}  // namespace game
