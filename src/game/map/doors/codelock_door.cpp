@@ -20,7 +20,6 @@ using eng::engine;
 
 namespace {
 constexpr float kDoorOpenVolume = 0.4f;
-/// Run-save flag: the code-lock door has been opened.
 }  // namespace
 
 void CodelockDoor::describe(eng::ClassBuilder& c) {
@@ -30,6 +29,7 @@ void CodelockDoor::describe(eng::ClassBuilder& c) {
       .field("doorOpenSound", &CodelockDoor::doorOpenSound)
       .field("inRange", &CodelockDoor::inRange)
       .field("removed", &CodelockDoor::removed)
+      .saved({})
       .operation("setInRange", &CodelockDoor::setInRange)
       .operation("removeDoorMinigame", &CodelockDoor::removeDoorMinigame)
       .operation("removeDoor", &CodelockDoor::removeDoor);

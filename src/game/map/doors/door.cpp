@@ -41,6 +41,7 @@ void Door::describe(eng::ClassBuilder& c) {
       .field("doorOpenSound", &Door::doorOpenSound)
       .field("inRange", &Door::inRange)
       .field("removed", &Door::removed)
+      .saved({"doorCost", "spawnPointID", "triggerBox", "pointer", "removeDoorEffect", "doorOpenSound"})
       .operation("setInRange", &Door::setInRange)
       .operation("removeDoor", &Door::removeDoor)
       .operation("removeLoadedDoor", &Door::removeLoadedDoor)
