@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "game/game_commands.h"
 #include "game/game_settings.h"
+#include "game/player/player_script.h"
 
 namespace game::testing {
 
@@ -45,6 +46,13 @@ std::string GameFixture::get(const std::string& path) {
   auto r = app_->console().run("get " + path);
   EXPECT_TRUE(r.ok) << r.error;
   return r.output;
+}
+
+void GameFixture::keepPlayerAlive() {
+  PlayerScript* player = PlayerScript::current();
+  ASSERT_NE(player, nullptr);
+  // A protection window that never ends after the last hit.
+  player->vitals.protectionTime = 1e9f;
 }
 
 eng::Vec2 GameFixture::position(const std::string& entity) {

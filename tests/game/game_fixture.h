@@ -21,6 +21,9 @@ class GameFixture : public ::testing::Test {
   std::string get(const std::string& path);
   eng::Vec2 position(const std::string& entity);
   float number(const std::string& path) { return std::stof(get(path)); }
+  /// The map's player refuses every hit, for tests that play long enough for
+  /// the Grubbles to end the run (the game-over screen would take over).
+  void keepPlayerAlive();
   eng::Engine& engine() { return app_->engine(); }
   std::filesystem::path dataDir_;
   std::unique_ptr<eng::Application> app_;

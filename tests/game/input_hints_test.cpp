@@ -19,7 +19,8 @@ TEST_F(InputHintsTest, TheOnScreenSticksShowInPlayButNeverOverTheMenu) {
   };
   EXPECT_EQ(drawn(true), drawn(false)) << "the main menu draws no sticks";
   run("map House Normal; frames 1");
-  EXPECT_EQ(drawn(true), drawn(false) + 5) << "in play, each stick draws its base and its knob, and the Use button";
+  EXPECT_EQ(drawn(true), drawn(false) + 6)
+      << "in play, each stick draws its base and its knob, and the Use and pause buttons show";
 }
 
 TEST_F(InputHintsTest, HintsNameTheControlsOfTheDeviceInUse) {

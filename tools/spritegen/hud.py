@@ -170,6 +170,18 @@ def touch_button(symbol):
     return s
 
 
+def panel():
+    """The face of menu panels and buttons, drawn sliced (16 px corners). It is
+    white so a UI image's colour tints it; the outline and the darker band along
+    the bottom stay darker under any tint."""
+    s = Svg(64, 64)
+    s.rect(3, 3, 58, 58, "#ffffff", stroke=False, rx=12)
+    s.path("M3 49 L61 49 L61 49 Q61 61 49 61 L15 61 Q3 61 3 49 Z", "#cfc8bd", stroke=False)
+    s.path("M9 9 Q10 6 15 6 L40 6", None, stroke="#ffffff", sw=2, opacity=0.9)
+    s.rect(3, 3, 58, 58, None, rx=12, sw=3)
+    return s
+
+
 # Letters of the logo as centre lines in a 40×60 cell.
 LETTERS = {
     "G": "M34 12 Q29 3 20 3 Q5 3 5 30 Q5 57 20 57 Q34 57 35 42 L35 33 L22 33",
@@ -283,4 +295,5 @@ def build(w):
     for kind in ("house", "lab", "plane", "casino"):
         w.save("hud", f"{kind}MapIcon", map_icon(kind))
     w.save("hud", "achievement_icon", trophy())
+    w.save("hud", "ui_panel", panel())
     w.save("hud", "game_logo", logo())

@@ -30,18 +30,59 @@ def blueprint():
     return s
 
 
+def _box_brackets(s):
+    """Iron corner brackets with a rivet each, shared by both wall boxes."""
+    for x, y, dx, dy in ((1.5, 1.5, 1, 1), (54.5, 1.5, -1, 1), (1.5, 22.5, 1, -1), (54.5, 22.5, -1, -1)):
+        s.path(f"M{x} {y + 6 * dy} L{x} {y} L{x + 6 * dx} {y}", None, stroke="#5a5d66", sw=2.2)
+        s.circle(x + 2.2 * dx, y + 2.2 * dy, 0.8, "#c9ccd2", stroke=False)
+
+
 def weapon_box(open_):
-    """Wall weapon box, 48×16, mounted on a wall at its top edge."""
-    s = Svg(48, 16)
-    box(s, 1, 1, 46, 14, ("#6b5a48", "#4e4134"), rx=1.5)
+    """Wall weapon box, 56×24, facing up: its back on a wall below it, its
+    front (the brass pull) toward the room. Its lid is a pale board where the
+    game paints the weapon's silhouette; open, the lid swings out and warm
+    light spills from the pegboard inside."""
+    s = Svg(56, 24)
+    box(s, 1, 1, 54, 22, ("#6b5a48", "#4e4134"), rx=2)
     if open_:
-        s.rect(4, 3.5, 40, 9, "#2b2530", sw=1.0, rx=1)
-        s.rect(4, 3.5, 40, 2.5, "#ffe98a", stroke=False, opacity=0.6)
-        s.rect(1, 13, 46, 2.8, htone(s, "#a08a6a", "#7b6850"), rx=1)
+        s.rect(5, 7.5, 46, 13, "#2b2530", sw=1.0, rx=1)
+        s.rect(5, 7.5, 46, 13, "#ffe98a", stroke=False, rx=1, opacity=0.35)
+        s.rect(8, 16, 40, 3, "#ffe98a", stroke=False, opacity=0.55)
+        for x in (12, 20, 36, 44):                                  # empty pegs
+            s.circle(x, 12, 1.1, "#8a7a66", sw=0.6)
+        s.rect(3, 0.8, 50, 6.2, vtone(s, "#d5bb8e", "#a8865a"), rx=1)   # the lid, swung out
+        detail(s, "M6 4 L50 4", colour="#8d6534", sw=0.7)
     else:
-        s.rect(4, 3.5, 40, 9, vtone(s, *CRATE), sw=1.0, rx=1)
-        detail(s, "M4 8 L44 8", colour=CRATE[1], sw=0.8)
-        s.rect(21, 6, 6, 4, "#e3b23c", sw=0.8, rx=0.8)
+        s.rect(5, 5.5, 46, 15, vtone(s, "#e0c79a", "#c2a576"), sw=1.0, rx=1)
+        detail(s, "M5 10.5 L51 10.5 M5 15.5 L51 15.5", colour="#b89a6a", sw=0.6)   # board seams
+        s.rect(24, 2.6, 8, 3.2, vtone(s, "#e3b23c", "#b8862a"), sw=0.8, rx=1)     # brass pull
+    _box_brackets(s)
+    return s
+
+
+def random_box(open_):
+    """The random box, 56×24, facing up like the wall box: a purple mystery
+    crate with gold bands and stars at its ends; the game sets the "Random"
+    sign in the middle. Open, gold light pours out of it."""
+    s = Svg(56, 24)
+    purple = ("#7b4fa3", "#5a3680")
+    gold = ("#e3b23c", "#b8862a")
+    box(s, 1, 1, 54, 22, purple, rx=2)
+    for x in (10, 46):
+        s.rect(x - 1.6, 1, 3.2, 22, htone(s, *gold), stroke=False)
+        s.line(x - 1.6, 1.5, x - 1.6, 22.5, sw=0.6)
+        s.line(x + 1.6, 1.5, x + 1.6, 22.5, sw=0.6)
+    if open_:
+        s.rect(14, 3.5, 28, 17, "#2b1f3a", sw=1.0, rx=1)
+        s.rect(14, 3.5, 28, 17, "#ffd23f", stroke=False, rx=1, opacity=0.45)
+        s.rect(16, 5, 24, 4, "#fff3b0", stroke=False, opacity=0.7)
+        spark(s, 20, 12, 2.2)
+        spark(s, 35, 15, 1.6)
+    else:
+        s.rect(14, 3.5, 28, 17, vtone(s, "#8d60b8", "#6a4494"), sw=1.0, rx=1)
+    for x in (5, 51):                                               # gold stars on the ends, upright either way up
+        spark(s, x, 12, 3.2, "#ffd23f")
+    s.rect(1, 1, 54, 22, None, rx=2)
     return s
 
 
@@ -386,6 +427,8 @@ def build(w):
     w.save(f, "blueprint", blueprint())
     w.save(f, "weaponbox_closed", weapon_box(False))
     w.save(f, "weaponbox_open", weapon_box(True))
+    w.save(f, "randombox_closed", random_box(False))
+    w.save(f, "randombox_open", random_box(True))
     w.save(f, "crate_closed", crate(False))
     w.save(f, "crate_open", crate(True))
     w.save(f, "upagrade_off", upagrade(False))

@@ -12,7 +12,7 @@ import os
 import palette as P
 import weapon_icons
 from colour import lighten
-from shapes import ball, box, detail, htone, vtone
+from shapes import ball, box, detail, htone, spark, vtone
 from svg import Svg, OUTLINE
 
 DARK = ("#4a4f57", "#33373e")
@@ -365,13 +365,20 @@ def laser_bolt():
     return s
 
 
-def random_icon(size=64):
-    """The random box sign: a question mark on a crate lid."""
+def random_icon(size=64, look="on"):
+    """The random box sign: a question mark on a crate lid. "lit" is the
+    bright frame of its blink, "off" the greyed sign of a box switched off."""
     s = Svg(size, size)
-    box(s, 6, 6, 52, 52, ("#7b4fa3", "#5a3680"), rx=8, sw=2.2)
+    crate, mark = {"on": (("#7b4fa3", "#5a3680"), "#ffd23f"),
+                   "lit": (("#9366c2", "#6d44a0"), "#fff08a"),
+                   "off": (("#5a5566", "#454050"), "#8a8494")}[look]
+    box(s, 6, 6, 52, 52, crate, rx=8, sw=2.2)
     s.path("M22 24 Q22 13 32 13 Q43 13 43 23 Q43 30 35 33 Q33 34 33 38 L33 41 L29 41 L29 37 "
-           "Q29 31 35 29 Q38 27.5 38 23.5 Q38 18 32 18 Q27 18 27 24 Z", "#ffd23f", sw=2.0)
-    s.circle(31, 48, 3, "#ffd23f", sw=2.0)
+           "Q29 31 35 29 Q38 27.5 38 23.5 Q38 18 32 18 Q27 18 27 24 Z", mark, sw=2.0)
+    s.circle(31, 48, 3, mark, sw=2.0)
+    if look == "lit":
+        spark(s, 15, 15, 4)
+        spark(s, 48, 44, 3)
     return s
 
 
@@ -394,6 +401,8 @@ def build(w):
         mapping[name] = {"slug": slug, "held": f"{slug}_held", "floor": f"{slug}_floor", "icon": f"{slug}_icon",
                          "hand": HAND_KIND.get(name, "BigGun")}
     w.save("weapons", "random_icon", random_icon())
+    w.save("weapons", "random_icon_lit", random_icon(look="lit"))
+    w.save("weapons", "random_icon_off", random_icon(look="off"))
     w.save("weapons", "ammo_icon", ammo_icon())
     w.save("weapons", "bullet_tracer", bullet_tracer())
     w.save("weapons", "arrow", arrow())

@@ -18,6 +18,39 @@ namespace eng {
 
 namespace {
 
+/// Line pitch of a label of several lines, in line heights.
+constexpr float kLabelLineSpacing = 1.15f;
+
+// One line of a label, over its outline when it has one.
+void drawLabelLine(TextLabel& t, Renderer& r, std::string_view line, Vec2 at, TextAlign align) {
+  if (t.outline.a > 0) {
+    // Four diagonal copies under the letters, drawn first (same layer and order keep submission order).
+    const float w = t.outlineWidth;
+    for (Vec2 off : {Vec2{-w, -w}, Vec2{w, -w}, Vec2{-w, w}, Vec2{w, w}})
+      r.drawText(line, at + off, t.height, t.outline, align, t.sortingLayerIndex(), t.order);
+  }
+  r.drawText(line, at, t.height, t.color, align, t.sortingLayerIndex(), t.order);
+}
+
+// A label's lines ("\n" breaks them) stack downwards, the block centred on the entity.
+void drawLabelLines(TextLabel& t, Renderer& r) {
+  const std::string_view text = t.text;
+  const auto lines = static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
+  const float pitch = t.height * kLabelLineSpacing;
+  Vec2 at = t.entity().position();
+  at.y += (lines - 1) * pitch / 2;
+  const TextAlign align = textAlignNamed(t.align);
+  for (std::size_t from = 0;;) {
+    const std::size_t end = text.find('\n', from);
+    const std::string_view line =
+        text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from);
+    if (!line.empty()) drawLabelLine(t, r, line, at, align);
+    if (end == std::string_view::npos) break;
+    from = end + 1;
+    at.y -= pitch;
+  }
+}
+
 void drawTiles(TileLayer& t, Renderer& r, Rect view) {
   const MapTileLayer* l = t.layer();
   const MapData* map = t.map();
@@ -97,15 +130,7 @@ void drawWorld(World& world, Renderer& renderer, LightingSystem& lighting) {
   for (Drawable* d : world.each<Drawable>()) d->draw(renderer, visible);
   for (TextLabel* t : world.each<TextLabel>()) {
     if (t->text.empty()) continue;
-    const Vec2 at = t->entity().position();
-    const TextAlign align = textAlignNamed(t->align);
-    if (t->outline.a > 0) {
-      // Four diagonal copies under the letters, drawn first (same layer and order keep submission order).
-      const float w = t->outlineWidth;
-      for (Vec2 off : {Vec2{-w, -w}, Vec2{w, -w}, Vec2{-w, w}, Vec2{w, w}})
-        renderer.drawText(t->text, at + off, t->height, t->outline, align, t->sortingLayerIndex(), t->order);
-    }
-    renderer.drawText(t->text, at, t->height, t->color, align, t->sortingLayerIndex(), t->order);
+    drawLabelLines(*t, renderer);
   }
 }
 

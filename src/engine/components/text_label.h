@@ -1,5 +1,6 @@
 #pragma once
-// A line of text in the world (labels over map objects, prompts, damage numbers).
+// Text in the world (labels over map objects, prompts, damage numbers). "\n"
+// breaks it into lines, stacked downwards with the block centred on the entity.
 #include <string>
 
 #include "engine/components/draw_lookups.h"
@@ -10,6 +11,7 @@ namespace eng {
 
 class TextLabel : public Component {
   GRUBBLES_COMPONENT_BODY(TextLabel)
+  /// The text; "\n" starts a new line.
   std::string text;
   Color color;
   /// Line height, world units.

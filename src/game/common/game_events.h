@@ -70,6 +70,24 @@ struct PointsEarned {
   int points = 0;
 };
 
+/// The player's last heart went and the game-over screen opened: the run is
+/// over and can no longer be saved or continued. The statistics count the game
+/// and try it in the high-score table of the map and difficulty in play
+/// (publishing HighScorePlaced when it enters), achievements unlock, and the
+/// game-over advert shows. Published once per run.
+struct GameOver {
+  int round = 1;    ///< Round reached.
+  int kills = 0;    ///< Grubbles killed in this game.
+  int points = 0;   ///< The player's points at the end.
+  int seconds = 0;  ///< Whole seconds of the play timer.
+};
+
+/// The game just over entered the high-score table of its map and difficulty
+/// at this place (1 to 5); the game-over screen shows the new-record sign.
+struct HighScorePlaced {
+  int place = 0;
+};
+
 /// Achievement numbers this part of the game awards.
 namespace achievement {
 /// Killed by one's own explosion.

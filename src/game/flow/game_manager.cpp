@@ -9,8 +9,10 @@
 #include "game/flow/save_files.h"
 #include "game/flow/save_keys.h"
 #include "game/flow/save_restore.h"
+#include "game/frontend/overlays/overlay_stack.h"
 #include "game/frontend/overlays/time_scale_arbiter.h"
 #include "game/player/player_script.h"
+#include "game/records/statistics_manager.h"
 
 namespace game {
 
@@ -53,6 +55,7 @@ void GameManager::onCreate() {
   gameManager = this;
   // A new run of the application: no screen or effect has asked for a time scale yet.
   timeScales().clear();
+  overlays().forgetFrames();
   gameTimer = 0;
   world().keepAcrossLoads(&entity());
 }
@@ -118,6 +121,7 @@ void GameManager::save() {
   saveKeys::write(saveKeys::kActiveSave, true);
   saveKeys::write(saveKeys::kGameTimer, gameTimer);
   for (const std::string& flag : heldFlags_) saveKeys::writeFlag(flag);
+  if (StatisticsManager* stats = StatisticsManager::statsManager) stats->save();
   savePlayerData();
 }
 

@@ -70,6 +70,12 @@ inline constexpr SaveKeyRow kRows[] = {
   {"mapName",    SaveType::String, kRunSaveFile, 0, "House",  0, 0, OutOfRange::Default, kMapNames},
   {"difficulty", SaveType::String, kRunSaveFile, 0, "Normal", 0, 0, OutOfRange::Default, kDifficulties},
   {"round",      SaveType::Int,    kRunSaveFile, 1, "", 1, kIntMax},
+  {"grubKilled", SaveType::Int,    kRunSaveFile, 0, "", 0, kIntMax},
+  // The random weapon box: chosen once a run, which one, purchases there so
+  // far (an index outside the group is the box group's to refuse).
+  {"randomBoxSet",       SaveType::Bool, kRunSaveFile, 0},
+  {"activatedRandomBox", SaveType::Int,  kRunSaveFile, 0},
+  {"randomBought",       SaveType::Int,  kRunSaveFile, 0, "", 0, kIntMax},
   {"CompletedBookshelfMinigame", SaveType::Bool, kRunSaveFile, 0},
   {"codelockDoorRemoved",        SaveType::Bool, kRunSaveFile, 0},
   // "Blue KeypickedUp": that key was picked up.
@@ -134,6 +140,10 @@ inline constexpr Key<bool> kLoadSave = key<bool>("loadSave");
 inline constexpr Key<std::string> kMapName = key<std::string>("mapName");
 inline constexpr Key<std::string> kDifficulty = key<std::string>("difficulty");
 inline constexpr Key<int> kRound = key<int>("round");
+inline constexpr Key<int> kGrubKilled = key<int>("grubKilled");
+inline constexpr Key<bool> kRandomBoxSet = key<bool>("randomBoxSet");
+inline constexpr Key<int> kActivatedRandomBox = key<int>("activatedRandomBox");
+inline constexpr Key<int> kRandomBought = key<int>("randomBought");
 /// Also kept by the flappy minigame, which shares the flag.
 inline constexpr Key<bool> kCompletedBookshelfMinigame = key<bool>("CompletedBookshelfMinigame");
 inline constexpr Key<int> kPlayerLvl = key<int>("playerLvl");

@@ -4,6 +4,7 @@
 #include "engine/components/sprite_animator.h"
 #include "engine/components/sprite_renderer.h"
 #include "game/flow/game_manager.h"
+#include "game/frontend/overlays/overlay_stack.h"
 #include "game/player/player_script.h"
 #include "game/presentation/sound_manager.h"
 #include "game/weapons/weapon_controller.h"
@@ -43,11 +44,16 @@ void JoystickHandler::apply(bool on) {
   on_ = on;
 }
 
-void JoystickHandler::onStart() { apply(useAndroidControls || engine().touchControlsWanted()); }
+bool JoystickHandler::wanted() const {
+  // Under a screen that stops play (pause, game over) the sticks do not show over it.
+  return (useAndroidControls || engine().touchControlsWanted()) && !overlays().gameStopped();
+}
+
+void JoystickHandler::onStart() { apply(wanted()); }
 
 void JoystickHandler::onFrame() {
   // The console can switch the touch controls on during play.
-  bool want = useAndroidControls || engine().touchControlsWanted();
+  bool want = wanted();
   if (!applied_ || want != on_) apply(want);
 }
 

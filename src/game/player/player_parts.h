@@ -12,7 +12,8 @@ namespace game {
 
 class PlayerScript;
 
-/// Switches the touch controls on for phones, with --touch, or when the console drives a stick.
+/// Switches the touch controls on for phones, with --touch, or when the console drives a stick;
+/// they go while a screen that stops play is open.
 class JoystickHandler : public eng::Component {
   GRUBBLES_COMPONENT_BODY(JoystickHandler)
   /// Force touch controls on any platform.
@@ -26,6 +27,7 @@ class JoystickHandler : public eng::Component {
 
  private:
   void apply(bool on);
+  bool wanted() const;
   bool applied_ = false;
   bool on_ = false;
 };

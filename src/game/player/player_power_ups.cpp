@@ -2,10 +2,10 @@
 // while it runs, its HUD icon, and their end in the fixed-step tick.
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
+#include "game/frontend/overlays/time_scale_arbiter.h"
 #include "game/player/player_script.h"
 #include "game/powerups/hourglass_screen_effect.h"
 #include "game/powerups/power_up_icons.h"
-#include "game/powerups/time_scale.h"
 #include "game/weapons/weapon_controller.h"
 
 namespace game {
@@ -89,11 +89,11 @@ void PlayerScript::powerUpsTick() {
   if (powerUps.hourglass.active) {
     // Time runs at the player's pace, down to a quarter standing still.
     powerUps.hourglassSpeed = PlayerPowerUps::hourglassPace(motion.speed, motion.maxSpeed);
-    setHourglassTimeScale(powerUps.hourglassSpeed);
+    timeScales().request(kHourglassTimeScale, powerUps.hourglassSpeed);
     if (powerUps.hourglass.expired(now)) {
       powerUps.hourglass.active = false;
       stopIcon(PowerUpEffect::Hourglass);
-      clearHourglassTimeScale();
+      timeScales().release(kHourglassTimeScale);
       setHourglassScreenEffect(false);
     }
   }

@@ -194,6 +194,7 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .operation("getStairsTimer", &PlayerScript::getStairsTimer)
       .operation("setPaused", &PlayerScript::setPaused)
       .operation("isPaused", &PlayerScript::isPaused)
+      .operation("clearSaveFile", &PlayerScript::clearSaveFile)
       .operation("openCraftingMenu", &PlayerScript::openCraftingMenu)
       .operation("startMinigame", &PlayerScript::startMinigame)
       .operation("stopTime", &PlayerScript::stopTime)

@@ -189,6 +189,8 @@ class PlayerScript : public eng::Component {
   void activateDoubleDamage();
   /// Ends the timed effects whose time is up; runs the hourglass's pace (every fixed step).
   void powerUpsTick();
+  /// The key the hourglass asks the time-scale arbiter under.
+  static constexpr const char* kHourglassTimeScale = "hourglass";
   bool isDoublePointsActive() const { return powerUps.doublePoints.active; }
   bool getSpeedBoostActive() const { return powerUps.speedBoost.active; }
   float getSpeedBoostMultiplier() const { return powerUps.speedBoostMultiplier; }
@@ -210,6 +212,8 @@ class PlayerScript : public eng::Component {
   /// On: opens the pause screen (nothing in a map without one). Off: the pause
   /// screen closed; the auto-aim setting applies again.
   void setPaused(bool on);
+  /// Deletes the run save: the run can no longer be continued (game over).
+  void clearSaveFile();
   bool isPaused() const { return paused; }
   void openCraftingMenu();
   /// Stops the game and opens the named minigame on the map's minigame host.

@@ -4,10 +4,13 @@
 #include "engine/components/sprite_animator.h"
 #include "engine/effects/camera_impulse.h"
 #include "engine/effects/particle_system.h"
+#include "engine/storage/saves_service.h"
+#include "game/flow/save_files.h"
 #include "game/frontend/hud_counters.h"
 #include "game/frontend/hud_floating_numbers.h"
 #include "game/frontend/hud_hearts.h"
 #include "game/frontend/hud_inventory_icons.h"
+#include "game/frontend/overlays/time_scale_arbiter.h"
 #include "game/player/player_parts.h"
 #include "game/player/player_script.h"
 #include "game/powerups/power_up_icons.h"
@@ -37,6 +40,8 @@ void PlayerScript::registerAsCurrent() { currentPlayer = this; }
 
 void PlayerScript::onDestroy() {
   if (currentPlayer == this) currentPlayer = nullptr;
+  // A running hourglass's slow motion goes with the player.
+  timeScales().release(kHourglassTimeScale);
 }
 
 void PlayerScript::setExplosiveDamaged(bool) { vitals.explosiveDamaged = true; }
@@ -76,6 +81,10 @@ void PlayerScript::die() {
   motion.speed = 0;
   tryingToShoot = false;
   if (eng::Entity* screen = gameOverScreen.get()) screen->setActive(true);
+}
+
+void PlayerScript::clearSaveFile() {
+  if (eng::saves().fileExists(kRunSaveFile)) eng::saves().deleteFile(kRunSaveFile);
 }
 
 void PlayerScript::addHp(int hpGain) {

@@ -85,9 +85,9 @@ void PowerUpIconCountdown::describe(eng::ClassBuilder& c) {
 }
 GRUBBLES_COMPONENT(PowerUpIconCountdown)
 
-float PowerUpIconCountdown::left() const {
-  const auto* anim = entity().get<eng::SpriteAnimator>();
-  const eng::Animator* a = anim ? const_cast<eng::SpriteAnimator*>(anim)->animator() : nullptr;
+float PowerUpIconCountdown::left() {
+  auto* anim = entity().get<eng::SpriteAnimator>();
+  const eng::Animator* a = anim ? anim->animator() : nullptr;
   if (!a || !a->isInState(kCountdownState)) return 0;
   const float done = a->normalizedTime();
   return done >= 1 ? 0 : 1 - done;

@@ -63,7 +63,7 @@ class PowerUpIconCountdown : public eng::Component {
   float blinkRate = 4;
 
   /// Share of the countdown still to run, 1 at the start, 0 at its end.
-  float left() const;
+  float left();
 
   void onFrame() override;
 };

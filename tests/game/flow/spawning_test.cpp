@@ -137,6 +137,7 @@ TEST_F(SpawningTest, TheLastGrubbleIsSpedUpOncePerRound) {
 }
 
 TEST_F(SpawningTest, BossModeClearsRemovableEnemiesAndHoldsTheRound) {
+  keepPlayerAlive();
   rounds().grubLeftToSpawn = 3;
   for (int i = 0; i < 3; ++i) spawner().spawn();
   frame();
@@ -274,6 +275,7 @@ TEST_F(SpawningTest, ABrokenGrubbleTemplateIsALoadErrorNamingKindAndTemplate) {
 }
 
 TEST_F(SpawningTest, AContinuedRunResumesTheRoundWithItsGrubbles) {
+  keepPlayerAlive();
   rounds().round = 3;
   rounds().nextRound();  // round 4: 17 Grubbles on "Normal"
   run("wait 12");

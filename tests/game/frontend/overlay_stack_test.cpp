@@ -2,42 +2,17 @@
 // one never unfreezes another, and a press is acted on once.
 #include "game/frontend/overlays/overlay_stack.h"
 
-#include <optional>
 #include <string>
 
 #include "engine/app/engine.h"
-#include "engine/scene/component_class.h"
 #include "game/flow/game_manager.h"
 #include "game/frontend/overlays/overlay.h"
 #include "game/frontend/overlays/time_scale_arbiter.h"
 #include "game/player/player_script.h"
 #include "game_fixture.h"
+#include "test_overlay.h"
 
 namespace game::testing {
-
-/// A screen for the tests: wants `scale` (none when negative) and, when
-/// `closeOnPause`, closes itself on a "Pause" press it takes.
-class TestOverlay : public Overlay {
-  GRUBBLES_COMPONENT_BODY(TestOverlay)
-  float scale = 0;
-  bool closeOnPause = false;
-  int entered = 0;
-  int exited = 0;
-
-  std::optional<float> wantedTimeScale() const override {
-    return scale < 0 ? std::nullopt : std::optional<float>(scale);
-  }
-  void onFrame() override {
-    if (closeOnPause && overlays().takePress("Pause", *this)) overlays().close(*this);
-  }
-
- protected:
-  void overlayEntered() override { ++entered; }
-  void overlayExited() override { ++exited; }
-};
-
-void TestOverlay::describe(eng::ClassBuilder& c) { (void)c; }
-GRUBBLES_COMPONENT(TestOverlay)
 
 namespace {
 
@@ -47,13 +22,7 @@ class OverlayStackTest : public GameFixture {
     GameFixture::SetUp();
     run("map House Normal; frames 2");
   }
-  TestOverlay* open(const std::string& name, float scale) {
-    eng::Entity* e = engine().world.create(name);
-    auto* overlay = e->add<TestOverlay>();
-    overlay->scale = scale;
-    overlays().refreshTimeScale();
-    return overlay;
-  }
+  TestOverlay* open(const char* name, float scale) { return openTestOverlay(name, scale); }
   float playTimer() { return number("GameManager.GameManager.gameTimer"); }
   float scale() { return engine().time.timeScale(); }
 };
@@ -113,6 +82,43 @@ TEST_F(OverlayStackTest, LoadingAMapStartsWithNoScreenAndNoRequest) {
   run("map House Normal; frames 2");
   EXPECT_TRUE(overlays().empty());
   EXPECT_FLOAT_EQ(scale(), 1);
+}
+
+/// Takes every press of its button it is given and counts them.
+class PressTaker : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(PressTaker)
+  std::string button = "Pause";
+  int taken = 0;
+  void onFrame() override { taken += overlays().takePress(button) ? 1 : 0; }
+};
+void PressTaker::describe(eng::ClassBuilder& c) { (void)c; }
+GRUBBLES_COMPONENT(PressTaker)
+
+TEST_F(OverlayStackTest, APressIsActedOnOnceAndNotInTheFrameAScreenClosed) {
+  // The menu ticks before the takers, so the press reaches it first.
+  TestOverlay* menu = openTestOverlay("Menu", 0, true);
+  auto* first = engine().world.create("First Taker")->add<PressTaker>();
+  auto* second = engine().world.create("Second Taker")->add<PressTaker>();
+  run("frames 1");
+
+  run("key Escape down; frames 1; key Escape up; frames 1");
+  EXPECT_FALSE(menu->isOpen()) << "the menu took the press and closed";
+  EXPECT_EQ(first->taken + second->taken, 0) << "the press that closed a screen opens nothing";
+
+  // (Not Escape: with no screen open the player takes that one and pauses.)
+  first->button = second->button = "Reload";
+  run("key r down; frames 1; key r up; frames 1");
+  EXPECT_EQ(first->taken, 1);
+  EXPECT_EQ(second->taken, 0) << "the first to act on a press consumes it";
+
+  // Below the top screen, an overlay is given no press at all.
+  TestOverlay* below = openTestOverlay("Below", 0, true);
+  TestOverlay* top = openTestOverlay("Top", 0);
+  run("frames 1; key Escape down; frames 1; key Escape up; frames 1");
+  EXPECT_TRUE(below->isOpen());
+  EXPECT_TRUE(top->isOpen());
+  overlays().close(*top);
+  overlays().close(*below);
 }
 
 }  // namespace

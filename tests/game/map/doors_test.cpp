@@ -7,11 +7,13 @@
 #include "engine/storage/saves_service.h"
 #include "engine/ui/ui_widgets.h"
 #include "game/flow/spawn_points.h"
+#include "game/map/doors/codelock_door.h"
 #include "game/map/doors/door_manager.h"
 #include "game/map/doors/exploadable_wall.h"
 #include "game/map/doors/key_script.h"
 #include "game/map/doors/remove_door_effect.h"
 #include "game/map/doors/standalone_doors.h"
+#include "game/map/interact/minigame_manager.h"
 #include "game/weapons/explosions/explosion_script.h"
 #include "map_fixture.h"
 
@@ -183,6 +185,31 @@ TEST_F(DoorTest, AKeyDoorOpensOnlyWithItsKeyAndUsesOneUp) {
   player->inventory.keyList.pop_back();
   frames(1);
   EXPECT_EQ(count->text, "") << "one key shows no count";
+}
+
+TEST_F(DoorTest, TheCodeLockDoorOpensItsPuzzleAndOpensWhenTheCodeIsEntered) {
+  eng::Entity* d = door("CodelockDoor", nlohmann::json::object());
+  eng::Entity* host = spawn("MinigameHost", {0, 0});
+  eng::Entity* panel = world().create("Codelock");
+  panel->setParent(host, false);
+  panel->setActive(false);
+  host->get<MinigameManager>()->minigameList.emplace_back(panel);
+  player->minigameManager = eng::EntityRef(host);
+  ASSERT_FALSE(walkable(kDoorway));
+  wait(1);
+  moveTo({-0.3f, 0});
+  pressUse();
+  EXPECT_TRUE(panel->activeInHierarchy()) << "Use at the door opens the code puzzle";
+  EXPECT_TRUE(d->activeInHierarchy());
+
+  d->get<CodelockDoor>()->removeDoorMinigame();
+  d->get<CodelockDoor>()->removeDoorMinigame();
+  EXPECT_TRUE(eng::saves().getBool("codelockDoorRemoved", false));
+  EXPECT_FALSE(d->activeInHierarchy());
+  EXPECT_TRUE(walkable(kDoorway));
+  EXPECT_EQ(heard("doorOpenSound"), 1) << "once, however often the puzzle reports";
+  EXPECT_EQ(manager->removedDoorsList, std::vector<std::string>{"Door Kitchen"});
+  EXPECT_EQ(points->activeCount(), 1) << "the code-lock door opens no spawn group";
 }
 
 TEST_F(DoorTest, AKeyIsRememberedAsTakenOnlyWithTheSavedRun) {

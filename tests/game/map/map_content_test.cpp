@@ -28,12 +28,16 @@ TEST_F(MapContentTest, AMapObjectLackingARequiredValueStopsTheLoadNamingIt) {
        "KeyDoor: spawnPointID is missing"},
       {"Key", "[]", "KeyScript: keyName is missing"},
       {"MinigameObject", "[]", "MinigameObject: minigameName is missing"},
+      // A plain object tagged as a door under the map's door manager (object 6).
+      {"", R"([{"name":"tag","type":"string","value":"Door"},{"name":"parent","type":"object","value":6}])",
+       "carries no Door or KeyDoor"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.type) + " " + c.properties);
     const auto file = dataDir_ / "doors.tmj";
     std::ofstream(file) << R"({"orientation":"orthogonal","width":1,"height":1,"tilewidth":32,"tileheight":32,)"
                         << R"("tilesets":[],"layers":[{"type":"objectgroup","name":"o","objects":[)"
+                        << R"({"id":6,"name":"DoorManager","type":"DoorManager","x":0,"y":0},)"
                         << R"({"id":7,"name":"Kitchen Door","type":")" << c.type << R"(","x":0,"y":0,"properties":)"
                         << c.properties << "}]}]}";
     try {
@@ -47,6 +51,7 @@ TEST_F(MapContentTest, AMapObjectLackingARequiredValueStopsTheLoadNamingIt) {
       EXPECT_NE(m.find(c.message), std::string::npos) << m;
     }
     EXPECT_EQ(world().find("Kitchen Door"), nullptr) << "nothing of the refused map stays";
+    EXPECT_EQ(world().find("DoorManager"), nullptr);
     frames(1);
   }
 }

@@ -101,6 +101,24 @@ TEST_F(MinigameTest, HoldingUseNextToAMinigameObjectOpensItAtOnce) {
   run("button Use up");
 }
 
+TEST_F(MinigameTest, WhileAMinigameIsOpenTheDoorBehindItHearsNoUse) {
+  addPlayer({0, 0});
+  MinigameManager* m = host();
+  eng::Entity* door = spawn("Door", {0.2f, 0}, {{"doorCost", 0}, {"spawnPointID", 1}});
+  player->wallet.points = 5000;
+  wait(1.5f);
+  player->startMinigame("Codelock");
+  pressUse();
+  player->interactTouchButton();
+  frames(1);
+  EXPECT_TRUE(door->activeInHierarchy()) << "the press belongs to the minigame";
+  EXPECT_TRUE(open(m));
+  m->backButton();
+  wait(0.5f);
+  pressUse();
+  EXPECT_FALSE(door->activeInHierarchy()) << "back in play, Use buys the door";
+}
+
 TEST_F(MinigameTest, TheBookshelfAndArcadeShareOneCompletionFlag) {
   struct Case {
     const char* minigame;

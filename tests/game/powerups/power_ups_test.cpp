@@ -10,13 +10,17 @@
 #include "engine/components/text_label.h"
 #include "engine/content/template_library.h"
 #include "engine/core/random_service.h"
+#include "engine/lighting/post_process_volume.h"
 #include "engine/scene/entity.h"
 #include "game/common/game_events.h"
 #include "game/enemies/grubble.h"
 #include "game/flow/enemy_controller.h"
 #include "game/flow/round_manager.h"
+#include "game/frontend/hud_hearts.h"
+#include "game/frontend/overlays/time_scale_arbiter.h"
 #include "game/frontend/power_up_name_text.h"
 #include "game/player/player_script.h"
+#include "game/powerups/hourglass_screen_effect.h"
 #include "game/powerups/power_up.h"
 #include "game/powerups/power_up_icons.h"
 #include "game/powerups/power_ups_controller.h"
@@ -57,6 +61,7 @@ class PowerUpTest : public GameFixture {
     return engine().templates.spawn(engine().world, templateName, o)->get<PowerUp>();
   }
   int lying() { return static_cast<int>(engine().world.each<PowerUp>().toVector().size()); }
+  HeartControllerScript* hearts() { return engine().world.first<HeartControllerScript>(); }
   bool iconShown(PowerUpEffect e) const {
     eng::Entity* i = icons->icon(e);
     return i && i->activeSelf();
@@ -125,7 +130,18 @@ TEST_F(PowerUpTest, WalkingIntoEachPickUpGivesItsEffect) {
       {"BulletproofVest", "Bulletproof Vest!", [](PowerUpTest&) {},
        [](PowerUpTest& t) {
          EXPECT_EQ(t.player->vitals.armoredHealth, 2);
+         EXPECT_EQ(t.hearts()->heartCount(), 5) << "two armoured hearts join the row";
          EXPECT_TRUE(t.player->vest.get()->activeSelf());
+       }},
+      {"BulletproofVest", "Bulletproof Vest!", [](PowerUpTest& t) { t.player->activateBulletproofVest(1); },
+       [](PowerUpTest& t) {
+         EXPECT_EQ(t.player->vitals.armoredHealth, 2);
+         EXPECT_EQ(t.hearts()->heartCount(), 5) << "one more armoured heart";
+       }},
+      {"BulletproofVest", "Bulletproof Vest!", [](PowerUpTest& t) { t.player->activateBulletproofVest(2); },
+       [](PowerUpTest& t) {
+         EXPECT_EQ(t.player->vitals.armoredHealth, 2);
+         EXPECT_EQ(t.hearts()->heartCount(), 5) << "none more at two";
        }},
   };
   for (const Case& c : cases) {
@@ -283,10 +299,45 @@ TEST_F(PowerUpTest, EachTimedEffectEndsAfterItsTimeAndItsIconWithIt) {
   EXPECT_FLOAT_EQ(weapons->doubleDamageModifier, 1) << "double damage gave the weapons back their own damage";
 }
 
-// A Grubble that wins its drop roll leaves a pick-up where it died. The kind
-// comes from the gameplay stream, so one seed always gives the same kinds;
-// all seven droppable kinds come up, the vest never.
-TEST_F(PowerUpTest, ADyingGrubbleDropsAPickUpOfASeededKind) {
+// The hourglass runs time at the player's pace: a quarter standing still, full
+// speed walking at full speed, for 12 s of that slowed play; the picture
+// drains of colour meanwhile and comes back at the end.
+TEST_F(PowerUpTest, TheHourglassRunsTimeAtThePlayersPaceForTwelveSecondsOfPlay) {
+  auto* volume = engine().world.first<HourglassScreenEffect>()->entity().get<eng::PostProcessVolume>();
+  ASSERT_NE(volume, nullptr);
+  EXPECT_FALSE(volume->enabled());
+  place("Hourglass", playerAt());
+  frames(3);
+  ASSERT_TRUE(player->isHourglassActive());
+  const float started = player->powerUps.hourglass.timer;
+  EXPECT_FLOAT_EQ(engine().time.timeScale(), 0.25f) << "standing still";
+  EXPECT_FLOAT_EQ(timeScales().requested(PlayerScript::kHourglassTimeScale), 0.25f) << "asked of the arbiter";
+  EXPECT_TRUE(volume->enabled());
+  EXPECT_FLOAT_EQ(volume->saturation, -100);
+  run("key d down");
+  frames(30);
+  EXPECT_FLOAT_EQ(engine().time.timeScale(), 1.0f) << "walking at full speed";
+  EXPECT_FLOAT_EQ(volume->saturation, -25);
+  run("key d up");
+  frames(30);
+  EXPECT_FLOAT_EQ(engine().time.timeScale(), 0.25f) << "still again";
+  const double realStart = engine().time.realClock();
+  while (playTimer() - started < 11.95f) frames(1);
+  EXPECT_TRUE(player->isHourglassActive());
+  EXPECT_GT(engine().time.realClock() - realStart, 40) << "12 s of slowed play last far longer";
+  while (playTimer() - started < 12.05f) frames(1);
+  EXPECT_FALSE(player->isHourglassActive());
+  EXPECT_FLOAT_EQ(engine().time.timeScale(), 1.0f);
+  EXPECT_LT(timeScales().requested(PlayerScript::kHourglassTimeScale), 0) << "and let go";
+  EXPECT_FALSE(volume->enabled());
+  EXPECT_FALSE(iconShown(PowerUpEffect::Hourglass));
+}
+
+// A Grubble that wins its drop roll leaves a pick-up where it died, about 8
+// times in 100 by default. The kind comes from the gameplay stream, so one
+// seed always gives the same kinds; all seven droppable kinds come up, the
+// vest never.
+TEST_F(PowerUpTest, DyingGrubblesDropAtEightInAHundredAndTheKindIsSeeded) {
   Grubble* g = grub();
   g->powerUpChance = 100;
   const eng::Vec2 at = g->entity().position();
@@ -295,6 +346,18 @@ TEST_F(PowerUpTest, ADyingGrubbleDropsAPickUpOfASeededKind) {
   std::vector<PowerUp*> dropped = engine().world.each<PowerUp>().toVector();
   ASSERT_EQ(dropped.size(), 1u);
   EXPECT_LT(eng::distance(dropped[0]->entity().position(), at), 0.01f);
+
+  // With the default chance (7) and no luck, 8 kills in 100 drop: over a
+  // thousand seeded kills the count lands close to 80.
+  eng::random().reseed(7);
+  int drops = 0;
+  auto counted = engine().events.subscribe<PowerUpDropped>([&](const PowerUpDropped&) { ++drops; });
+  player->luckPoints = 0;
+  for (int i = 0; i < 1000; ++i) grub()->die();
+  EXPECT_GE(drops, 60);
+  EXPECT_LE(drops, 100);
+  frames(1);
+  EXPECT_EQ(lying(), 1 + drops) << "each drop lies on the floor";
 
   auto kinds = [&](std::uint64_t seed) {
     eng::random().reseed(seed);
@@ -316,11 +379,15 @@ TEST_F(PowerUpTest, ADyingGrubbleDropsAPickUpOfASeededKind) {
 // A run continued with 10 s of double damage and a speed boost left: the icons
 // count down from what was left, the weapons deal double damage for exactly
 // those 10 s, and the boost speeds the player up from the start speed again.
+// A pick-up lying on the floor keeps the rest of its lifetime.
 TEST_F(PowerUpTest, AContinuedRunKeepsTheTimeEachEffectHadLeft) {
+  const eng::Vec2 lyingAt = playerAt() + eng::Vec2{1.5f, 0};
+  controller->spawnPowerUp(lyingAt.x, lyingAt.y, 5);
   place("DoubleDamage", playerAt());
   place("SpeedBoost", playerAt());
   run("wait 8");
   ASSERT_TRUE(player->isDoubleDamageActive() && player->getSpeedBoostActive());
+  ASSERT_EQ(lying(), 1);
   const float leftOfDamage = player->powerUps.doubleDamage.remaining(playTimer());
   engine().notifyAppPause(true);
 
@@ -347,6 +414,16 @@ TEST_F(PowerUpTest, AContinuedRunKeepsTheTimeEachEffectHadLeft) {
   EXPECT_FALSE(player->isDoubleDamageActive());
   EXPECT_FLOAT_EQ(weapons->doubleDamageModifier, 1);
   EXPECT_FALSE(iconShown(PowerUpEffect::DoubleDamage));
+
+  // The ammunition box lying since 8 s before the save has 22 s of its 30 left.
+  std::vector<PowerUp*> restored = engine().world.each<PowerUp>().toVector();
+  ASSERT_EQ(restored.size(), 1u);
+  EXPECT_LT(eng::distance(restored[0]->entity().position(), lyingAt), 0.01f);
+  while (playTimer() - back < 21.9f) frames(1);
+  EXPECT_EQ(lying(), 1);
+  while (playTimer() - back < 22.1f) frames(1);
+  frames(1);
+  EXPECT_EQ(lying(), 0) << "gone with the rest of its lifetime";
 }
 
 // Saved effect times are outside data: each is brought into range before use.

@@ -55,6 +55,7 @@ TEST_F(MusicTest, ATrackThatEndsIsFollowedButNotWhileTheGameStandsStill) {
 }
 
 TEST_F(MusicTest, BossModeLoopsTheFirstBossTrackAndLeavingItReturnsToRandomTracksAtOnce) {
+  keepPlayerAlive();
   music->bossSongList = {"music_boss", "music_house"};
   music->setBossMusic(true);
   EXPECT_EQ(music->currentTrack(), "music_boss");

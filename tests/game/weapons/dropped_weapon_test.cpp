@@ -136,6 +136,7 @@ TEST_F(DroppedWeaponTest, ANameWithoutAWeaponShowsNoSprite) {
 // A continued run gives the thrown weapon back with what it carried, where it
 // lay, for a whole new life and without being thrown again.
 TEST_F(DroppedWeaponTest, AContinuedRunGivesTheThrownWeaponAFreshLifeWithoutAThrow) {
+  keepPlayerAlive();
   throwAwayTheUzi();
   run("wait 40");
   ASSERT_NE(lying(), nullptr);

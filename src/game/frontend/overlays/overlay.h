@@ -1,6 +1,6 @@
 #pragma once
-// A screen shown over play: the pause screen, the game-over screen, the trap
-// menu, the minigame host, the upgrade menu. An overlay is open exactly while
+// A screen shown over play, such as the pause screen or the game-over screen
+// (menus and minigame panels are screens of the same kind). An overlay is open exactly while
 // its component is live (its entity switched on): switching the entity on
 // pushes it on the overlay stack, switching it off (or destroying it, or
 // leaving the scene) takes it off, wherever it sits in the stack. The stack

@@ -61,6 +61,12 @@ void OverlayStack::refreshTimeScale() {
   else timeScales().release(kTimeScaleKey);
 }
 
+void OverlayStack::forgetFrames() {
+  changedFrame_ = -1;
+  takenFrame_ = -1;
+  taken_.clear();
+}
+
 long OverlayStack::frame() const { return eng::Service<eng::Time>::exists() ? eng::time().frameCount() : -1; }
 
 bool OverlayStack::takePress(std::string_view button) {

@@ -42,6 +42,9 @@ class OverlayStack {
 
   /// Asks the arbiter again after an open overlay changed the scale it wants.
   void refreshTimeScale();
+  /// Forgets the frames of the last change and the presses taken: a new run
+  /// of the application counts its frames from 0 again.
+  void forgetFrames();
 
   /// Key under which the stack asks the arbiter for its overlays' scale.
   static constexpr const char* kTimeScaleKey = "overlays";

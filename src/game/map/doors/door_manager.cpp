@@ -1,5 +1,6 @@
 #include "game/map/doors/door_manager.h"
 
+#include "engine/core/content_error.h"
 #include "engine/scene/entity.h"
 #include "game/map/doors/door.h"
 
@@ -21,6 +22,16 @@ void DoorManager::addDoorsToList(const eng::Entity& parent, std::vector<eng::Ent
     if (child->compareTag(kDoorTag)) list.emplace_back(child);
     addDoorsToList(*child, list);
   }
+}
+
+void DoorManager::onCreate() {
+  // A continued run opens its saved doors through their Door components.
+  std::vector<eng::EntityRef> tagged;
+  addDoorsToList(entity(), tagged);
+  for (const eng::EntityRef& r : tagged)
+    if (eng::Entity* e = r.get(); e && !e->get<Door>())
+      throw eng::ContentError(e->name() + ": DoorManager",
+                              "tagged \"Door\" under the door manager but carries no Door or KeyDoor");
 }
 
 void DoorManager::doorRemoved(const eng::Entity& door) { removedDoorsList.push_back(door.name()); }

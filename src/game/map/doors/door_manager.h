@@ -25,6 +25,7 @@ class DoorManager : public eng::Component {
   /// Records an opened door.
   void doorRemoved(const eng::Entity& door);
 
+  void onCreate() override;
   void onStart() override;
 };
 

@@ -6,17 +6,22 @@
 #include "engine/components/text_label.h"
 #include "engine/scene/entity.h"
 #include "game/common/names.h"
+#include "game/frontend/overlays/overlay_stack.h"
 #include "game/player/player_script.h"
 
 namespace game {
 
 using eng::engine;
 
+// While a screen (a minigame, the pause screen) stops the game, the map's
+// objects behind it hear nothing.
 bool use_input::pressed(const PlayerScript* player) {
+  if (overlays().gameStopped()) return false;
   return engine().input.buttonDown("Use") || (player && player->isInteractTouchButtonPressed());
 }
 
 bool use_input::held(const PlayerScript* player) {
+  if (overlays().gameStopped()) return false;
   return engine().input.button("Use") || (player && player->isInteractTouchButtonPressed());
 }
 

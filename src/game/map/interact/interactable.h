@@ -76,7 +76,7 @@ class TriggerArea_InRange : public eng::Component {
   Interactable* served() const;
 };
 
-/// Input shared by every usable map object.
+/// Input shared by every usable map object; nothing is heard while a screen stops the game.
 namespace use_input {
 /// The "Use" button went down this frame, or `player` had its on-screen interact button pressed.
 bool pressed(const PlayerScript* player);

@@ -5,7 +5,6 @@
 #include "engine/core/content_error.h"
 #include "engine/scene/entity.h"
 #include "game/common/names.h"
-#include "game/map/interact/minigame_time.h"
 #include "game/player/player_script.h"
 #include "game/presentation/sound_manager.h"
 
@@ -55,9 +54,9 @@ void MinigameManager::onCreate() {
 }
 
 void MinigameManager::onActivate() {
+  // On the overlay stack: the game stands still from now on.
+  Overlay::onActivate();
   playMenuSound(sndOpenMenu);
-  minigame_time::hold();
-  holding_ = true;
   // Straight from the state it closed in last time (the animation may not be
   // switched back on yet; one not made yet starts there anyway).
   if (auto* anim = entity().get<eng::SpriteAnimator>()) {
@@ -133,11 +132,10 @@ void MinigameManager::endMinigame() {
       break;
     }
   }
-  if (holding_) minigame_time::release();
-  holding_ = false;
   setPlayerInMinigame(false);
   completed = false;
   completedTimer = 0;
+  // Off the overlay stack: the game runs again unless another screen holds it.
   entity().setActive(false);
 }
 

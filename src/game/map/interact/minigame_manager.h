@@ -7,13 +7,16 @@
 // completedMinigame(), the back button backButton(); either fires the host's
 // "Close" animation, and once it reaches the state "Closed" endMinigame()
 // shuts the panel and the host and lets the game run again. A name with no
-// panel undoes the opening at once, so the game never stays frozen.
+// panel undoes the opening at once, so the game never stays frozen. The host
+// is an overlay: open while its entity is on, it stops the game and asks the
+// time-scale arbiter for 0 through the overlay stack.
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 #include "engine/scene/entity_ref.h"
+#include "game/frontend/overlays/overlay.h"
 
 namespace eng {
 class SpriteAnimator;
@@ -23,7 +26,7 @@ namespace game {
 
 class PlayerScript;
 
-class MinigameManager : public eng::Component {
+class MinigameManager : public Overlay {
   GRUBBLES_COMPONENT_BODY(MinigameManager)
   /// The panels, each a child named as its minigame ("Codelock", "Drawer", ...).
   std::vector<eng::EntityRef> minigameList;
@@ -57,8 +60,6 @@ class MinigameManager : public eng::Component {
   void setPlayerInMinigame(bool on);
 
   eng::EntityRef player_;
-  /// The host holds the game still (between its opening and endMinigame).
-  bool holding_ = false;
 };
 
 }  // namespace game
