@@ -34,8 +34,6 @@ std::string text(double v) {
   return s;
 }
 
-}  // namespace
-
 double checkedNumber(const SaveKeyRow& row, double value) {
   if (!std::isfinite(value)) return row.number;
   if (value >= row.min && value <= row.max) return value;
@@ -49,7 +47,6 @@ std::string checkedText(const SaveKeyRow& row, const std::string& value) {
   return row.text;
 }
 
-namespace {
 const char* typeName(SaveType t) {
   switch (t) {
     case SaveType::Bool: return "bool";
@@ -85,8 +82,6 @@ std::string describeTable() {
   if (!out.empty()) out.pop_back();
   return out;
 }
-
-bool exists(std::size_t row) { return eng::saves().keyExists(kRows[row].key, kRows[row].file); }
 
 bool read(Key<bool> k) {
   const SaveKeyRow& row = rowOf(k);

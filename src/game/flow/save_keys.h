@@ -185,16 +185,10 @@ void write(Key<float> k, float value);
 void write(Key<std::string> k, const std::string& value);
 void write(Key<std::vector<std::string>> k, const std::vector<std::string>& value);
 
-bool exists(std::size_t row);
-
 /// The table as text, one key a line: "FILE KEY TYPE DEFAULT" (the
 /// preferences as "Preferences.json KEY TYPE DEFAULT (READER)"), for tools
 /// that check the save files from outside.
 std::string describeTable();
-
-/// The checks of a read on a number or text alone, for the rows' own tests.
-double checkedNumber(const SaveKeyRow& row, double value);
-std::string checkedText(const SaveKeyRow& row, const std::string& value);
 
 // ---- The preferences store -------------------------------------------------
 // The settings of the menus, written with an immediate flush. Their readers
