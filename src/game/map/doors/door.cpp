@@ -39,6 +39,7 @@ void Door::describe(eng::ClassBuilder& c) {
       .field("pointer", &Door::pointer)
       .field("removeDoorEffect", &Door::removeDoorEffect)
       .field("doorOpenSound", &Door::doorOpenSound)
+      .field("openLook", &Door::openLook)
       .field("inRange", &Door::inRange)
       .field("removed", &Door::removed)
       .saved({"doorCost", "spawnPointID", "triggerBox", "pointer", "removeDoorEffect", "doorOpenSound"})
@@ -76,6 +77,7 @@ void Door::onStart() {
   setPointerShown(false);
   if (removed) {
     if (SpawnPointManager* points = spawnPoints()) points->addActiveSpawnPoints(spawnPointID);
+    leaveInDoorway(openLook.get());
     world().destroy(&entity());
   }
 }
@@ -140,6 +142,7 @@ void Door::removeDoor() {
     if (auto* vanish = effect->get<RemoveDoorEffect>())
       vanish->setSprite(entity().getInChildren<eng::SpriteRenderer>(), entity());
   if (eng::Entity* area = triggerBox.get()) area->setActive(false);
+  leaveInDoorway(openLook.get());
   clearDoorway(entity());
 }
 
@@ -147,6 +150,7 @@ void Door::removeLoadedDoor() {
   removed = true;
   // Looked up here: the door may not have started yet.
   if (SpawnPointManager* points = spawnPoints()) points->addActiveSpawnPoints(spawnPointID);
+  leaveInDoorway(openLook.get());
   world().destroy(&entity());
 }
 
