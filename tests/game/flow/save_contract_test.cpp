@@ -150,7 +150,8 @@ class SaveContractTest : public GameFixture {
   }
   /// A run with what the game has: points, scrap, hearts and armour, two
   /// weapons with attachments and levels, a round with its Grubbles, a
-  /// weapon lying on the floor, two power-ups running and one to pick up.
+  /// weapon lying on the floor, two power-ups running and one to pick up, and
+  /// a door bought.
   void playARichRun() {
     run("map House Normal; wait 1");
     run("set Player.PlayerScript.points 1234; set Player.PlayerScript.scrap 56; set Player.PlayerScript.level 7;"
@@ -179,7 +180,8 @@ class SaveContractTest : public GameFixture {
     at.position = at.position + eng::Vec2{0, 1.5f};
     at.overrides = nlohmann::json::object();
     engine().templates.spawn(engine().world, "HealthKit", at);
-    run("wait 12; call Player.PlayerScript.activateDoublePoints; call Player.PlayerScript.activateSpeedBoost; wait 4");
+    run("call \"Door Living Kitchen\".Door.removeDoor; wait 12; call Player.PlayerScript.activateDoublePoints; call "
+        "Player.PlayerScript.activateSpeedBoost; wait 4");
     ASSERT_GT(engine().world.countWithTag("Enemy"), 0u) << "the round's first Grubbles are out";
   }
 };
@@ -230,6 +232,8 @@ TEST_F(SaveContractTest, SavingAContinuedRunAgainGivesTheSameBytesAndEveryFieldC
   EXPECT_EQ(get("with:DroppedWeapon.DroppedWeapon.extendedMagLvl"), "3");
   EXPECT_EQ(get("Player.PlayerScript.doublePointsActive"), "true");
   EXPECT_EQ(get("Player.PlayerScript.speedBoostActive"), "true");
+  EXPECT_NE(get("DoorManager.DoorManager.removedDoorsList").find("Door Living Kitchen"), std::string::npos);
+  EXPECT_EQ(engine().world.find("Door Living Kitchen"), nullptr) << "the bought door stays open";
 }
 
 // The House with its objects in the opposite order: the load script now comes
