@@ -250,6 +250,9 @@ void PlayerScript::readProgression() {
   // Kept only when the key exists, so a first launch keeps the built-in list.
   if (store.keyExists(keys::kPlayerUnlockedTraps, kPlayerDataFile))
     unlockedTraps = store.getStrings(keys::kPlayerUnlockedTraps, kPlayerDataFile, unlockedTraps);
+  // The nail trap needs no blueprint: every player has it.
+  if (std::find(unlockedTraps.begin(), unlockedTraps.end(), kNailTrap) == unlockedTraps.end())
+    unlockedTraps.insert(unlockedTraps.begin(), kNailTrap);
 }
 
 void PlayerScript::startProgression() {
