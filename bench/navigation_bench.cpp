@@ -238,6 +238,7 @@ void BM_FullRescan(benchmark::State& state) {
   }
   eng::PathfindingService* service = eng::PathfindingService::active();
   for (auto _ : state) service->scan();
+  state.counters["cells"] = service->grid().cellCount();
 }
 BENCHMARK(BM_FullRescan)->Unit(benchmark::kMicrosecond);
 

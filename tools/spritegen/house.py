@@ -474,6 +474,7 @@ PROPS = [("house_couch", True), ("house_armchair", True), ("house_table", True),
              "house_garage_door", "house_tree", "house_bush", "house_flower_bed", "house_garden_bench",
              "house_doormat", "house_bin", "house_barbecue", "house_potted_flowers",
              "house_dining_table", "house_kitchen_island", "house_rug_large", "house_shed", "house_trampoline",
-             "house_lawnmower", "house_bicycle", "house_boxes", "house_lamp_post", "house_runner", "house_pond"]]
+             "house_lawnmower", "house_bicycle", "house_boxes", "house_lamp_post", "house_runner", "house_pond",
+             "house_gate", "house_driveway_gate"]]
 if set(_SOLID) - {n for n, _ in PROPS}:
     raise ValueError(f"House props missing from the tileset order: {sorted(set(_SOLID) - {n for n, _ in PROPS})}")

@@ -135,14 +135,19 @@ def lamp_post():
 
 
 def shed():
-    """A wooden garden shed seen from above: its roof ridge and felt, door to the south, 64×64."""
+    """A wooden garden shed seen from above: two roof planes of shingles meeting at
+    the ridge, the lit one to the left, the door's sill peeking out to the south, 64×64."""
     s = Svg(64, 64)
-    box(s, 2, 2, 60, 58, ("#7a5238", "#5e3e2a"), rx=1.5)                    # roof felt
-    for y in range(8, 58, 7):
-        detail(s, f"M4 {y} L60 {y}", colour="#5e3e2a", sw=0.8)
-    s.line(32, 2.5, 32, 59.5, sw=1.5)                                        # ridge
-    s.rect(2, 2, 30, 58, "#ffffff", stroke=False, opacity=0.08)             # lit half
-    s.rect(22, 58, 20, 5, H["wood"][1], sw=1.0, rx=0.8)                      # door sill
+    s.rect(22, 57, 20, 6, H["wood"][1], sw=1.0, rx=0.8)                      # door sill
+    s.rect(2, 2, 60, 57, "#6a4630", sw=1.5, rx=1.5)
+    s.rect(2.75, 2.75, 29.25, 55.5, "#8a5e40", stroke=False)                 # lit plane
+    for row, y in enumerate(range(6, 58, 6)):
+        for x0, colour in ((3, "#6a4630"), (33, "#4f3424")):
+            offset = 3.5 if row % 2 else 0
+            detail(s, f"M{x0} {y} L{x0 + 28} {y}", colour=colour, sw=0.8)
+            for x in range(int(x0 + 4 + offset), x0 + 28, 7):
+                detail(s, f"M{x} {y - 6} L{x} {y}", colour=colour, sw=0.6)
+    s.rect(30, 2, 4, 57, "#4f3424", sw=1.0)                                  # ridge cap
     return s
 
 
@@ -281,13 +286,29 @@ def pond():
     return s
 
 
+def gate(width):
+    """A closed wooden garden gate set into the hedge, seen from above: posts and the
+    gate's top rail, boards showing between, as wide as the path it closes."""
+    s = Svg(width, 32)
+    s.rect(0.75, 10, width - 1.5, 12, "#6b4a30", sw=1.0)                      # gap in the hedge
+    for x in range(4, width - 4, 5):
+        s.rect(x, 11, 3.6, 10, H["wood"][0], stroke=H["wood_seam"], sw=0.7, rx=0.6)
+    s.rect(3, 14.5, width - 6, 3, H["wood"][1], sw=0.9, rx=0.8)               # top rail
+    for x in (0.75, width - 7.75):
+        box(s, x, 7, 7, 18, ("#8d5a30", "#6e4424"), rx=1.2)                   # posts
+        s.circle(x + 3.5, 10.5, 1.6, "#6e4424", stroke=False)
+    s.circle(width / 2 + 2, 16, 1.4, "#33363d", sw=0.6)                       # latch
+    return s
+
+
 def build(w):
     for name, fn in [("car", car), ("workbench", workbench), ("shelves", shelves), ("tool_chest", tool_chest),
                      ("oil_stain", oil_stain), ("garage_door", garage_door), ("tree", tree), ("bush", bush),
                      ("flower_bed", flower_bed), ("garden_bench", garden_bench), ("doormat", doormat),
                      ("bin", bin_), ("barbecue", barbecue), ("potted_flowers", potted_flowers), ("shed", shed),
                      ("trampoline", trampoline), ("lawnmower", lawnmower), ("bicycle", bicycle), ("boxes", boxes),
-                     ("lamp_post", lamp_post), ("pond", pond)]:
+                     ("lamp_post", lamp_post), ("pond", pond), ("gate", lambda: gate(64)),
+                     ("driveway_gate", lambda: gate(160))]:
         w.save("map/house", f"house_{name}", fn())
 
 
@@ -297,4 +318,4 @@ PROPS = [("house_car", True), ("house_workbench", True), ("house_shelves", True)
          ("house_flower_bed", False), ("house_garden_bench", True), ("house_doormat", False), ("house_bin", True),
          ("house_barbecue", True), ("house_potted_flowers", True), ("house_shed", True), ("house_trampoline", True),
          ("house_lawnmower", True), ("house_bicycle", True), ("house_boxes", True), ("house_lamp_post", True),
-         ("house_pond", True)]
+         ("house_pond", True), ("house_gate", True), ("house_driveway_gate", True)]

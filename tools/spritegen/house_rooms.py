@@ -84,11 +84,13 @@ def washing_machine():
 
 
 def laundry_basket():
-    """A wicker basket with a towel spilling over, 16×16."""
+    """A wicker basket heaped with washing, a sleeve hanging over the rim, 16×16."""
     s = Svg(16, 16)
     ball(s, 8, 8, 7, ("#d8b77a", "#b0915a"), sw=1.2)
-    detail(s, "M3 8 L13 8 M8 3 L8 13", colour="#8d6e3e", sw=0.6)
-    s.path("M4 5 q4 -3 8 1 l-1 4 q-3 -2 -6 0 z", "#4fa0c8", sw=0.8)
+    s.circle(8, 8, 5.2, "#8d6e3e", stroke=False)
+    for x, y, w, h, c in [(3.5, 4, 6, 4.5, "#f1ede4"), (7, 6, 5.5, 4.5, "#4fa0c8"), (4.5, 8, 5, 3.6, "#f2a0a8")]:
+        s.rect(x, y, w, h, c, sw=0.7, rx=1.6)
+    s.path("M12 9 q3 1 2.5 4", None, stroke="#4fa0c8", sw=1.6)          # a sleeve over the rim
     return s
 
 
@@ -130,12 +132,16 @@ def side_table():
 
 
 def coat_rack():
-    """A standing coat rack seen from above: hats and coats round a pole, 24×24."""
+    """A standing coat rack seen from above: coats hung from its hooks all round,
+    a hat over the top of the pole, 24×24."""
     s = Svg(24, 24)
-    ball(s, 12, 12, 10, ("#6f8f5a", "#537043"), sw=1.2)            # a coat over the hooks
-    s.path("M12 3 q6 4 4 11", None, stroke="#537043", sw=0.8)
-    ball(s, 8, 10, 4.5, ("#8e3b46", "#742c37"), sw=1.0)            # a red hat
-    ball(s, 12, 12, 1.6, H["wood"], sw=0.8)                         # the pole's top
+    for angle, colour in [(20, ("#6f8f5a", "#537043")), (125, ("#3f6fb0", "#2f5590")),
+                          (235, ("#c9704a", "#9f5234")), (310, ("#5d656d", "#3f464d"))]:
+        s.group(f"translate(12 12) rotate({angle})")
+        box(s, 1.5, -3.5, 9.5, 7, colour, rx=3)                          # a coat's shoulders
+        s.end()
+    ball(s, 12, 12, 4.6, ("#33363d", "#1f2226"), sw=1.0)                 # hat brim
+    s.circle(12, 12, 2.6, "#4a4e56", sw=0.7)                            # its crown
     return s
 
 

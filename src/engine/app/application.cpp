@@ -309,7 +309,7 @@ void Application::frame(float seconds) {
   DialogueService::instance().update(e.input);
   if (Camera* cam = Camera::main()) e.audio.setListener(cam->entity().position());
   e.audio.update(e.time.unscaledDeltaTime());
-  render();
+  if (e.options().draw) render();
   e.world.endFrame();
   // Edges are cleared after the frame has seen them, so presses fed between
   // frames (the console, tests) reach the next frame like window events do.

@@ -45,6 +45,9 @@ struct EngineOptions {
   int windowWidth = 1280;
   int windowHeight = 720;
   bool fullscreen = false;
+  /// Whether a frame is drawn. Off only for headless measurements of the
+  /// simulation: nothing that decides play happens while drawing.
+  bool draw = true;
 };
 
 class Engine {

@@ -1,44 +1,49 @@
 #include "engine/navigation/nav_field.h"
 
-#include <queue>
+#include <cstdint>
 
 namespace eng {
 
-namespace {
-
-struct Open {
-  float distance;
-  int cell;
-  // Nearest first; equal distances by cell index, so a field always comes out the same.
-  bool operator>(const Open& o) const { return distance != o.distance ? distance > o.distance : cell > o.cell; }
-};
-
-}  // namespace
-
+// Dijkstra with buckets one cell wide (Dinitz): no move costs less than one
+// cell, so every cell in the lowest non-empty bucket already has its final
+// distance and no heap is needed. A move adds 1 or the diagonal's 1.41, so
+// only three buckets are ever live. The distances are the same values a
+// heap would give: each is the least of the same sums of final distances.
 NavField::NavField(const NavGrid& grid, int goal) : goal_(goal), distance_(grid.cellCount(), kFar) {
   if (!grid.walkable(grid.cellOf(goal))) return;
-  std::vector<Open> storage;
-  storage.reserve(grid.cellCount());
-  std::priority_queue<Open, std::vector<Open>, std::greater<Open>> open(std::greater<Open>(), std::move(storage));
   int offsets[8];
   for (int k = 0; k < 8; ++k) offsets[k] = grid.stepOffset(k);
+  constexpr int kLive = 3;
+  std::vector<int> buckets[kLive];
+  for (auto& b : buckets) b.reserve(256);
+  std::vector<std::uint8_t> done(grid.cellCount(), 0);
   distance_[goal] = 0;
-  open.push({0, goal});
-  while (!open.empty()) {
-    Open top = open.top();
-    open.pop();
-    if (top.distance > distance_[top.cell]) continue;  // a shorter way was found after this entry
-    // Moves are symmetric, so stepping out of the goal measures the way into it.
-    std::uint8_t allowed = grid.moves(top.cell);
-    for (int k = 0; k < 8; ++k) {
-      if (!(allowed >> k & 1)) continue;
-      int next = top.cell + offsets[k];
-      float d = top.distance + kNavSteps[k].cost;
-      if (d < distance_[next]) {
-        distance_[next] = d;
-        open.push({d, next});
+  buckets[0].push_back(goal);
+  for (int level = 0, empty = 0; empty < kLive; ++level) {
+    std::vector<int>& bucket = buckets[level % kLive];
+    if (bucket.empty()) {
+      ++empty;
+      continue;
+    }
+    empty = 0;
+    // Cells pushed here from this bucket would be a step of under one cell: none are.
+    for (std::size_t i = 0; i < bucket.size(); ++i) {
+      const int cell = bucket[i];
+      if (done[cell] || static_cast<int>(distance_[cell]) != level) continue;  // met again, or bettered since
+      done[cell] = 1;
+      // Moves are symmetric, so stepping out of the goal measures the way into it.
+      const std::uint8_t allowed = grid.moves(cell);
+      for (int k = 0; k < 8; ++k) {
+        if (!(allowed >> k & 1)) continue;
+        const int next = cell + offsets[k];
+        const float d = distance_[cell] + kNavSteps[k].cost;
+        if (d < distance_[next]) {
+          distance_[next] = d;
+          buckets[static_cast<int>(d) % kLive].push_back(next);
+        }
       }
     }
+    bucket.clear();
   }
 }
 

@@ -109,9 +109,16 @@ void PathFollower::teleport(Vec2 point) {
   if (!isFinite(point)) return;
   entity().setPosition(point);
   // A move asked for earlier in this step would drag the body back.
-  if (auto* rb = entity().get<Rigidbody2D>(); rb && rb->isActiveAndEnabled()) rb->movePosition(point);
+  if (auto* rb = body(); rb && rb->isActiveAndEnabled()) rb->movePosition(point);
   clearPath();
   searched_ = false;
+}
+
+Rigidbody2D* PathFollower::body() {
+  // A component lasts as long as its entity, so once found it stays valid;
+  // until then every step looks again (a body may be added later).
+  if (!body_) body_ = entity().get<Rigidbody2D>();
+  return body_;
 }
 
 float PathFollower::remainingDistance() const {
@@ -170,7 +177,7 @@ void PathFollower::walk(float dt) {
     }
   }
   desired_ = (at - from) / dt;
-  if (auto* rb = entity().get<Rigidbody2D>(); rb && rb->isActiveAndEnabled()) rb->movePosition(at);
+  if (auto* rb = body(); rb && rb->isActiveAndEnabled()) rb->movePosition(at);
   else entity().setPosition(at);
   if (enableRotation) turnTowards(desired_, dt);
 }

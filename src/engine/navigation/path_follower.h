@@ -20,6 +20,7 @@
 namespace eng {
 
 class PathfindingService;
+class Rigidbody2D;
 
 class PathFollower : public Component {
   GRUBBLES_COMPONENT_BODY(PathFollower)
@@ -72,6 +73,8 @@ class PathFollower : public Component {
   void followTargetInSight(const PathfindingService& service);
   void walk(float dt);
   void turnTowards(Vec2 direction, float dt);
+  /// The entity's Rigidbody2D, or null while it has none.
+  Rigidbody2D* body();
 
   std::vector<Vec2> path_;
   std::size_t next_ = 0;  ///< Index of the path point walked to.
@@ -84,6 +87,7 @@ class PathFollower : public Component {
   double nextSearch_ = 0;  ///< Game clock of the next re-plan.
   bool searched_ = false;
   std::uint64_t graphVersion_ = 0;  ///< The service's graph version at the last plan.
+  Rigidbody2D* body_ = nullptr;     ///< Found on first need.
 };
 
 }  // namespace eng

@@ -1,13 +1,13 @@
 #include "engine/navigation/pathfinding_service.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <ctime>
 #include <limits>
 
 #include "engine/components/tile_layer.h"
 #include "engine/core/log.h"
+#include "engine/core/thread_clock.h"
+#include "engine/physics/physics_queries.h"
 #include "engine/physics/physics_service.h"
 #include "engine/scene/world_service.h"
 
@@ -17,18 +17,6 @@ namespace {
 
 // Beyond this the map or the cell size is wrong; refuse rather than eat memory.
 constexpr long long kMaxCells = 4'000'000;
-
-// Seconds of processor time this thread has used: the profile figures leave
-// out the time other programs on the machine take from us.
-double threadSeconds() {
-#ifdef CLOCK_THREAD_CPUTIME_ID
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + t.tv_nsec * 1e-9;
-#else
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-#endif
-}
 
 }  // namespace
 
@@ -74,7 +62,8 @@ Rect PathfindingService::area() const {
 
 bool PathfindingService::blockedAt(Vec2 centre, Vec2 size) const {
   // Slightly smaller than the cell: shapes merely touching its edge belong to the neighbour.
-  return !physics().overlapBox(centre, size * 0.98f, 0, mask_, false).empty();
+  physics().overlapBox(centre, size * 0.98f, 0, overlaps_, mask_, false);
+  return !overlaps_.empty();
 }
 
 void PathfindingService::graphChanged() {
@@ -105,7 +94,21 @@ void PathfindingService::scan() {
   mask_ = physics().layerMask(blockingLayers);
   grid_ = NavGrid(box, cell);
   grid_.setClearance(agentRadius);
-  grid_.sample([this](Vec2 c, Vec2 s) { return blockedAt(c, s); });
+  // Most cells are open floor: only those near a blocking collider's box need
+  // the physics test. One query finds the colliders; their boxes, padded for
+  // the skin the physics keeps round shapes, mark the cells to test.
+  std::vector<ColliderId> near;
+  physics().overlapBox({box.x + box.w / 2, box.y + box.h / 2}, {box.w, box.h}, 0, near, mask_, false);
+  std::vector<std::uint8_t> nearSome(static_cast<std::size_t>(grid_.cellCount()), 0);
+  const float pad = cell / 4;
+  for (ColliderId id : near) {
+    const Bounds b = physics().bounds(id);
+    NavCell lo = grid_.cellAt(b.min - Vec2{pad, pad}), hi = grid_.cellAt(b.max + Vec2{pad, pad});
+    if (!isFinite(b.min) || !isFinite(b.max)) lo = {0, 0}, hi = {grid_.width() - 1, grid_.height() - 1};
+    for (int y = std::max(lo.y, 0); y <= std::min(hi.y, grid_.height() - 1); ++y)
+      for (int x = std::max(lo.x, 0); x <= std::min(hi.x, grid_.width() - 1); ++x) nearSome[grid_.index({x, y})] = 1;
+  }
+  grid_.sample([&](Vec2 c, Vec2 s) { return nearSome[grid_.index(grid_.cellAt(c))] && blockedAt(c, s); });
 }
 
 void PathfindingService::updateGraph(Vec2 centre, Vec2 size) {
@@ -124,10 +127,10 @@ void PathfindingService::updateGraph(Vec2 centre, Vec2 size) {
 
 std::vector<Vec2> PathfindingService::findPath(Vec2 from, Vec2 to) {
   if (!scanned_) scan();
-  double began = threadSeconds();
+  double began = threadCpuSeconds();
   std::vector<Vec2> path = sharedFields ? fields_.findPath(grid_, from, to) : grid_.findPath(from, to);
   ++stats_.paths;
-  stats_.seconds += threadSeconds() - began;
+  stats_.seconds += threadCpuSeconds() - began;
   return path;
 }
 

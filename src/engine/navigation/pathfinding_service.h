@@ -13,6 +13,7 @@
 
 #include "engine/navigation/nav_fields.h"
 #include "engine/navigation/nav_grid.h"
+#include "engine/physics/physics_ids.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 
@@ -78,6 +79,8 @@ class PathfindingService : public Component {
   bool scanned_ = false;
   std::uint64_t graphVersion_ = 0;
   PlanStats stats_;
+  /// The colliders one cell's test found; kept, so a rescan allocates once.
+  mutable std::vector<ColliderId> overlaps_;
 };
 
 }  // namespace eng

@@ -34,7 +34,7 @@ std::vector<ColliderId> PhysicsWorld::Impl::overlapping(const b2Shape& shape, co
 
 void PhysicsWorld::Impl::overlapping(const b2Shape& shape, const b2Transform& xf, std::uint32_t layerMask,
                                      bool hitTriggers, const b2Body* skipBody, std::vector<ColliderId>& out,
-                                     std::vector<b2Fixture*>& found) const {
+                                     std::vector<b2Fixture*>& found, bool skipStatic) const {
   b2AABB box;
   shape.ComputeAABB(&box, xf, 0);
   found.clear();
@@ -44,7 +44,9 @@ void PhysicsWorld::Impl::overlapping(const b2Shape& shape, const b2Transform& xf
   for (b2Fixture* f : found) {
     const b2Body* b = f->GetBody();
     ColliderId id = colliderId(f);
-    if (b == skipBody || !accepts(colliders[id.index], layerMask, hitTriggers)) continue;
+    if (b == skipBody || (skipStatic && b->GetType() == b2_staticBody) ||
+        !accepts(colliders[id.index], layerMask, hitTriggers))
+      continue;
     if (b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, b->GetTransform())) out.push_back(id);
   }
   std::sort(out.begin(), out.end());

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/thread_clock.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/world_impl.h"
 
@@ -13,12 +14,6 @@ namespace {
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
-struct HeldVelocity {
-  b2Body* body;
-  b2Vec2 velocity;
-  float damping;
-};
-
 }  // namespace
 
 void PhysicsWorld::step(float dt) {
@@ -27,9 +22,11 @@ void PhysicsWorld::step(float dt) {
     logWarning("physics: step of " + std::to_string(dt) + " s ignored");
     return;
   }
+  const double began = threadCpuSeconds();
   // movePosition: the velocity that lands on the target in exactly this step,
   // undamped, then the body's own velocity back.
-  std::vector<HeldVelocity> held;
+  std::vector<Impl::HeldVelocity>& held = w.heldScratch;
+  held.clear();
   for (BodyRecord& r : w.bodies) {
     if (!r.body || !r.moveTarget) continue;
     b2Vec2 target = toB2(*r.moveTarget);
@@ -45,13 +42,17 @@ void PhysicsWorld::step(float dt) {
 
   w.world.Step(dt, kVelocityIterations, kPositionIterations);
 
-  for (const HeldVelocity& h : held) {
+  for (const Impl::HeldVelocity& h : held) {
     h.body->SetLinearVelocity(h.velocity);
     h.body->SetLinearDamping(h.damping);
   }
   w.collectTriggers();
   w.collectContacts();
+  ++w.stepStats.steps;
+  w.stepStats.seconds += threadCpuSeconds() - began;
 }
+
+const PhysicsWorld::StepStats& PhysicsWorld::stepStats() const { return impl_->stepStats; }
 
 const std::vector<TriggerEvent>& PhysicsWorld::triggerEvents() const { return impl_->triggerEvents; }
 const std::vector<ContactEvent>& PhysicsWorld::contactEvents() const { return impl_->contactEvents; }
@@ -76,7 +77,7 @@ void PhysicsWorld::Impl::collectTriggers() {
     if (!b->IsEnabled()) continue;
     ColliderId self{i, c.generation};
     overlapping(*c.fixture->GetShape(), b->GetTransform(), layers.collisionMask(c.def.layer), true, b, overlapScratch,
-                candidateScratch);
+                candidateScratch, b->GetType() == b2_staticBody);
     for (ColliderId other : overlapScratch) {
       const b2Body* ob = colliders[other.index].fixture->GetBody();
       if (b->GetType() == b2_staticBody && ob->GetType() == b2_staticBody) continue;

@@ -82,6 +82,12 @@ class PhysicsWorld {
   // --- Stepping and events ------------------------------------------------
   /// Advances one fixed step (the game uses 0.02 s) and replaces the events below.
   void step(float dt);
+  /// Profiling figures for the benchmarks, never read by the game.
+  struct StepStats {
+    std::uint64_t steps = 0;  ///< Steps taken.
+    double seconds = 0;       ///< Processor seconds of the stepping thread spent in them.
+  };
+  const StepStats& stepStats() const;
   const std::vector<TriggerEvent>& triggerEvents() const;
   /// The Leaves that disabling or destroying has queued for the next step and
   /// that name `collider` on either side; the handle may already be stale.

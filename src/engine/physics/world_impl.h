@@ -58,6 +58,14 @@ struct PhysicsWorld::Impl : b2ContactFilter {
   // so a step in the steady state allocates nothing.
   std::vector<Pair> pairsNow;
   std::vector<ColliderId> overlapScratch;
+  // A body moved to a point for one step: its own velocity and damping, put back after it.
+  struct HeldVelocity {
+    b2Body* body;
+    b2Vec2 velocity;
+    float damping;
+  };
+  std::vector<HeldVelocity> heldScratch;
+  StepStats stepStats;
   std::vector<b2Fixture*> candidateScratch;
   // Working space of the queries that fill a caller's buffer (kept apart from the step's).
   std::vector<b2Fixture*> queryScratch;
@@ -90,8 +98,11 @@ struct PhysicsWorld::Impl : b2ContactFilter {
   std::vector<ColliderId> overlapping(const b2Shape& shape, const b2Transform& xf, std::uint32_t layerMask,
                                       bool hitTriggers, const b2Body* skipBody) const;
   // The same into `out` (cleared first), with `candidates` as working space.
+  // With `skipStatic`, colliders on static bodies are left out before the
+  // shape test (a static trigger never reports static neighbours).
   void overlapping(const b2Shape& shape, const b2Transform& xf, std::uint32_t layerMask, bool hitTriggers,
-                   const b2Body* skipBody, std::vector<ColliderId>& out, std::vector<b2Fixture*>& candidates) const;
+                   const b2Body* skipBody, std::vector<ColliderId>& out, std::vector<b2Fixture*>& candidates,
+                   bool skipStatic = false) const;
   // Hits along a ray of `length` from `origin` towards the unit `dir`: only the
   // nearest one, or all of them in no particular order.
   std::vector<RayHit> castRay(Vec2 origin, Vec2 dir, float length, std::uint32_t layerMask, bool hitTriggers,

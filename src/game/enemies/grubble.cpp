@@ -139,8 +139,8 @@ void Grubble::describe(eng::ClassBuilder& c) {
 GRUBBLES_COMPONENT(Grubble)
 
 PlayerScript* Grubble::player() const {
-  eng::Entity* p = player_.get();
-  return p ? p->get<PlayerScript>() : nullptr;
+  // A component lasts as long as its entity: the one found at start holds while the player does.
+  return player_.get() ? playerScript_ : nullptr;
 }
 
 void Grubble::playSoundHere(const std::string& clip, float volume) const {
@@ -151,6 +151,7 @@ void Grubble::playSoundHere(const std::string& clip, float volume) const {
 void Grubble::onStart() {
   eng::World& w = world();
   player_ = eng::EntityRef(w.findWithTag(tags::kPlayer));
+  playerScript_ = player_ ? player_->get<PlayerScript>() : nullptr;
   pathfinder_ = entity().get<eng::PathFollower>();
   rb_ = entity().get<eng::Rigidbody2D>();
   box_ = entity().get<eng::BoxCollider2D>();

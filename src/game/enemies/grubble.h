@@ -217,6 +217,7 @@ class Grubble : public eng::Component, public DamageTarget {
   eng::Vec2 damageNumberPoint() const;
 
   eng::EntityRef player_;
+  PlayerScript* playerScript_ = nullptr;  ///< player_'s PlayerScript, found at start.
   eng::PathFollower* pathfinder_ = nullptr;
   eng::Rigidbody2D* rb_ = nullptr;
   eng::BoxCollider2D* box_ = nullptr;

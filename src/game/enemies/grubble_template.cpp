@@ -37,6 +37,34 @@ void checkGrubbleTemplate(const std::string& templateName, const std::string& wh
     const float v = numberOr(*grub, key, 1);
     if (!std::isfinite(v) || v <= 0) throw eng::ContentError(what, std::string("Grubble.") + key + " must be above 0");
   }
+  // The rest of the numbers a Grubble's rules read, each within what it can mean.
+  struct Range {
+    const char* key;
+    float lowest, highest;
+    const char* rule;
+  };
+  constexpr float kAny = 1e9f;
+  constexpr Range kRanges[] = {
+      {"hitWorth", 0, kAny, "0 or more"},
+      {"deathWorth", 0, kAny, "0 or more"},
+      {"xpWorth", 0, kAny, "0 or more"},
+      {"tagTime", 0, kAny, "0 or more"},
+      {"iceLength", 0, kAny, "0 or more"},
+      {"pushTimeLength", 0, kAny, "0 or more"},
+      {"onFireDamageCountMax", 0, kAny, "0 or more"},
+      {"powerUpChance", 0, 100, "0 to 100 (percent)"},
+      {"floor", -1, 4, "-1 to 4"},
+  };
+  for (const Range& r : kRanges) {
+    if (!grub->contains(r.key)) continue;
+    const nlohmann::json& v = (*grub)[r.key];
+    const float x = v.is_number() ? v.get<float>() : std::nanf("");
+    if (!std::isfinite(x) || x < r.lowest || x > r.highest)
+      throw eng::ContentError(what, std::string("Grubble.") + r.key + " must be " + r.rule + ", not " + v.dump());
+  }
+  // A burn tick every so many seconds: zero would burn every frame.
+  if (const float v = numberOr(*grub, "onFireTakeDamageTime", 1); !std::isfinite(v) || v <= 0)
+    throw eng::ContentError(what, "Grubble.onFireTakeDamageTime must be above 0");
   const bool groans = !grub->contains("groan") || (*grub)["groan"] == true;
   const auto list = grub->value("sndGroansList", nlohmann::json::array());
   if (groans && (!list.is_array() || list.empty()))

@@ -94,6 +94,10 @@ void RoundManager::onCreate() {
   if (round < 1) throw eng::ContentError(entity().name(), "RoundManager.round must be 1 or more");
   if (grubToSpawn < 0 || grubLeftToSpawn < 0)
     throw eng::ContentError(entity().name(), "RoundManager: Grubble counts must be 0 or more");
+  // The map's own value, before the game manager's (checked when a run starts) replaces it.
+  if (!rounds::baseGrubs(difficulty))
+    throw eng::ContentError(entity().name(), "RoundManager.difficulty \"" + difficulty +
+                                                 "\" has no row in the round tables (Easy, Normal, Hard, Nightmare)");
   firstRound();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/content_error.h"
+#include "engine/core/log.h"
 #include "engine/effects/particle_system.h"
 #include "engine/scene/entity.h"
 
@@ -18,6 +19,10 @@ void SpawnPoint::describe(eng::ClassBuilder& c) {
 GRUBBLES_COMPONENT(SpawnPoint)
 
 void SpawnPoint::onCreate() {
+  if (spawnPointID == kNoGroup)
+    throw eng::ContentError(entity().name(),
+                            "SpawnPoint.spawnPointID is missing: every spawn point names its group (0 for the "
+                            "starting area)");
   if (spawnPointID < 0)
     throw eng::ContentError(entity().name(),
                             "SpawnPoint.spawnPointID must be 0 or more, not " + std::to_string(spawnPointID));
@@ -61,8 +66,24 @@ void SpawnPointManager::addActiveSpawnPoints(int id) {
   // stable_partition keeps both sides in their order: the rest stays, the group moves.
   auto moved =
       std::stable_partition(spawnPoints.begin(), spawnPoints.end(), [&](const auto& r) { return !inGroup(r); });
+  const bool opened = std::any_of(activeSpawnPoints.begin(), activeSpawnPoints.end(), inGroup);
+  if (moved == spawnPoints.end() && !opened &&
+      std::find(warnedEmptyGroups_.begin(), warnedEmptyGroups_.end(), id) == warnedEmptyGroups_.end()) {
+    warnedEmptyGroups_.push_back(id);
+    eng::logWarning("SpawnPointManager \"" + entity().name() + "\": spawn-point group " + std::to_string(id) +
+                    " has no points; opening it adds none");
+  }
   activeSpawnPoints.insert(activeSpawnPoints.end(), moved, spawnPoints.end());
   spawnPoints.erase(moved, spawnPoints.end());
+}
+
+void SpawnPointManager::forgetGonePoints() {
+  auto gone = [](const eng::EntityRef& r) {
+    const eng::Entity* e = r.get();
+    return !e || !e->get<SpawnPoint>();
+  };
+  activeSpawnPoints.erase(std::remove_if(activeSpawnPoints.begin(), activeSpawnPoints.end(), gone),
+                          activeSpawnPoints.end());
 }
 
 }  // namespace game

@@ -16,8 +16,11 @@ class SpawnPoint : public eng::Component {
   GRUBBLES_COMPONENT_BODY(SpawnPoint)
   /// Floors a spawn point may stand on.
   static constexpr int kLowestFloor = -1, kHighestFloor = 4;
-  /// Group: the room or door that opens the point (0 = starting area).
-  int spawnPointID = 0;
+  /// Stands for a group the map data did not give.
+  static constexpr int kNoGroup = -1;
+  /// Group: the room or door that opens the point (0 = starting area). Map
+  /// data must give it: a point without one is a load error.
+  int spawnPointID = kNoGroup;
   /// Floor a Grubble made here starts on.
   int floor = 0;
   /// Kept from the map data; nothing reads it.
@@ -37,13 +40,20 @@ class SpawnPointManager : public eng::Component {
   std::vector<eng::EntityRef> activeSpawnPoints;
 
   /// Moves every point of group `id` to the active list (in order); a group
-  /// opened again, or with no points, adds nothing.
+  /// opened again adds nothing, and so does one with no points at all, with a
+  /// warning the first time.
   void addActiveSpawnPoints(int id);
+  /// Drops active points whose entity went away (or lost its SpawnPoint).
+  void forgetGonePoints();
   const std::vector<eng::EntityRef>& getActiveSpawnPointsList() const { return activeSpawnPoints; }
   int activeCount() const { return static_cast<int>(activeSpawnPoints.size()); }
 
   void onCreate() override;
   void onStart() override;
+
+ private:
+  /// Groups already warned about having no points.
+  std::vector<int> warnedEmptyGroups_;
 };
 
 }  // namespace game

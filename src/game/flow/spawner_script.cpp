@@ -32,6 +32,7 @@ void SpawnerScript::describe(eng::ClassBuilder& c) {
       .field("inithp", &SpawnerScript::inithp)
       .field("addHp", &SpawnerScript::addHp)
       .field("loadingSave", &SpawnerScript::loadingSave)
+      .field("maxEnemies", &SpawnerScript::maxEnemies)
       .saved({"spawnOnlySpecial", "timer", "spawnTime", "maxSpawnTime", "addHp", "loadingSave"})
       .operation("setSpawnInfo", &SpawnerScript::setSpawnInfo)
       .operation("adjustHp", &SpawnerScript::adjustHp)
@@ -56,6 +57,9 @@ void SpawnerScript::onCreate() {
   if (!rounds()) throw eng::ContentError(entity().name(), "SpawnerScript.roundManager links no RoundManager");
   if (!registry()) throw eng::ContentError(entity().name(), "SpawnerScript.enemyController links no EnemyController");
   if (!points()) throw eng::ContentError(entity().name(), "SpawnerScript.spawnPointManager links no SpawnPointManager");
+  if (maxEnemies < 1)
+    throw eng::ContentError(entity().name(),
+                            "SpawnerScript.maxEnemies must be 1 or more, not " + std::to_string(maxEnemies));
   for (float v : {timer, spawnTime, maxSpawnTime, inithp, addHp})
     if (!std::isfinite(v))
       throw eng::ContentError(entity().name(), "SpawnerScript: a timing or health value is not finite");
@@ -88,7 +92,7 @@ void SpawnerScript::onFrame() {
   EnemyController* reg = registry();
   if (!r || !reg) return;
   // Held back (cap, boss mode) the timer stays, so the spawn comes the first frame it may.
-  if (r->grubLeftToSpawn > 0 && reg->count() < kMaxEnemies && !r->bossMode) {
+  if (r->grubLeftToSpawn > 0 && reg->count() < maxEnemies && !r->bossMode) {
     spawn();
     timer = playTimer();
   }
@@ -99,6 +103,8 @@ void SpawnerScript::spawn() {
   RoundManager* r = rounds();
   EnemyController* reg = registry();
   if (!pm || !r || !reg) return;
+  // A point destroyed with its room counts as closed.
+  pm->forgetGonePoints();
   const auto& active = pm->getActiveSpawnPointsList();
   if (active.empty()) {
     if (!warnedNoPoints_)
@@ -113,9 +119,7 @@ void SpawnerScript::spawn() {
     kind = eng::random().range(kFirstSpecialKind, kSpecialKindsEnd);
   const eng::EntityRef& chosen = active[std::size_t(eng::random().range(0, static_cast<int>(active.size())))];
   eng::Entity* at = chosen.get();
-  SpawnPoint* point = at ? at->get<SpawnPoint>() : nullptr;
-  // A point that went away is skipped this time; the next frame draws again.
-  if (!point) return;
+  auto* point = at->get<SpawnPoint>();
   point->playParticles();
   reg->spawnGrub(kind, inithp + addHp, at->position(), point->floor, r->round);
   r->reduceGrubLeftToSpawn(1);

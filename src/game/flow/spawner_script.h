@@ -3,8 +3,8 @@
 // over the round's spawn window (never more than 6 s apart), a kind per
 // Grubble (one in five special outside special rounds), a random active
 // spawn point, and a health that grows every round. At most 50 enemies live
-// at once; a spawn held back by that cap happens in the first frame after a
-// death. Times are play-timer seconds.
+// at once (maxEnemies); a spawn held back by that cap happens in the first
+// frame after a death. Times are play-timer seconds.
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 #include "engine/scene/entity_ref.h"
@@ -17,8 +17,12 @@ class SpawnPointManager;
 
 class SpawnerScript : public eng::Component {
   GRUBBLES_COMPONENT_BODY(SpawnerScript)
-  /// Most live enemies; spawning waits while this many are alive.
+  /// The design's cap on live enemies.
   static constexpr int kMaxEnemies = 50;
+
+  /// Most live enemies; spawning waits while this many are alive. The game
+  /// keeps the design's cap; a benchmark may lift it to load the simulation.
+  int maxEnemies = kMaxEnemies;
 
   /// Entities carrying the round manager, the enemy registry and the spawn points.
   eng::EntityRef roundManager;

@@ -3,11 +3,12 @@
 // several concerns, each in its own source file: movement, aiming, pushes,
 // floor moves and the paused states (player_controller.cpp); hearts and hits
 // (player_vitals.cpp); points, scrap, items and the interaction target
-// (player_wallet.cpp); lasting progression data (player_progression.cpp).
-// The counted state lives in small parts (PlayerVitals, PlayerWallet,
-// PlayerInventory, PlayerInteraction) whose members the field table declares
-// under their flat names ("hp", "points", "keyList"), so maps, saves and the
-// console never see the split.
+// (player_wallet.cpp); the timed power-ups (player_power_ups.cpp); lasting
+// progression data (player_progression.cpp). The counted state lives in small
+// parts (PlayerVitals, PlayerWallet, PlayerInventory, PlayerInteraction,
+// PlayerPowerUps) whose members the field table declares under their flat
+// names ("hp", "points", "keyList", "speedBoostTimer"), so maps, saves and
+// the console never see the split.
 #include <string>
 #include <vector>
 

@@ -39,7 +39,7 @@ void Music::onStart() {
 }
 
 void Music::onFrame() {
-  if (!stopped_ && eng::engine().time.timeScale() > 0 && !source_->isPlaying()) setMusic();
+  if (source_ && !stopped_ && eng::engine().time.timeScale() > 0 && !source_->isPlaying()) setMusic();
 }
 
 void Music::setMusic() {
@@ -61,12 +61,17 @@ void Music::setBossMusic(bool bossMode) {
 
 void Music::stopMusic() {
   stopped_ = true;
-  source_->stop();
+  if (source_) source_->stop();
 }
 
-void Music::setVolume(float volume) { source_->setVolume(volume); }
+void Music::setVolume(float volume) {
+  if (source_) source_->setVolume(volume);
+}
 
 void Music::start(const std::string& track, bool loop) {
+  // A map that failed while it was being built may still ask for music as it
+  // is torn down; without its source there is nothing to play.
+  if (!source_) return;
   track_ = track;
   source_->clip = track;
   source_->loop = loop;

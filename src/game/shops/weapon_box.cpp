@@ -92,6 +92,7 @@ void WeaponBoxScript::onCreate() {
 
 void WeaponBoxScript::onStart() {
   Interactable::onStart();
+  usableOnMap_ = interactable;
   if (PlayerScript* player = playerScript())
     if (eng::Entity* w = world().findWithTag("WeaponController"); w && w->isDescendantOf(&player->entity()))
       weapons_ = w->get<WeaponController>();
@@ -159,7 +160,7 @@ void WeaponBoxScript::setTurnedOn(bool on) {
 void WeaponBoxScript::onFrame() {
   // Only a box that is on, closed and has something to sell asks to be the
   // player's target, so it never takes the target from a usable neighbour.
-  interactable = turnedOn && !justBought() && sells();
+  interactable = usableOnMap_ && turnedOn && !justBought() && sells();
   Interactable::onFrame();
   const bool open = justBought();
   if (auto* sprite = entity().get<eng::SpriteRenderer>()) sprite->setSprite(open ? openBox : closedBox);

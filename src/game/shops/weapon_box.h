@@ -107,6 +107,8 @@ class WeaponBoxScript : public Interactable {
 
   WeaponController* weapons_ = nullptr;
   RandomBoxManager* group_ = nullptr;
+  /// `interactable` as the map set it; the frame tick narrows it to when the box can sell.
+  bool usableOnMap_ = true;
 };
 
 /// The box's trigger area, a child of the box: the player entering puts the

@@ -140,6 +140,45 @@ TEST_F(NavigationScene, OnlySolidCollidersOnTheBlockingLayersBlock) {
   }
 }
 
+// A rescan tests only the cells near some blocking collider; it must find
+// exactly the cells that testing every cell finds, whatever the shape.
+TEST_F(NavigationScene, ARescanBlocksTheSameCellsAsTestingEveryCell) {
+  box({-1.5f, 0.5f}, {0.5f, 0.3f}, "Walls");         // a plain box
+  box({-0.8f, -0.5f}, {0.05f, 0.05f}, "Furniture");  // smaller than a cell
+  box({-0.32f, 0.32f}, {0.32f, 0.16f}, "Walls");     // exactly on cell edges
+  world().beginBatch();
+  eng::Entity* turned = world().create("turned");
+  turned->setPosition({0.4f, -0.3f});
+  turned->setRotation(37);
+  auto* bar = turned->add<eng::BoxCollider2D>();
+  bar->layer = "Walls";
+  bar->size = {0.6f, 0.1f};
+  eng::Entity* shifted = world().create("shifted");  // the shape drawn away from its entity
+  shifted->setPosition({1.2f, 0.6f});
+  auto* moved = shifted->add<eng::BoxCollider2D>();
+  moved->layer = "Walls";
+  moved->size = {0.2f, 0.2f};
+  moved->offset = {0.3f, -0.9f};
+  eng::Entity* round = world().create("post");
+  round->setPosition({1.0f, -0.6f});
+  auto* circle = round->add<eng::CircleCollider2D>();
+  circle->layer = "Furniture";
+  circle->radius = 0.17f;
+  world().endBatch();
+  auto* s = service();
+  frames(1);
+  const eng::NavGrid scanned = s->grid();
+  s->updateGraph({0, 0}, {4, 2});  // every cell tested against the physics world
+  const eng::NavGrid& everyCell = s->grid();
+  int blocked = 0;
+  for (int i = 0; i < everyCell.cellCount(); ++i) {
+    const eng::NavCell c = everyCell.cellOf(i);
+    EXPECT_EQ(scanned.blocked(c), everyCell.blocked(c)) << "cell (" << c.x << ", " << c.y << ")";
+    blocked += everyCell.blocked(c);
+  }
+  EXPECT_GT(blocked, 20) << "the shapes block cells at all";
+}
+
 TEST_F(NavigationScene, WithoutBoundsTheServiceCoversTheTileLayers) {
   // A 4 x 2 tile layer whose left column is solid wall.
   auto map = std::make_shared<eng::MapData>();

@@ -185,6 +185,34 @@ TEST_F(SpawningTest, WithoutAnActivePointSpawningWaitsWithOneWarning) {
   eng::setLogSink(old);
 }
 
+// Spawn points that vanish at run time, or a group with none, never stall
+// the round or flood the log: spawning waits, with one warning each.
+TEST_F(SpawningTest, AnEmptyGroupOrVanishedPointsSkipSpawningWithOneWarningEach) {
+  std::vector<std::string> warnings;
+  auto old = eng::setLogSink([&](eng::LogLevel level, std::string_view text) {
+    if (level == eng::LogLevel::Warning) warnings.emplace_back(text);
+  });
+  points().addActiveSpawnPoints(42);
+  points().addActiveSpawnPoints(42);
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("group 42 has no points"), std::string::npos) << warnings[0];
+  points().addActiveSpawnPoints(0);
+  EXPECT_EQ(warnings.size(), 1u) << "a group opened again is no fault";
+
+  // Every open point goes with its room.
+  for (const eng::EntityRef& p : points().activeSpawnPoints) world().destroy(p.get());
+  frame();
+  rounds().grubLeftToSpawn = 3;
+  spawner().spawnTime = 0;
+  for (int i = 0; i < 30; ++i) frame();
+  EXPECT_EQ(rounds().grubLeftToSpawn, 3);
+  EXPECT_EQ(registry().count(), 0);
+  EXPECT_EQ(points().activeCount(), 0) << "the vanished points are forgotten";
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[1].find("no active spawn point"), std::string::npos) << warnings[1];
+  eng::setLogSink(old);
+}
+
 TEST_F(SpawningTest, ALureMinePlacedBeforeASpawnDrawsTheNewGrubbleToo) {
   eng::Entity* mine = world().create("Mine");
   registry().setActiveMine(mine);
@@ -212,14 +240,26 @@ TEST_F(SpawningTest, BadSpawnDataIsALoadErrorNamingTheObject) {
     std::string mentions;
   };
   const std::vector<Case> cases{
-      {"SpawnPoint", {{"SpawnPoint.spawnPointID", -1}}, "spawnPointID"},
-      {"SpawnPoint", {{"SpawnPoint.floor", 7}}, "floor"},
+      {"SpawnPoint", {}, "spawnPointID is missing"},
+      {"SpawnPoint", {{"SpawnPoint.spawnPointID", -2}}, "spawnPointID"},
+      {"SpawnPoint", {{"SpawnPoint.spawnPointID", 0}, {"SpawnPoint.floor", 7}}, "floor"},
       {"EnemyController", {{"EnemyController.Grub_Stone", "Grub_Pebble"}}, "Grub_Pebble"},
       {"RoundManager",
        {{"RoundManager.spawnerObject", {{"find", "Spawner"}}},
         {"RoundManager.enemyController", {{"find", "Enemy Controller"}}},
         {"RoundManager.zombieNumber", -3}},
        "zombieNumber"},
+      {"RoundManager",
+       {{"RoundManager.spawnerObject", {{"find", "Spawner"}}},
+        {"RoundManager.enemyController", {{"find", "Enemy Controller"}}},
+        {"RoundManager.difficulty", "Impossible"}},
+       "\"Impossible\" has no row"},
+      {"Spawner",
+       {{"SpawnerScript.roundManager", {{"find", "RoundManager"}}},
+        {"SpawnerScript.enemyController", {{"find", "Enemy Controller"}}},
+        {"SpawnerScript.spawnPointManager", {{"find", "SpawnPointManager"}}},
+        {"SpawnerScript.maxEnemies", 0}},
+       "maxEnemies"},
       {"Spawner", {}, "roundManager"},
   };
   for (const Case& c : cases) {
@@ -254,6 +294,16 @@ TEST_F(SpawningTest, ABrokenGrubbleTemplateIsALoadErrorNamingKindAndTemplate) {
       {nlohmann::json::array({follower, {{"type", "Grubble"}}}), "sndGroansList"},
       {nlohmann::json::array({follower, {{"type", "Grubble"}, {"sndGroansList", groans}, {"maxHp", 0}}}), "maxHp"},
       {nlohmann::json::array({follower, {{"type", "Grubble"}, {"sndGroansList", {"groan9"}}}}), "groan9"},
+      {nlohmann::json::array({follower, {{"type", "Grubble"}, {"sndGroansList", groans}, {"powerUpChance", 101}}}),
+       "powerUpChance must be 0 to 100"},
+      {nlohmann::json::array({follower, {{"type", "Grubble"}, {"sndGroansList", groans}, {"floor", 5}}}),
+       "floor must be -1 to 4"},
+      {nlohmann::json::array({follower, {{"type", "Grubble"}, {"sndGroansList", groans}, {"deathWorth", -100}}}),
+       "deathWorth must be 0 or more"},
+      {nlohmann::json::array({follower, {{"type", "Grubble"}, {"sndGroansList", groans}, {"tagTime", "long"}}}),
+       "tagTime"},
+      {nlohmann::json::array({follower, {{"type", "Grubble"}, {"sndGroansList", groans}, {"onFireTakeDamageTime", 0}}}),
+       "onFireTakeDamageTime"},
   };
   int n = 0;
   for (const Case& c : cases) {

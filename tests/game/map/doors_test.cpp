@@ -116,6 +116,9 @@ TEST_F(DoorTest, APointsDoorIsRefusedWithoutPointsThenBoughtOnceOpeningItsGroupA
   EXPECT_EQ(points->activeCount(), 3) << "the room's two spawn points join group 0";
   EXPECT_EQ(manager->removedDoorsList, std::vector<std::string>{"Door Kitchen"});
   EXPECT_NE(world().first<RemoveDoorEffect>(), nullptr) << "the door vanishes in view";
+  eng::Entity* frame = world().find("OpenLook");
+  ASSERT_NE(frame, nullptr) << "its frame and threshold stay in the doorway";
+  EXPECT_EQ(frame->parent(), nullptr);
   run("button Use up");
   frames(2);
   // The door is gone for good: the group was opened once, and a second open changes nothing.
@@ -268,6 +271,7 @@ TEST_F(DoorTest, ARestoredListRemovesTheFirstDoorOfEachNameQuietly) {
   EXPECT_TRUE(first->activeInHierarchy()) << "its namesake stays";
   EXPECT_EQ(points->activeCount(), 3) << "with its spawn group";
   EXPECT_EQ(world().first<RemoveDoorEffect>(), nullptr) << "and no effect";
+  EXPECT_EQ(world().find("OpenLook")->parent(), nullptr) << "but its open doorway";
   EXPECT_EQ(heard("doorOpenSound"), 0);
 }
 

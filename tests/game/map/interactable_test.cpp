@@ -78,6 +78,13 @@ TEST_F(InteractableTest, WalkingInShowsTheLabelAndPointerAndUseActsOncePerPress)
   frames(1);
   EXPECT_EQ(u->uses, 2);
 
+  // Dead, the player uses nothing.
+  wait(0.3f);
+  player->vitals.hp = 0;
+  pressUse();
+  EXPECT_EQ(u->uses, 2);
+  player->vitals.hp = 3;
+
   moveTo({-2, 0});
   EXPECT_FALSE(u->inRange);
   EXPECT_FALSE(labelShown(u));

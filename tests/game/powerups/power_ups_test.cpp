@@ -254,6 +254,8 @@ TEST_F(PowerUpTest, TwoSpeedBoostsGiveTwoAndAQuarterTimesTheSpeedUntilTwentyFive
   place("SpeedBoost", playerAt());
   frames(2);
   const float second = player->powerUps.speedBoost.timer;
+  EXPECT_GT(icons->icon(PowerUpEffect::SpeedBoost)->get<PowerUpIconCountdown>()->left(), 0.99f)
+      << "the icon starts its countdown again";
   EXPECT_FLOAT_EQ(player->motion.maxSpeed, 1.75f * 2.25f);
   EXPECT_FLOAT_EQ(player->motion.maxShootingMovementSpeed, 2.25f);
   run("key d down; frames 10");
@@ -333,6 +335,35 @@ TEST_F(PowerUpTest, TheHourglassRunsTimeAtThePlayersPaceForTwelveSecondsOfPlay) 
   EXPECT_FALSE(iconShown(PowerUpEffect::Hourglass));
 }
 
+// Pausing over the hourglass stands the game still; resuming gives the slow
+// motion back with the time it had left.
+TEST_F(PowerUpTest, APauseOverTheHourglassStandsStillAndGivesTheSlowMotionBack) {
+  place("Hourglass", playerAt());
+  frames(3);
+  ASSERT_FLOAT_EQ(engine().time.timeScale(), 0.25f);
+  auto press = [&] {
+    run("button Pause down");
+    frames(1);
+    run("button Pause up");
+    frames(2);
+  };
+  press();
+  ASSERT_TRUE(player->isPaused());
+  EXPECT_FLOAT_EQ(engine().time.timeScale(), 0);
+  const float frozen = playTimer();
+  const float left = player->powerUps.hourglass.remaining(frozen);
+  frames(60);
+  EXPECT_FLOAT_EQ(playTimer(), frozen) << "the play timer stands still";
+  press();
+  // The screen closes with its animation, on real time.
+  for (int i = 0; i < 120 && player->isPaused(); ++i) frames(1);
+  ASSERT_FALSE(player->isPaused());
+  frames(2);
+  EXPECT_FLOAT_EQ(engine().time.timeScale(), 0.25f) << "the slow motion is back";
+  EXPECT_NEAR(player->powerUps.hourglass.remaining(playTimer()), left, 0.05f);
+  EXPECT_TRUE(player->isHourglassActive());
+}
+
 // A Grubble that wins its drop roll leaves a pick-up where it died, about 8
 // times in 100 by default. The kind comes from the gameplay stream, so one
 // seed always gives the same kinds; all seven droppable kinds come up, the
@@ -388,6 +419,8 @@ TEST_F(PowerUpTest, AContinuedRunKeepsTheTimeEachEffectHadLeft) {
   run("wait 8");
   ASSERT_TRUE(player->isDoubleDamageActive() && player->getSpeedBoostActive());
   ASSERT_EQ(lying(), 1);
+  // An effect saved with no time left (the save came between its end and the tick that ends it).
+  player->powerUps.inviPotion = {true, playTimer() - 20, 15};
   const float leftOfDamage = player->powerUps.doubleDamage.remaining(playTimer());
   engine().notifyAppPause(true);
 
@@ -405,6 +438,9 @@ TEST_F(PowerUpTest, AContinuedRunKeepsTheTimeEachEffectHadLeft) {
   EXPECT_FLOAT_EQ(player->motion.maxSpeed, 1.75f * 1.5f) << "boosted once, from the start speed";
   EXPECT_TRUE(player->speedBoostParticles.get()->activeSelf());
   ASSERT_TRUE(iconShown(PowerUpEffect::DoubleDamage));
+  EXPECT_FALSE(iconShown(PowerUpEffect::InviPotion)) << "no countdown of no time";
+  frames(2);
+  EXPECT_FALSE(player->isInviPotionActive()) << "the first tick ends it";
   auto* countdown = icons->icon(PowerUpEffect::DoubleDamage)->get<PowerUpIconCountdown>();
   while (playTimer() - back < leftOfDamage / 2) frames(1);
   EXPECT_NEAR(countdown->left(), 0.5f, 0.03f) << "the icon counts down the time that was left";

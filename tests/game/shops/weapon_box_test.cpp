@@ -25,8 +25,8 @@ class WeaponBoxTest : public WeaponTest {
     WeaponTest::SetUp();
     // No Grubbles come to push the shopper away from the boxes.
     run("set tag:RoundManager.RoundManager.bossMode true");
-    // The first second of a map is within the purchase limit of the player's
-    // start (the points check counts from play-timer 0).
+    // A map's first second refuses every purchase (the points check counts
+    // from play-timer 0).
     run("wait 1");
   }
   /// A box of `templateName` hung so that the player stands in its area.
@@ -141,6 +141,17 @@ TEST_F(WeaponBoxTest, BuyingTheWeaponCarriedPutsASecondCopyInHand) {
   EXPECT_EQ(weapons->active.weapon, "Pistol");
   EXPECT_EQ(weapons->second.weapon, "Pistol");
   EXPECT_TRUE(box->justBought());
+}
+
+// On a phone there is no key: the on-screen interact button buys the same way.
+TEST_F(WeaponBoxTest, TheOnScreenInteractButtonBuysToo) {
+  hang("Rifle");
+  frames(3);
+  player->wallet.points = 1000;
+  run("call Player.PlayerScript.interactTouchButton");
+  frames(1);
+  EXPECT_EQ(weapons->active.weapon, "Rifle");
+  EXPECT_EQ(player->wallet.points, 0);
 }
 
 // Three random boxes, one switched on; five draws at it move the random box

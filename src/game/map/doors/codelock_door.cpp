@@ -29,6 +29,7 @@ void CodelockDoor::describe(eng::ClassBuilder& c) {
       .field("pointer", &CodelockDoor::pointer)
       .field("removeDoorEffect", &CodelockDoor::removeDoorEffect)
       .field("doorOpenSound", &CodelockDoor::doorOpenSound)
+      .field("openLook", &CodelockDoor::openLook)
       .field("inRange", &CodelockDoor::inRange)
       .field("removed", &CodelockDoor::removed)
       .operation("setInRange", &CodelockDoor::setInRange)
@@ -49,7 +50,10 @@ void CodelockDoor::onStart() {
   doorManager_ = entity().getInParent<DoorManager>();
   keepUpright(pointer.get(), entity());
   setPointerShown(false);
-  if (removed) world().destroy(&entity());
+  if (removed) {
+    leaveInDoorway(openLook.get());
+    world().destroy(&entity());
+  }
 }
 
 PlayerScript* CodelockDoor::playerScript() const {
@@ -95,6 +99,7 @@ void CodelockDoor::removeDoor() {
   if (SoundManager* sounds = SoundManager::Instance())
     sounds->playSound(doorOpenSound, kDoorOpenVolume, entity().position());
   if (eng::Entity* area = triggerBox.get()) area->setActive(false);
+  leaveInDoorway(openLook.get());
   clearDoorway(entity());
 }
 

@@ -25,6 +25,8 @@ class CodelockDoor : public eng::Component {
   std::string removeDoorEffect = "RemoveDoorEffect";
   /// Clip played where the door opens.
   std::string doorOpenSound = "doorOpenSound";
+  /// Child left standing in the doorway once the door is gone (its frame and threshold).
+  eng::EntityRef openLook;
   /// The player is inside the trigger area.
   bool inRange = false;
   /// The door has been opened.

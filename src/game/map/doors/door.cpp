@@ -39,6 +39,7 @@ void Door::describe(eng::ClassBuilder& c) {
       .field("pointer", &Door::pointer)
       .field("removeDoorEffect", &Door::removeDoorEffect)
       .field("doorOpenSound", &Door::doorOpenSound)
+      .field("openLook", &Door::openLook)
       .field("inRange", &Door::inRange)
       .field("removed", &Door::removed)
       .operation("setInRange", &Door::setInRange)
@@ -75,6 +76,7 @@ void Door::onStart() {
   setPointerShown(false);
   if (removed) {
     if (SpawnPointManager* points = spawnPoints()) points->addActiveSpawnPoints(spawnPointID);
+    leaveInDoorway(openLook.get());
     world().destroy(&entity());
   }
 }
@@ -139,6 +141,7 @@ void Door::removeDoor() {
     if (auto* vanish = effect->get<RemoveDoorEffect>())
       vanish->setSprite(entity().getInChildren<eng::SpriteRenderer>(), entity());
   if (eng::Entity* area = triggerBox.get()) area->setActive(false);
+  leaveInDoorway(openLook.get());
   clearDoorway(entity());
 }
 
@@ -146,6 +149,7 @@ void Door::removeLoadedDoor() {
   removed = true;
   // Looked up here: the door may not have started yet.
   if (SpawnPointManager* points = spawnPoints()) points->addActiveSpawnPoints(spawnPointID);
+  leaveInDoorway(openLook.get());
   world().destroy(&entity());
 }
 

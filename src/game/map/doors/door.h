@@ -43,6 +43,8 @@ class Door : public eng::Component {
   std::string removeDoorEffect = "RemoveDoorEffect";
   /// Clip played as a key door opens.
   std::string doorOpenSound = "doorOpenSound";
+  /// Child left standing in the doorway once the door is gone (its frame and threshold).
+  eng::EntityRef openLook;
   /// The player is inside the trigger area.
   bool inRange = false;
   /// The door has been opened.

@@ -29,6 +29,10 @@ void clearDoorway(eng::Entity& barrier) {
     paths->updateGraph({box.x + box.w / 2, box.y + box.h / 2}, {box.w, box.h});
 }
 
+void leaveInDoorway(eng::Entity* child) {
+  if (child) child->setParent(nullptr, true);
+}
+
 eng::Entity* spawnEffect(const std::string& name, const eng::Entity& at) {
   if (name.empty() || !engine().templates.contains(name)) return nullptr;
   eng::SpawnOptions o;

@@ -15,6 +15,10 @@ namespace game {
 /// now) and updates the path graph over the bounds of its solid collider.
 void clearDoorway(eng::Entity& barrier);
 
+/// Leaves a door's child (its open look: frame and threshold) standing in
+/// the doorway when the door goes.
+void leaveInDoorway(eng::Entity* child);
+
 /// Spawns the effect template `name` at `at` (world units), if it is loaded.
 eng::Entity* spawnEffect(const std::string& name, const eng::Entity& at);
 

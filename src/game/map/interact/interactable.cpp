@@ -13,15 +13,19 @@ namespace game {
 
 using eng::engine;
 
+namespace {
 // While a screen (a minigame, the pause screen) stops the game, the map's
-// objects behind it hear nothing.
+// objects behind it hear nothing; nor do they once the player is dead.
+bool heard(const PlayerScript* player) { return !overlays().gameStopped() && (!player || player->vitals.alive()); }
+}  // namespace
+
 bool use_input::pressed(const PlayerScript* player) {
-  if (overlays().gameStopped()) return false;
+  if (!heard(player)) return false;
   return engine().input.buttonDown("Use") || (player && player->isInteractTouchButtonPressed());
 }
 
 bool use_input::held(const PlayerScript* player) {
-  if (overlays().gameStopped()) return false;
+  if (!heard(player)) return false;
   return engine().input.button("Use") || (player && player->isInteractTouchButtonPressed());
 }
 

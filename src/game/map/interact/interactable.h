@@ -76,7 +76,8 @@ class TriggerArea_InRange : public eng::Component {
   Interactable* served() const;
 };
 
-/// Input shared by every usable map object; nothing is heard while a screen stops the game.
+/// Input shared by every usable map object; nothing is heard while a screen stops the game or
+/// once the player is dead.
 namespace use_input {
 /// The "Use" button went down this frame, or `player` had its on-screen interact button pressed.
 bool pressed(const PlayerScript* player);

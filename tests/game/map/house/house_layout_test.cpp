@@ -97,6 +97,27 @@ TEST_F(HouseLayoutTest, EverySpawnPointIsOpenFloorReachableFromTheStart) {
   }
 }
 
+// While every door, the code lock and the cracked wall stand, only the
+// starting area's spawn points can reach the player: a gap beside a door, or
+// a door in the wrong doorway, lets a room's Grubbles in before it is bought.
+TEST_F(HouseLayoutTest, TheStartingAreaIsClosedUntilADoorOpens) {
+  ASSERT_GT(engine().world.countWithTag("Door"), 0u) << "the House has its doors";
+  service->scan();
+  const eng::NavGrid& grid = service->grid();
+  std::vector<int> region;
+  labelRegions(region);
+  const int start = grid.nearestWalkable(position("Player"));
+  ASSERT_GE(start, 0);
+  std::string faults;
+  for (SpawnPoint* point : engine().world.each<SpawnPoint>()) {
+    const int cell = grid.nearestWalkable(point->entity().position());
+    const bool reached = cell >= 0 && region[cell] == region[start];
+    if (reached != (point->spawnPointID == 0))
+      faults += point->entity().name() + (reached ? " is open to the start\n" : " is shut off from the start\n");
+  }
+  EXPECT_EQ(faults, "");
+}
+
 // One walkable region: a room sealed off by walls or furniture, or a gap to
 // the outside of the map, shows as a second sizeable region.
 TEST_F(HouseLayoutTest, WithEveryBarrierOpenTheHouseIsOneWalkableRegion) {
