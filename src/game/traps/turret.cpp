@@ -61,8 +61,6 @@ void Turret::onStart() {
   // Shots pass the layers the player's shots pass.
   if (eng::Entity* wc = world().findWithTag(kWeaponControllerTag))
     if (auto* weapons = wc->get<WeaponController>()) hitMask_ = ~eng::physics().layerMask(weapons->notToHit);
-  // The base's own box only served the placement; the turret is hit and flattened through its head.
-  if (auto* box = entity().get<eng::BoxCollider2D>()) box->setEnabled(false);
 }
 
 eng::Entity* Turret::getEnemyTarget() const {
