@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/components/sprite_renderer.h"
+#include "engine/storage/save_store.h"
 #include "game/common/game_events.h"
 #include "game/flow/game_manager.h"
 #include "game/traps/mine_trap.h"
@@ -169,6 +170,44 @@ TEST_F(LureMineTest, TheMineBlinksFasterThenExplodesOnce) {
   wait(1.0f);
   EXPECT_EQ(blasts, 1);
   EXPECT_EQ(engine().world.first<MineTrap>(), nullptr);
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Built traps go with the run: a continue rebuilds each with its wear, its
+// look and its place in the registry, and the fire trap and the mine keep
+// their times on the play timer.
+TEST_F(TrapTest, AContinuedRunRebuildsTheTrapsWithTheirWear) {
+  build<Nailtrap>("Nailtrap", kFloor)->takeDamage(55);
+  auto* fire = build<FireTrap>("FireTrap", kFloor + eng::Vec2{-1.5f, 0});
+  wait(4.5f);
+  ASSERT_EQ(fire->durability, 74);
+  const float fireTimer = fire->timer;
+  const int listed = registry().count();
+  engine().notifyAppPause(true);
+
+  run("menu; frames 2");
+  engine().saves->put("loadSave", true);
+  run("map House Normal; frames 1");
+  engine().world.findWithTag("RoundManager")->get<RoundManager>()->setBossMode(true);
+  keepPlayerAlive();
+  auto* nails = engine().world.first<Nailtrap>();
+  fire = engine().world.first<FireTrap>();
+  ASSERT_NE(nails, nullptr);
+  ASSERT_NE(fire, nullptr);
+  EXPECT_EQ(nails->durability, 45);
+  EXPECT_EQ(nails->entity().get<eng::SpriteRenderer>()->sprite, "nailtrap_3");
+  EXPECT_FLOAT_EQ(fire->timer, fireTimer);
+  EXPECT_EQ(registry().count(), listed);
+  // The fire trap's next step comes 4 s of play after its last, as before the save.
+  while (playTimer() < fireTimer + 3.9f) frame();
+  EXPECT_EQ(fire->durability, 74);
+  wait(0.2f);
+  EXPECT_EQ(fire->durability, 48);
 }
 
 }  // namespace
