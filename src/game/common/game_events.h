@@ -98,6 +98,8 @@ inline constexpr int kRedGrubOpenedWall = 23;
 inline constexpr int kRound10 = 10, kRound20 = 11, kRound30 = 12;
 /// The House's big boss beaten.
 inline constexpr int kHouseMapCompleted = 7;
+/// The damage upgrade of a weapon reached its fifth level.
+inline constexpr int kFullyUpgradedWeapon = 21;
 /// Round 20 reached on "Easy", "Hard", "Nightmare".
 inline constexpr int kRound20Easy = 28, kRound20Hard = 29, kRound20Nightmare = 30;
 }  // namespace achievement
