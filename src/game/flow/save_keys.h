@@ -78,6 +78,11 @@ inline constexpr SaveKeyRow kRows[] = {
   {"randomBought",       SaveType::Int,  kRunSaveFile, 0, "", 0, kIntMax},
   {"CompletedBookshelfMinigame", SaveType::Bool, kRunSaveFile, 0},
   {"codelockDoorRemoved",        SaveType::Bool, kRunSaveFile, 0},
+  // The House's boss fight: begun (the sleeper was disturbed), won; and
+  // another boss's fight running (the big boss only reads it).
+  {"BigGrubWokenUp", SaveType::Bool, kRunSaveFile, 0},
+  {"BigGrubDead",    SaveType::Bool, kRunSaveFile, 0},
+  {"bossAlive",      SaveType::Bool, kRunSaveFile, 0},
   // "Blue KeypickedUp": that key was picked up.
   {"pickedUp", SaveType::Bool, kRunSaveFile, 0, "", 0, 0, OutOfRange::Clamp, {}, false, true},
   // The player's lasting progress, "PlayerData.es3".
@@ -154,6 +159,9 @@ inline constexpr Key<int> kPlayerPointGainPoints = key<int>("playerPointGainPoin
 inline constexpr Key<int> kPlayerSpeedPoints = key<int>("playerSpeedPoints");
 inline constexpr Key<int> kPlayerLuckPoints = key<int>("playerLuckPoints");
 inline constexpr Key<bool> kCodelockDoorRemoved = key<bool>("codelockDoorRemoved");
+inline constexpr Key<bool> kBigGrubWokenUp = key<bool>("BigGrubWokenUp");
+inline constexpr Key<bool> kBigGrubDead = key<bool>("BigGrubDead");
+inline constexpr Key<bool> kBossAlive = key<bool>("bossAlive");
 inline constexpr KeyFamily kPickedUp = family("pickedUp");
 inline constexpr Key<std::vector<std::string>> kPlayerUnlockedTraps =
     key<std::vector<std::string>>("playerUnlockedTraps");

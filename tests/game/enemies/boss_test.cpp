@@ -238,6 +238,14 @@ TEST_F(BossTest, AChargeHeldUpByWhatIsNotAWallEndsAsOnAWall) {
   EXPECT_GT(b.entity().position().x, 11.2f) << "the door held";
 }
 
+TEST_F(BossTest, ItsDeathTurnsTheHousesUpAGradeMachineOn) {
+  startHouse();
+  ASSERT_EQ(get("Up-A-Grade.UpAGrade.on"), "false");
+  BigGrubble_Boss& b = wake();
+  b.takeDamage(b.hp, {0, 0});
+  EXPECT_EQ(get("Up-A-Grade.UpAGrade.on"), "true");
+}
+
 TEST_F(BossTest, ItsDeathEndsBossModeOpensTheWayAndTurnsTheMachineOn) {
   startHouse();
   eng::Entity* machine = engine().world.create("Up-A-Grade");

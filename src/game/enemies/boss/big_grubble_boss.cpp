@@ -2,6 +2,7 @@
 // and rewards go through the Grubble contract; only the operations Grubble
 // lets a kind change are changed here.
 #include "game/enemies/boss/big_grubble_boss.h"
+#include "game/flow/save_keys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,13 +21,11 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/operation_call.h"
 #include "engine/scene/world.h"
-#include "engine/storage/saves_service.h"
 #include "game/common/draws.h"
 #include "game/common/game_events.h"
 #include "game/common/names.h"
 #include "game/enemies/boss/big_grub_spawn_grub.h"
 #include "game/enemies/boss/boss_health_bar.h"
-#include "game/enemies/boss/boss_keys.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/round_manager.h"
 #include "game/player/player_script.h"
@@ -141,7 +140,7 @@ void BigGrubble_Boss::checkMapData() const {
 }
 
 void BigGrubble_Boss::onStart() {
-  if (eng::saves().getBool(keys::kBigGrubDead, false)) {
+  if (saveKeys::read(saveKeys::kBigGrubDead)) {
     // Beaten before this run was continued: the way out stays open, and
     // nothing else of the start runs (no boss mode without a boss).
     show(bossExitBlock, false);
@@ -166,7 +165,7 @@ void BigGrubble_Boss::onStart() {
   if (const PlayerScript* p = player()) floor = p->floor;
 
   if (fresh) {
-    if (!eng::saves().getBool(keys::kBossAlive, false)) {
+    if (!saveKeys::read(saveKeys::kBossAlive)) {
       const GameManager* gm = GameManager::Instance();
       maxHp *= difficultyFactor(gm ? gm->difficulty : std::string("Normal"));
     }
@@ -348,7 +347,7 @@ void BigGrubble_Boss::die() {
   Grubble::die();
   show(bossExitBlock, false);
   if (RoundManager* r = rounds()) r->setBossMode(false);
-  eng::saves().put(keys::kBigGrubDead, true);
+  saveKeys::write(saveKeys::kBigGrubDead, true);
   // The machine answers by name, so the boss needs nothing of its class.
   if (eng::Entity* machine = upAGrade.get()) eng::runOperation(*machine, "turnOn", "", "BigGrubble_Boss");
   eng::events().publish(AchievementEarned{kHouseMapCompleted});

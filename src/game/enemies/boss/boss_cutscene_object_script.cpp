@@ -1,4 +1,5 @@
 #include "game/enemies/boss/boss_cutscene_object_script.h"
+#include "game/flow/save_keys.h"
 
 #include "engine/core/content_error.h"
 #include "engine/effects/camera_impulse.h"
@@ -6,9 +7,7 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 #include "engine/sound/audio_source.h"
-#include "engine/storage/saves_service.h"
 #include "game/enemies/boss/big_grubble_boss.h"
-#include "game/enemies/boss/boss_keys.h"
 
 namespace game {
 
@@ -26,7 +25,7 @@ GRUBBLES_COMPONENT(BossCutsceneObjectScript)
 void BossCutsceneObjectScript::onCreate() {
   // The boss sleeps switched off, so its own check waits for the wake: check it
   // here. A continued run whose fight began may have lost its boss already.
-  if (eng::saves().getBool(keys::kBigGrubWokenUp, false)) return;
+  if (saveKeys::read(saveKeys::kBigGrubWokenUp)) return;
   const eng::Entity* boss = bigGrubBoss.get();
   const auto* b = boss ? boss->get<BigGrubble_Boss>() : nullptr;
   if (!b)
@@ -36,7 +35,7 @@ void BossCutsceneObjectScript::onCreate() {
 }
 
 void BossCutsceneObjectScript::onStart() {
-  if (!eng::saves().getBool(keys::kBigGrubWokenUp, false)) return;
+  if (!saveKeys::read(saveKeys::kBigGrubWokenUp)) return;
   // The fight had begun before this run was continued.
   woken_ = true;
   handOver();
@@ -49,7 +48,7 @@ void BossCutsceneObjectScript::wakeUp() {
   woken_ = true;
   if (eng::Entity* z = sleepParticles.get())
     if (auto* ps = z->get<eng::ParticleSystem>()) ps->stop();
-  eng::saves().put(keys::kBigGrubWokenUp, true);
+  saveKeys::write(saveKeys::kBigGrubWokenUp, true);
   handOver();
 }
 
