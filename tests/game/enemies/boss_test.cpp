@@ -186,12 +186,14 @@ TEST_F(BossTest, TheChargeFlattensWhatIsInItsWayAndStopsOnTheWalls) {
   // Below the garden's tree, in a line with the exit block.
   b.entity().get<eng::PathFollower>()->teleport({12.64f, -6.7f});
   placePlayer({17.5f, -6.7f});
-  // A Grubble and a barrel between the boss and the exit block.
+  // A Grubble, a barrel and a nail trap between the boss and the exit block.
   Grubble* grub = EnemyController::Instance()->spawnGrub(0, 50, {13.9f, -6.7f}, 0, 4)->get<Grubble>();
   grub->entity().get<eng::PathFollower>()->canMove = false;
   eng::SpawnOptions at;
   at.position = {14.6f, -6.75f};
   eng::templates().spawn(engine().world, "ExplosiveBarrel", at);
+  at.position = {15.0f, -6.7f};
+  const eng::EntityRef trap(eng::templates().spawn(engine().world, "Nailtrap", at));
   int blasts = 0;
   auto blast = engine().events.subscribe<ExplosionWentOff>([&](const ExplosionWentOff&) { ++blasts; });
   int kills = 0;
@@ -208,6 +210,7 @@ TEST_F(BossTest, TheChargeFlattensWhatIsInItsWayAndStopsOnTheWalls) {
   run("wait 0.8");
   EXPECT_EQ(kills, 1) << "the Grubble in its path is crushed and paid for";
   EXPECT_EQ(blasts, 1) << "the barrel it ran into went off";
+  EXPECT_EQ(trap.get(), nullptr) << "the nail trap is flattened";
   EXPECT_FALSE(b.running);
   EXPECT_TRUE(b.stunned) << "the exit block carries the walls' name";
   EXPECT_LT(b.entity().position().x, 15.4f) << "it never passes the wall";

@@ -28,8 +28,9 @@ class TurretTest : public TrapTest {
     box->setSize(size);
     frame();
   }
-  /// The middle of a stretch of the back garden with nothing standing in 1.2 units around.
-  static constexpr eng::Vec2 kOpen{12.2f, -8.5f};
+  /// The middle of a stretch of the south garden, below the boss room's wall,
+  /// with nothing standing in 0.8 units around.
+  static constexpr eng::Vec2 kOpen{12.2f, -9.2f};
   Turret* turret = nullptr;
 };
 
