@@ -1,0 +1,17 @@
+#include "game/frontend/main_menu/main_menu_load_save_text.h"
+
+#include "engine/scene/entity.h"
+#include "engine/ui/ui_widgets.h"
+#include "game/frontend/main_menu/saved_run.h"
+
+namespace game {
+
+void MainMenu_LoadSaveFileText::describe(eng::ClassBuilder& c) { c.field("label", &MainMenu_LoadSaveFileText::label); }
+GRUBBLES_COMPONENT(MainMenu_LoadSaveFileText)
+
+void MainMenu_LoadSaveFileText::showRun(const SavedRun& run) {
+  eng::Entity* e = label.get();
+  if (auto* text = e ? e->get<eng::UIText>() : nullptr) text->setText(continuePrompt(run));
+}
+
+}  // namespace game

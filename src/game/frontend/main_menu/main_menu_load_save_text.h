@@ -1,0 +1,20 @@
+#pragma once
+// The continue prompt's question: the saved run's map, difficulty and round.
+#include "engine/scene/component.h"
+#include "engine/scene/component_class.h"
+#include "engine/scene/entity_ref.h"
+
+namespace game {
+
+struct SavedRun;
+
+class MainMenu_LoadSaveFileText : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(MainMenu_LoadSaveFileText)
+  /// UIText entity the question goes into.
+  eng::EntityRef label;
+
+  /// Words the question for this run.
+  void showRun(const SavedRun& run);
+};
+
+}  // namespace game
