@@ -96,6 +96,8 @@ inline constexpr int kBlownUpByOwnExplosion = 16;
 inline constexpr int kRedGrubOpenedWall = 23;
 /// Rounds 10, 20 and 30 reached.
 inline constexpr int kRound10 = 10, kRound20 = 11, kRound30 = 12;
+/// The damage upgrade of a weapon reached its fifth level.
+inline constexpr int kFullyUpgradedWeapon = 21;
 /// Round 20 reached on "Easy", "Hard", "Nightmare".
 inline constexpr int kRound20Easy = 28, kRound20Hard = 29, kRound20Nightmare = 30;
 }  // namespace achievement
