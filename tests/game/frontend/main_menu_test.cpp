@@ -7,6 +7,7 @@
 
 #include "engine/app/engine.h"
 #include "engine/effects/particle_system.h"
+#include "engine/lighting/post_process_volume.h"
 #include "engine/scene/world_service.h"
 #include "engine/sound/audio_source.h"
 #include "engine/ui/ui_controls.h"
@@ -254,6 +255,29 @@ TEST_F(MainMenuTest, OnAPhoneBloomIsSwitchedOffWhenTheSettingsStart) {
   auto* settings = menu().settingsScreen.get()->get<MainMenu_SettingsScreen>();
   EXPECT_FALSE(settings->bloomToggle.get()->get<eng::UIToggle>()->isOn);
   EXPECT_EQ(engine().preferences->getString("Bloom", ""), "Disabled");
+}
+
+TEST_F(MainMenuTest, TheMapAppliesTheStoredBloomAndBrightness) {
+  struct Case {
+    const char* bloom;
+    float brightness;
+    bool bloomOn;
+    float brightnessShown;
+  };
+  // A map's defaults differ from the menu's: bloom off, brightness 0.
+  const Case cases[] = {
+      {"Enabled", 4, true, 4}, {"Disabled", 10, false, 10}, {"", 0, false, 0}, {"Enabled", 55, true, 0}};
+  for (const Case& c : cases) {
+    auto& prefs = *engine().preferences;
+    if (*c.bloom) prefs.setString("Bloom", c.bloom);
+    prefs.setFloat("brightness", c.brightness);
+    run("map House Normal; frames 2");
+    auto* volume = engine().world.find("Main Camera")->get<eng::PostProcessVolume>();
+    ASSERT_NE(volume, nullptr);
+    EXPECT_EQ(volume->bloom, c.bloomOn) << c.bloom;
+    EXPECT_FLOAT_EQ(volume->brightness, c.brightnessShown) << c.brightness;
+    run("menu; frames 1");
+  }
 }
 
 }  // namespace

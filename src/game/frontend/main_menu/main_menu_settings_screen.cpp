@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/components/camera.h"
 #include "engine/input/input_service.h"
 #include "engine/lighting/post_process_volume.h"
 #include "engine/scene/entity.h"
@@ -41,6 +42,14 @@ float sliderValue(float stored, float def) {
   return std::isfinite(stored) && stored >= 0 && stored <= 1 ? stored : def;
 }
 
+/// The main camera's PostProcessVolume. It is off until an effect needs it,
+/// and the class index lists only live components, so it is asked for here.
+eng::EntityRef cameraVolume() {
+  eng::Camera* camera = eng::Camera::main();
+  return camera && camera->entity().get<eng::PostProcessVolume>() ? eng::EntityRef(&camera->entity())
+                                                                  : eng::EntityRef();
+}
+
 void storeToggle(const char* key, const eng::EntityRef& toggle) {
   if (auto* t = componentOf<eng::UIToggle>(toggle)) {
     eng::preferences().setString(key, t->isOn ? kEnabled : kDisabled);
@@ -68,8 +77,7 @@ GRUBBLES_COMPONENT(MainMenu_SettingsScreen)
 void MainMenu_SettingsScreen::onStart() {
   if (!music)
     if (auto* m = world().first<MainMenu_Music>()) music = eng::EntityRef(&m->entity());
-  if (!volume)
-    if (auto* v = world().first<eng::PostProcessVolume>()) volume = eng::EntityRef(&v->entity());
+  if (!volume) volume = cameraVolume();
 
   // The controls show the stored settings; setting them here stores nothing.
   auto& prefs = eng::preferences();
@@ -112,8 +120,7 @@ void MainMenu_SettingsScreen::setBrightness() {
   if (!slider) return;
   const float value = slider->value * kBrightnessScale;
   eng::preferences().setFloat(kBrightness, value);
-  if (!volume)
-    if (auto* v = world().first<eng::PostProcessVolume>()) volume = eng::EntityRef(&v->entity());
+  if (!volume) volume = cameraVolume();
   if (auto* v = componentOf<eng::PostProcessVolume>(volume)) v->setBrightness(value);
   eng::preferences().flush();
 }

@@ -23,7 +23,7 @@ class MainMenu_SettingsScreen : public eng::Component {
   eng::EntityRef highQualityToggle;
   eng::EntityRef bloomToggle;
   eng::EntityRef autoAimToggle;
-  /// The menu's PostProcessVolume (bloom and colour grading); found by class when unset.
+  /// The menu's PostProcessVolume (bloom and colour grading); the main camera's when unset.
   eng::EntityRef volume;
 
   void setMusicVolume();

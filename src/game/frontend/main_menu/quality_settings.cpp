@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/components/camera.h"
 #include "engine/lighting/post_process_volume.h"
 #include "engine/scene/entity.h"
-#include "engine/scene/world.h"
 #include "engine/storage/preferences_service.h"
 
 namespace game {
@@ -25,8 +25,11 @@ void QualitySettings::describe(eng::ClassBuilder& c) {
 GRUBBLES_COMPONENT(QualitySettings)
 
 void QualitySettings::onStart() {
+  // The camera's volume stays switched off until an effect needs it, and the
+  // class index lists only live components: take it from the camera.
   if (!volume)
-    if (auto* v = world().first<eng::PostProcessVolume>()) volume = eng::EntityRef(&v->entity());
+    if (eng::Camera* camera = eng::Camera::main(); camera && camera->entity().get<eng::PostProcessVolume>())
+      volume = eng::EntityRef(&camera->entity());
   auto& prefs = eng::preferences();
   setBloom(prefs.getString("Bloom", "Disabled") == "Enabled");
   float brightness = prefs.getFloat("brightness", 0.0f);

@@ -12,7 +12,7 @@ namespace game {
 
 class QualitySettings : public eng::Component {
   GRUBBLES_COMPONENT_BODY(QualitySettings)
-  /// The PostProcessVolume entity; when unset, the first in the map.
+  /// The PostProcessVolume entity; when unset, the main camera's.
   eng::EntityRef volume;
 
   void setBloom(bool active);
