@@ -4,9 +4,8 @@
 
 #include "engine/core/events_service.h"
 #include "engine/scene/world.h"
-#include "engine/storage/saves_service.h"
 #include "game/common/game_events.h"
-#include "game/flow/save_files.h"
+#include "game/flow/save_keys.h"
 
 namespace game {
 
@@ -27,7 +26,7 @@ void StatisticsManager::onCreate() {
     return;
   }
   statsManager = this;
-  if (!inMenu && eng::saves().getBool(keys::kLoadSave, false)) load();
+  if (!inMenu && saveKeys::read(saveKeys::kLoadSave)) load();
   killed_ = eng::events().subscribe<EnemyKilled>([this](const EnemyKilled&) { ++grubKilled; });
 }
 
@@ -36,12 +35,12 @@ void StatisticsManager::onDestroy() {
 }
 
 void StatisticsManager::save() {
-  if (!duplicate_) eng::saves().put(keys::kGrubKilled, grubKilled);
+  if (!duplicate_) saveKeys::write(saveKeys::kGrubKilled, grubKilled);
 }
 
 void StatisticsManager::load() {
-  // A save edited by hand cannot give a negative count.
-  grubKilled = std::max(0, eng::saves().getInt(keys::kGrubKilled, 0));
+  // A save edited by hand cannot give a negative count (the key's range).
+  grubKilled = saveKeys::read(saveKeys::kGrubKilled);
 }
 
 }  // namespace game
