@@ -8,11 +8,10 @@
 #include "engine/storage/saves_service.h"
 #include "engine/ui/ui_widgets.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/save_files.h"
+#include "game/flow/save_keys.h"
 #include "game/frontend/main_menu/main_menu_difficulty.h"
 #include "game/frontend/main_menu/main_menu_load_save_text.h"
 #include "game/frontend/main_menu/main_menu_map.h"
-#include "game/frontend/main_menu/saved_run.h"
 
 namespace game {
 
@@ -30,8 +29,8 @@ void show(const eng::EntityRef& ref, bool on) {
 }
 
 /// The saved run, when it can be continued and its map exists.
-std::optional<SavedRun> runToContinue() {
-  std::optional<SavedRun> run = continuableRun(eng::saves());
+std::optional<ContinuableRun> runToContinue() {
+  std::optional<ContinuableRun> run = continuableRun();
   if (run && !GameManager::mapProblem(run->mapName).empty()) return std::nullopt;
   return run;
 }
@@ -99,7 +98,7 @@ void MainMenuScript::back() {
 }
 
 void MainMenuScript::singleplayerButton() {
-  if (std::optional<SavedRun> run = runToContinue()) {
+  if (std::optional<ContinuableRun> run = runToContinue()) {
     if (auto* text = componentOf<MainMenu_LoadSaveFileText>(loadScreen)) text->showRun(*run);
     showScreen(loadScreen);
     return;
@@ -131,7 +130,7 @@ void MainMenuScript::play() {
 void MainMenuScript::loadSave() {
   GameManager* gm = GameManager::Instance();
   if (!gm) return;
-  std::optional<SavedRun> run = runToContinue();
+  std::optional<ContinuableRun> run = runToContinue();
   if (!run) {
     showLobby();
     return;
@@ -139,7 +138,7 @@ void MainMenuScript::loadSave() {
   gm->loadSave = true;
   gm->mapName = run->mapName;
   gm->difficulty = run->difficulty;
-  eng::saves().put(keys::kLoadSave, true);
+  saveKeys::write(saveKeys::kLoadSave, true);
   gm->startMap();
 }
 
