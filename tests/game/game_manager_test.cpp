@@ -114,16 +114,20 @@ TEST_F(GameManagerTest, UnknownMapsAndDifficultiesAreRefused) {
 namespace game::testing {
 namespace {
 
-TEST_F(GameManagerTest, ThePlayButtonStartsANewGameOfTheHouse) {
+TEST_F(GameManagerTest, ThePlayAndStartButtonsStartANewGameOfTheHouse) {
   engine().saves->put("activeSave", true);
   auto& input = engine().input;
-  // The button sits at 36 % of the height in the middle of the 1280 x 720 headless screen.
-  input.setMousePosition({640, 720 * (1 - 0.36f)});
-  run("frames 1");
-  input.setMouseButton(1, true);
-  run("frames 1");
-  input.setMouseButton(1, false);
-  run("frames 2");
+  // Clicks that start and end between two frames, on the 1280 x 720
+  // headless screen: the main screen's play button, the continue prompt's
+  // new game, then the lobby's start button.
+  const eng::Vec2 buttons[] = {{640, 720 * (1 - 0.43f)}, {813, 720 * (1 - 0.38f)}, {640, 720 * (1 - 0.144f)}};
+  for (eng::Vec2 at : buttons) {
+    input.setMousePosition(at);
+    run("frames 1");
+    input.setMouseButton(1, true);
+    input.setMouseButton(1, false);
+    run("frames 2");
+  }
   EXPECT_EQ(engine().world.sceneName(), "House");
   EXPECT_EQ(get("GameManager.GameManager.inMenu"), "false");
   EXPECT_EQ(get("GameManager.GameManager.difficulty"), "Normal");
@@ -149,22 +153,23 @@ TEST_F(GameManagerTest, QuitSavesTheRunLikeClosingTheWindow) {
 namespace game::testing {
 namespace {
 
-TEST_F(GameManagerTest, KeyboardFromTheConsoleFocusesAndPressesThePlayButton) {
+TEST_F(GameManagerTest, KeyboardFromTheConsoleFocusesAndPressesThePlayButtons) {
   // Edges fed between frames reach the next frame: the first press shows the
-  // focus, Return presses the focused button.
+  // focus, Return presses the focused button (play, then the lobby's start).
   run("key Down down; frames 1; key Down up; frames 1; key Return down; frames 1; key Return up; frames 2");
-  EXPECT_EQ(engine().world.sceneName(), "House");
-}
-
-TEST_F(GameManagerTest, ReturnAloneStartsTheGameFromTheMenu) {
   run("key Return down; frames 1; key Return up; frames 2");
   EXPECT_EQ(engine().world.sceneName(), "House");
 }
 
-TEST_F(GameManagerTest, GamepadDpadAndAPressThePlayButton) {
+TEST_F(GameManagerTest, ReturnAloneStartsTheGameFromTheMenu) {
+  run("key Return down; frames 1; key Return up; frames 2; key Return down; frames 1; key Return up; frames 2");
+  EXPECT_EQ(engine().world.sceneName(), "House");
+}
+
+TEST_F(GameManagerTest, GamepadDpadAndAPressThePlayButtons) {
   auto& input = engine().input;
   input.setGamepadConnected(true);
-  for (const char* button : {"dpdown", "a"}) {
+  for (const char* button : {"dpdown", "a", "a"}) {
     input.setGamepadButton(button, true);
     run("frames 1");
     input.setGamepadButton(button, false);

@@ -33,13 +33,13 @@ TEST_F(InputHintsTest, HintsNameTheControlsOfTheDeviceInUse) {
     const char* inPlay;  ///< Words the in-game hint holds.
   };
   const std::vector<Case> cases{
-      {"gamepad", [&] { input.setGamepadButton("b", true), input.setGamepadButton("b", false); }, "A to play",
+      {"gamepad", [&] { input.setGamepadButton("b", true), input.setGamepadButton("b", false); }, "A to choose",
        "left stick moves"},
       {"touch",
        [&] {
          input.touchDown(9, {4, 4}), input.touchUp(9, {4, 4});
        },
-       "Tap to play", "left thumb moves"},
+       "Tap to choose", "left thumb moves"},
       {"keyboard", [&] { input.setKey("Q", true), input.setKey("Q", false); }, "Enter or a click", "W A S D"}};
   for (const Case& k : cases) {
     k.use();

@@ -1,0 +1,163 @@
+#include "game/frontend/main_menu/main_menu_script.h"
+
+#include "engine/app/engine.h"
+#include "engine/input/input_service.h"
+#include "engine/scene/entity.h"
+#include "engine/services/web_page.h"
+#include "engine/storage/preferences_service.h"
+#include "engine/storage/saves_service.h"
+#include "engine/ui/ui_widgets.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/save_keys.h"
+#include "game/frontend/main_menu/main_menu_difficulty.h"
+#include "game/frontend/main_menu/main_menu_load_save_text.h"
+#include "game/frontend/main_menu/main_menu_map.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kShownPrivacyPolicy = "ShownPrivacyPolicy";
+
+template <class T>
+T* componentOf(const eng::EntityRef& ref) {
+  eng::Entity* e = ref.get();
+  return e ? e->get<T>() : nullptr;
+}
+
+void show(const eng::EntityRef& ref, bool on) {
+  if (eng::Entity* e = ref.get()) e->setActive(on);
+}
+
+/// The saved run, when it can be continued and its map exists.
+std::optional<ContinuableRun> runToContinue() {
+  std::optional<ContinuableRun> run = continuableRun();
+  if (run && !GameManager::mapProblem(run->mapName).empty()) return std::nullopt;
+  return run;
+}
+}  // namespace
+
+void MainMenuScript::describe(eng::ClassBuilder& c) {
+  c.field("generalButton", &MainMenuScript::generalButton)
+      .field("loadScreen", &MainMenuScript::loadScreen)
+      .field("singlePlayerLobby", &MainMenuScript::singlePlayerLobby)
+      .field("settingsScreen", &MainMenuScript::settingsScreen)
+      .field("privacyButton", &MainMenuScript::privacyButton)
+      .field("mapScript1", &MainMenuScript::mapScript1)
+      .field("diffScript1", &MainMenuScript::diffScript1)
+      .field("btnLobbyLeftMap", &MainMenuScript::btnLobbyLeftMap)
+      .field("btnLobbyRightMap", &MainMenuScript::btnLobbyRightMap)
+      .field("btnLobbyLeftDifficulty", &MainMenuScript::btnLobbyLeftDifficulty)
+      .field("btnLobbyRightDifficulty", &MainMenuScript::btnLobbyRightDifficulty)
+      .field("startButton", &MainMenuScript::startButton)
+      .field("lobbyMessage", &MainMenuScript::lobbyMessage)
+      .field("settingsSneakyFix", &MainMenuScript::settingsSneakyFix)
+      .operation("singleplayerButton", &MainMenuScript::singleplayerButton)
+      .operation("play", &MainMenuScript::play)
+      .operation("loadSave", &MainMenuScript::loadSave)
+      .operation("resetInfo", &MainMenuScript::resetInfo)
+      .operation("showMainScreen", &MainMenuScript::showMainScreen)
+      .operation("showLobby", &MainMenuScript::showLobby)
+      .operation("showSettings", &MainMenuScript::showSettings)
+      .operation("back", &MainMenuScript::back)
+      .operation("openPrivacyPage", &MainMenuScript::openPrivacyPage);
+}
+GRUBBLES_COMPONENT(MainMenuScript)
+
+void MainMenuScript::onStart() {
+  // Switched on for one frame so that its start applies the stored settings.
+  show(settingsScreen, true);
+  show(privacyButton, eng::preferences().getString(kShownPrivacyPolicy, "No") == "No");
+}
+
+void MainMenuScript::onFrame() {
+  if (!settingsSneakyFix) {
+    show(settingsScreen, false);
+    settingsSneakyFix = true;
+  }
+  auto& input = eng::input();
+  if (input.keyDown("Escape") || input.gamepadButtonDown("b")) back();
+  showMapState();
+}
+
+void MainMenuScript::showScreen(const eng::EntityRef& screen) {
+  for (const eng::EntityRef* s : {&generalButton, &loadScreen, &singlePlayerLobby, &settingsScreen})
+    show(*s, s == &screen);
+}
+
+void MainMenuScript::showMainScreen() { showScreen(generalButton); }
+void MainMenuScript::showSettings() { showScreen(settingsScreen); }
+
+void MainMenuScript::showLobby() {
+  resetInfo();
+  showScreen(singlePlayerLobby);
+}
+
+void MainMenuScript::back() {
+  eng::Entity* main = generalButton.get();
+  if (main && !main->activeSelf()) showMainScreen();
+}
+
+void MainMenuScript::singleplayerButton() {
+  if (std::optional<ContinuableRun> run = runToContinue()) {
+    if (auto* text = componentOf<MainMenu_LoadSaveFileText>(loadScreen)) text->showRun(*run);
+    showScreen(loadScreen);
+    return;
+  }
+  showLobby();
+}
+
+void MainMenuScript::showMapState() {
+  GameManager* gm = GameManager::Instance();
+  if (!gm || gm->mapName == shownMap_) return;
+  // Looked up once per change: whether a map is built is a file test.
+  shownMap_ = gm->mapName;
+  const bool built = GameManager::mapProblem(shownMap_).empty();
+  if (auto* button = componentOf<eng::UIButton>(startButton)) button->setInteractable(built);
+  if (auto* text = componentOf<eng::UIText>(lobbyMessage))
+    text->setText(built ? "" : "The " + shownMap_ + " is not built yet. Pick the House for now!");
+}
+
+void MainMenuScript::play() {
+  GameManager* gm = GameManager::Instance();
+  if (!gm) return;
+  showMapState();
+  if (!GameManager::mapProblem(gm->mapName).empty()) return;
+  auto& store = eng::saves();
+  if (store.fileExists(kRunSaveFile)) store.deleteFile(kRunSaveFile);
+  gm->startMap();
+}
+
+void MainMenuScript::loadSave() {
+  GameManager* gm = GameManager::Instance();
+  if (!gm) return;
+  std::optional<ContinuableRun> run = runToContinue();
+  if (!run) {
+    showLobby();
+    return;
+  }
+  gm->loadSave = true;
+  gm->mapName = run->mapName;
+  gm->difficulty = run->difficulty;
+  saveKeys::write(saveKeys::kLoadSave, true);
+  gm->startMap();
+}
+
+void MainMenuScript::resetInfo() {
+  if (GameManager* gm = GameManager::Instance()) {
+    gm->mapName = "House";
+    gm->difficulty = "Normal";
+  }
+  if (auto* map = componentOf<MainMenu_Map>(mapScript1)) map->resetInfo();
+  if (auto* diff = componentOf<MainMenu_Difficulty>(diffScript1)) diff->setDiffNormal();
+  show(btnLobbyLeftMap, false);
+  for (const eng::EntityRef* arrow : {&btnLobbyRightMap, &btnLobbyLeftDifficulty, &btnLobbyRightDifficulty})
+    show(*arrow, true);
+}
+
+void MainMenuScript::openPrivacyPage() {
+  eng::openWebPage(eng::engine().services.privacyPolicyUrl);
+  eng::preferences().setString(kShownPrivacyPolicy, "Yes");
+  eng::preferences().flush();
+}
+
+}  // namespace game

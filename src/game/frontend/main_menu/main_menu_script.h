@@ -1,0 +1,66 @@
+#pragma once
+// The main menu's screens. The main screen leads to the single-player lobby
+// (or, when a saved run can be continued, first to the continue prompt), the
+// settings and the privacy page; Escape or the gamepad's B goes back to the
+// main screen. The lobby starts the map and difficulty its selectors chose,
+// after deleting any saved run; a map that has no scene yet says so on the
+// lobby and does not start. Continue loads the saved run's map and
+// difficulty, and only when both are the game's own.
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/component_class.h"
+#include "engine/scene/entity_ref.h"
+
+namespace game {
+
+class MainMenuScript : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(MainMenuScript)
+  /// The screens; one shows at a time.
+  eng::EntityRef generalButton;  ///< The main screen with the menu's buttons.
+  eng::EntityRef loadScreen;     ///< The continue prompt.
+  eng::EntityRef singlePlayerLobby;
+  eng::EntityRef settingsScreen;
+  /// Shown while the preference "ShownPrivacyPolicy" is "No".
+  eng::EntityRef privacyButton;
+  /// The lobby's map and difficulty selectors (MainMenu_Map, MainMenu_Difficulty).
+  eng::EntityRef mapScript1;
+  eng::EntityRef diffScript1;
+  /// The lobby's arrows, put back by resetInfo.
+  eng::EntityRef btnLobbyLeftMap;
+  eng::EntityRef btnLobbyRightMap;
+  eng::EntityRef btnLobbyLeftDifficulty;
+  eng::EntityRef btnLobbyRightDifficulty;
+  /// The lobby's start button (UIButton) and the UIText that says a map is not built yet.
+  eng::EntityRef startButton;
+  eng::EntityRef lobbyMessage;
+  /// The settings screen has been hidden after its first start.
+  bool settingsSneakyFix = false;
+
+  /// The main screen's play button: the continue prompt for a run that can
+  /// be continued, else the lobby.
+  void singleplayerButton();
+  /// The lobby's start: a new run of the chosen map and difficulty.
+  void play();
+  /// The prompt's continue: the saved run goes on.
+  void loadSave();
+  /// Selectors and GameManager back to "House" and "Normal".
+  void resetInfo();
+  void showMainScreen();
+  void showLobby();
+  void showSettings();
+  /// One screen back (to the main screen); nothing on the main screen.
+  void back();
+  /// Opens the privacy page in the browser; the notice counts as shown.
+  void openPrivacyPage();
+
+  void onStart() override;
+  void onFrame() override;
+
+ private:
+  void showScreen(const eng::EntityRef& screen);
+  void showMapState();
+  std::string shownMap_;
+};
+
+}  // namespace game
