@@ -119,7 +119,10 @@ void GameManager::save() {
   engine().saves->put(keys::kActiveSave, true);
   engine().saves->put(keys::kGameTimer, gameTimer);
   for (const std::string& flag : heldFlags_) engine().saves->put(flag, true);
-  if (StatisticsManager* stats = StatisticsManager::statsManager) stats->save();
+  if (StatisticsManager* stats = StatisticsManager::statsManager) {
+    stats->save();
+    stats->saveGlobalStats();
+  }
   savePlayerData();
 }
 
