@@ -39,11 +39,11 @@ const AchievementRow* achievementRow(int id);
 /// What the records know at the moment a condition is looked at.
 struct RecordMoment {
   AchievementCheck check = AchievementCheck::Awarded;
-  int grubKilled = 0;        ///< This game's kills.
-  int totalGamesPlayed = 0;  ///< Lifetime games, this one counted.
+  int grubKilled = 0;         ///< This game's kills.
+  int totalGamesPlayed = 0;   ///< Lifetime games, this one counted.
   long long totalPoints = 0;  ///< Lifetime points.
-  int round = 0;             ///< The round just begun.
-  std::string difficulty;    ///< Difficulty in play.
+  int round = 0;              ///< The round just begun.
+  std::string difficulty;     ///< Difficulty in play.
 };
 
 /// Whether the row is earned at this moment (never for Awarded rows, which

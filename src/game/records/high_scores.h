@@ -22,8 +22,8 @@ inline constexpr int kHighScorePlaces = 5;
 using HighScoreTable = std::array<HighScore, kHighScorePlaces>;
 
 /// The names of the table's four arrays, in the order of HighScore's fields.
-inline constexpr std::array<const char*, 4> kHighScoreArrays{
-    "hs_roundArray", "hs_thisRoundTotalKilledGrubArray", "hs_pointsArray", "hs_timeArray"};
+inline constexpr std::array<const char*, 4> kHighScoreArrays{"hs_roundArray", "hs_thisRoundTotalKilledGrubArray",
+                                                             "hs_pointsArray", "hs_timeArray"};
 
 /// True when `result` ranks strictly above `stored`.
 bool beats(const HighScore& result, const HighScore& stored);

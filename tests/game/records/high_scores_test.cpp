@@ -40,7 +40,8 @@ TEST(HighScoreRanking, AResultTakesTheFirstPlaceItBeatsAndPushesTheRestDown) {
 
   HighScoreTable table = full;
   EXPECT_EQ(records::insertHighScore(table, {12, 50, 3000, 900}), 3);
-  const HighScoreTable expected{{{20, 1, 1, 1}, {15, 1, 1, 1}, {12, 50, 3000, 900}, {12, 50, 3000, 1000}, {8, 1, 1, 1}}};
+  const HighScoreTable expected{
+      {{20, 1, 1, 1}, {15, 1, 1, 1}, {12, 50, 3000, 900}, {12, 50, 3000, 1000}, {8, 1, 1, 1}}};
   EXPECT_EQ(table, expected) << "the old third moves to fourth, the old fifth drops out";
 
   table = full;

@@ -71,7 +71,8 @@ TEST_F(StatisticsTest, GameOverCountsTheGameAndPlacesItInThisMapsTable) {
   run("map House Hard; frames 2");
   records::saveHighScores({{{12, 50, 3000, 1000}, {6, 20, 900, 300}}}, "House", "Hard");
   std::vector<int> places;
-  auto listener = engine().events.subscribe<HighScorePlaced>([&](const HighScorePlaced& p) { places.push_back(p.place); });
+  auto listener =
+      engine().events.subscribe<HighScorePlaced>([&](const HighScorePlaced& p) { places.push_back(p.place); });
 
   publish(GameOver{12, 50, 3000, 900});
   ASSERT_EQ(places, std::vector<int>{1});
