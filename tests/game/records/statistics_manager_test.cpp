@@ -11,9 +11,12 @@
 #include "engine/ui/ui_widgets.h"
 #include "game/common/game_events.h"
 #include "game/flow/game_manager.h"
+#include "game/frontend/game_over_screen.h"
+#include "game/player/player_script.h"
 #include "game/records/achievement_hud.h"
 #include "game/records/achievements.h"
 #include "game/records/records_view.h"
+#include "game/records/stat_script.h"
 #include "game_fixture.h"
 
 namespace game::testing {
@@ -173,6 +176,71 @@ TEST_F(StatisticsTest, TheAchievementListReadsThePlayerFile) {
   EXPECT_FALSE(list[7].unlocked);
   EXPECT_EQ(records::damageText(1234.5f), "1234.5");
   EXPECT_EQ(records::damageText(12345678.0f), "1.234568e+07");
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+class StatRowTest : public StatisticsTest {
+ protected:
+  // A score-list row with its four labels, showing `place`.
+  StatScript* makeRow(int place) {
+    eng::Entity* row = engine().world.create("Score Row");
+    auto* stat = row->add<StatScript>();
+    stat->place = place;
+    for (eng::EntityRef* ref : {&stat->round, &stat->grubKilled, &stat->points, &stat->timeText}) {
+      eng::Entity* label = engine().world.create("Value", row);
+      label->add<eng::UIText>();
+      *ref = eng::EntityRef(label);
+    }
+    return stat;
+  }
+  static std::string text(const eng::EntityRef& ref) { return ref->get<eng::UIText>()->text; }
+};
+
+TEST_F(StatRowTest, ARowShowsItsPlaceOfTheMapAndDifficulty) {
+  records::saveHighScores({{{9, 80, 5000, 600}, {3, 10, 400, 3725}}}, "House", "Normal");
+  records::saveHighScores({{{4, 4, 4, 4}, {2, 2, 2, 2}}}, "Lab", "Hard");
+  StatScript* row = makeRow(1);
+  run("frames 1");
+  EXPECT_EQ(text(row->round), "3") << "a row adjusts itself when it starts";
+  EXPECT_EQ(text(row->grubKilled), "10");
+  EXPECT_EQ(text(row->points), "400");
+  EXPECT_EQ(text(row->timeText), "01:02:05");
+  row->adjustFor("Lab", "Hard");
+  EXPECT_EQ(text(row->round), "2");
+  row->adjustFor("Casino", "Easy");
+  EXPECT_EQ(text(row->timeText), "00:00:00") << "an empty place shows zeros";
+}
+
+TEST_F(StatRowTest, TheGameOverColoursTheRowOfTheNewRecord) {
+  records::saveHighScores({{{9, 80, 5000, 600}, {3, 10, 400, 120}}}, "House", "Normal");
+  PlayerScript* player = PlayerScript::current();
+  ASSERT_NE(player, nullptr);
+  GameOverScreen* screen = player->gameOverScreen->get<GameOverScreen>();
+  ASSERT_NE(screen, nullptr);
+  std::vector<eng::EntityRef> rows;
+  std::vector<StatScript*> stats;
+  for (int i = 0; i < 5; ++i) {
+    stats.push_back(makeRow(i));
+    rows.emplace_back(&stats.back()->entity());
+  }
+  screen->statObjList = rows;
+  run("set tag:RoundManager.RoundManager.round 5");
+  GameManager::Instance()->round = 5;
+  player->vitals.hp = 1;
+  player->vitals.hitTimer = -10;
+  player->motion.stairsTimer = -10;
+  player->takeDamage();
+  run("frames 2");
+  const eng::Color white{};
+  EXPECT_EQ(stats[0]->round->get<eng::UIText>()->color, white);
+  EXPECT_NE(stats[1]->round->get<eng::UIText>()->color, white) << "round 5 took place 2";
+  EXPECT_EQ(text(stats[1]->round), "5");
+  EXPECT_EQ(text(stats[2]->round), "3") << "the old second moved down";
 }
 
 }  // namespace
