@@ -97,6 +97,8 @@ namespace achievement {
 inline constexpr int kBlownUpByOwnExplosion = 16;
 /// A red Grubble's blast opened a cracked wall.
 inline constexpr int kRedGrubOpenedWall = 23;
+/// The damage upgrade of a weapon reached its fifth level.
+inline constexpr int kFullyUpgradedWeapon = 21;
 }  // namespace achievement
 
 }  // namespace game

@@ -265,6 +265,16 @@ void PlayerScript::openCraftingMenu() {
   paused = true;
 }
 
+void PlayerScript::openUpAGradeMenu() {
+  // Without the menu nothing could close it again, so nothing opens.
+  eng::Entity* menu = upAGradeMenu.get();
+  auto* overlay = menu ? menu->get<Overlay>() : nullptr;
+  if (!overlay) return;
+  // Open, it stands the game still (the menu's overlay wants a time scale of 0).
+  inMinigame = true;
+  overlays().push(*overlay);
+}
+
 void PlayerScript::startMinigame(const std::string& name) {
   // Without a host nothing could close a minigame again, so nothing opens.
   eng::Entity* host = minigameManager.get();

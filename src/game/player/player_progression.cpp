@@ -197,6 +197,7 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
       .operation("clearSaveFile", &PlayerScript::clearSaveFile)
       .operation("openCraftingMenu", &PlayerScript::openCraftingMenu)
       .operation("startMinigame", &PlayerScript::startMinigame)
+      .operation("openUpAGradeMenu", &PlayerScript::openUpAGradeMenu)
       .operation("stopTime", &PlayerScript::stopTime)
       .operation("resumeTime", &PlayerScript::resumeTime)
       .operation("isInMinigame", &PlayerScript::isInMinigame)

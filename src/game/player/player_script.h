@@ -53,6 +53,7 @@ class PlayerScript : public eng::Component {
   eng::EntityRef pauseScreen;
   eng::EntityRef minigameManager;
   eng::EntityRef craftingMenu;
+  /// Weapon upgrade menu (an UpAGradeMenu), opened at a powered Up-A-Grade machine.
   eng::EntityRef upAGradeMenu;
   /// Auto-aim entity.
   eng::EntityRef autoAim;
@@ -219,6 +220,9 @@ class PlayerScript : public eng::Component {
   void openCraftingMenu();
   /// Stops the game and opens the named minigame on the map's minigame host.
   void startMinigame(const std::string& name);
+  /// Stops the game and opens the weapon upgrade menu (`upAGradeMenu`), which
+  /// clears `inMinigame` when it closes; nothing in a map without one.
+  void openUpAGradeMenu();
   /// Stands the game still until resumeTime (asked of the time-scale arbiter under kStopTimeKey).
   void stopTime();
   /// Drops stopTime's request; screens and effects still open keep theirs.

@@ -39,6 +39,27 @@ TEST_F(HouseDoorsTest, WalkingToTheKitchenDoorAndPressingUseBuysIt) {
   EXPECT_EQ(engine().world.first<DoorManager>()->removedDoorsList, std::vector<std::string>{"Door Living Kitchen"});
 }
 
+// The kitchen, inside its walls (world units).
+bool inKitchen(eng::Vec2 p) { return p.x > 6.3f && p.x < 10.1f && p.y < -0.3f && p.y > -3.1f; }
+
+TEST_F(HouseDoorsTest, GrubblesReachThePlayerBehindADoorOnlyOnceItIsOpen) {
+  run("map House Normal; frames 1");
+  keepPlayerAlive();
+  auto grubblesInKitchen = [&] {
+    int n = 0;
+    for (eng::Entity* e : engine().world.findAllWithTag("Enemy"))
+      n += e->activeInHierarchy() && inKitchen(e->position());
+    return n;
+  };
+  // Shut in the kitchen, both its doors closed: the round's Grubbles come out
+  // in the living room and hall and cannot get in.
+  run("set Player.position (8.4, -1.6); wait 25");
+  ASSERT_GT(engine().world.findAllWithTag("Enemy").size(), 1u) << "the round is under way";
+  EXPECT_EQ(grubblesInKitchen(), 0);
+  run("call \"Door Hall Kitchen.Door.removeDoor\"; wait 10");
+  EXPECT_GT(grubblesInKitchen(), 0) << "through the opened doorway";
+}
+
 TEST_F(HouseDoorsTest, AContinuedRunStartsWithTheOpenedDoorsWallsAndKeyGone) {
   run("map House Normal; wait 1");
   const int start = activeSpawnPoints();

@@ -101,6 +101,7 @@ class KeyDoor : public Door {
 /// or out of range.
 class Door_TriggerBox : public eng::Component {
   GRUBBLES_COMPONENT_BODY(Door_TriggerBox)
+  /// The door entity served (none: the nearest parent with a Door).
   eng::EntityRef door;
 
   void onTriggerEnter(eng::Collider& other) override;
