@@ -10,6 +10,7 @@
 #include "game/common/entity_pool.h"
 #include "game/common/names.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/save_keys.h"
 #include "game/weapons/weapon_catalogue.h"
 #include "game/weapons/weapon_controller.h"
 
@@ -56,6 +57,11 @@ void addGameCommands(eng::Console& console) {
                 if (!e) return eng::CommandResult::fail("spawn: the pool of \"" + args[0] + "\" is spent");
                 e->setActive(true);
                 return eng::CommandResult{};
+              });
+  console.add("savekeys", "savekeys — every key the game keeps: file, key, type and default, one a line",
+              [](const auto& args, auto&) {
+                if (!args.empty()) return eng::CommandResult::fail("usage: savekeys");
+                return eng::CommandResult::print(saveKeys::describeTable());
               });
   console.add("give", "give WEAPON — into the player's hands as buying it would (give \"Machine Gun\")",
               [](const auto& args, auto&) {

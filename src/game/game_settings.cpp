@@ -20,6 +20,7 @@ eng::GameSettings gameSettings() {
   s.horizontalAxis = "Horizontal";
   s.verticalAxis = "Vertical";
   s.tileObjectLayer = "Furniture";
+  s.checkContentNames = true;
   return s;
 }
 

@@ -171,7 +171,9 @@ TEST_F(ContentLoadingTest, PlayerCountsOutOfRangeStopTheLoadNamingThePlayer) {
     auto def = nlohmann::json::parse(R"({"template": "Player"})");
     def["overrides"] = nlohmann::json::parse(overrides);
     t.add(std::string("BadPlayer") + overrides, def, "badplayer.json");
-    expectError([&] { engine().spawn(std::string("BadPlayer") + overrides, {0, 0}); }, "Player: PlayerScript", message);
+    // A copy: clang 14 cannot capture a structured binding.
+    const std::string name = std::string("BadPlayer") + overrides;
+    expectError([&] { engine().spawn(name, {0, 0}); }, "Player: PlayerScript", message);
   }
 }
 

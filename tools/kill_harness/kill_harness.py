@@ -3,14 +3,17 @@
 
 Each worker keeps its own data folder and, again and again, starts the game
 headless on the House map with a script that saves in a loop: before save k it
-sets the run's game timer and the player's experience to k, after it prints
-"saved k". The game is killed at a random moment, mostly while saving, some
-while it starts. After each kill:
+sets the run's game timer and the player's experience, points and scrap to k,
+after it prints "saved k". The game is killed at a random moment, mostly while
+saving, some while it starts. After each kill:
 
   * every save file there parses and has the store's shape, and none was
     ever set aside as unreadable;
+  * every key of the game's key table (printed by the game's "savekeys"
+    command) that a file holds has the table's type;
   * each holds the old state or the new one: the last k printed or the one
-    after it, and the run save's timer agrees with the player inside it;
+    after it, and the run save's timer agrees with the player inside it
+    (experience, points and scrap alike);
   * when the next game has started (it prints "ready" before its first
     save), no temporary file is left in the folder.
 
@@ -37,6 +40,7 @@ def script(base):
     lines = ["map House Normal", "echo ready"]
     for k in range(base + 1, base + SAVES_PER_RUN + 1):
         lines.append(f"set GameManager.GameManager.gameTimer {k}; set Player.PlayerScript.xp {k}; "
+                     f"set Player.PlayerScript.points {k}; set Player.PlayerScript.scrap {k}; "
                      f"call GameManager.GameManager.save; echo saved {k}")
     return "\n".join(lines) + "\n"
 
@@ -57,17 +61,37 @@ def saved_number(values, key, tag):
     return None if entry is None else entry[tag]
 
 
-def player_xp_in_autosave(values):
+def player_in_autosave(values):
+    """The saved player's experience, points and scrap, or None."""
     for entity in values["AutoSave"]["json"]["entities"]:
         for comp in entity.get("components", []):
             if comp["type"] == "PlayerScript":
-                return dict(comp["fields"])["xp"]
+                fields = dict(comp["fields"])
+                return fields["xp"], fields["points"], fields["scrap"]
     return None
 
 
+# The store's type tags for the table's type names.
+TAGS = {"bool": "bool", "int": "int", "float": "float", "string": "string", "strings": "strings"}
+
+
+def key_table(game):
+    """{file: {key: type tag}} from the game's own key table."""
+    out = subprocess.run([game, "--headless", "--scene", "", "--exec", "savekeys"], capture_output=True, text=True,
+                         check=True).stdout
+    table = {}
+    for line in out.splitlines():
+        parts = line.split()
+        if len(parts) >= 3 and parts[2] in TAGS:
+            table.setdefault(parts[0], {})[parts[1]] = TAGS[parts[2]]
+    if not table.get("SaveData.es3") or not table.get("PlayerData.es3"):
+        raise SystemExit(f"the game printed no key table: {out!r}")
+    return table
+
+
 class Worker:
-    def __init__(self, index, game, kills, rng, faults, figures):
-        self.index, self.game, self.kills, self.rng = index, game, kills, rng
+    def __init__(self, index, game, kills, rng, faults, figures, keys):
+        self.index, self.game, self.kills, self.rng, self.keys = index, game, kills, rng, keys
         self.faults, self.figures = faults, figures
         self.dir = tempfile.mkdtemp(prefix=f"grubbles_kills_{index}_")
         self.script = os.path.join(self.dir, "..", os.path.basename(self.dir) + ".script")
@@ -128,6 +152,13 @@ class Worker:
             self.figures["corrupt"] += 1
             self.fault(f"a save does not parse: {e}")
             return
+        for name, values in (("PlayerData.es3", player), ("SaveData.es3", run)):
+            for key, tag in self.keys.get(name, {}).items():
+                if values and key in values:
+                    self.figures["keys_checked"] += 1
+                    if tag not in values[key]:
+                        self.figures["wrong_types"] += 1
+                        self.fault(f"{name} holds \"{key}\" as {list(values[key])}, not {tag}")
         done = state["done"]
         xp = saved_number(player, "playerXp", "int")
         timer = saved_number(run, "gameTimer", "float")
@@ -144,9 +175,10 @@ class Worker:
         if timer not in allowed | ({self.run_timer, None} if done is None else set()):
             self.figures["lost"] += 1
             self.fault(f"SaveData.es3 holds timer {timer}; expected one of {sorted(a for a in allowed if a)}")
-        if timer is not None and player_xp_in_autosave(run) != timer:
+        if timer is not None and player_in_autosave(run) != (timer, timer, timer):
             self.figures["lost"] += 1
-            self.fault(f"SaveData.es3 mixes two saves: timer {timer}, player inside {player_xp_in_autosave(run)}")
+            self.fault(f"SaveData.es3 mixes two saves: timer {timer}, player inside (xp, points, scrap) "
+                       f"{player_in_autosave(run)}")
         self.player_xp, self.run_timer = xp, timer
 
     def run(self):
@@ -176,9 +208,10 @@ def main():
     args = parser.parse_args()
     jobs = max(1, min(args.jobs, args.kills))
     faults = []
-    figures = {"kills": 0, "corrupt": 0, "lost": 0, "temporaries_after_kill": 0}
+    figures = {"kills": 0, "corrupt": 0, "lost": 0, "temporaries_after_kill": 0, "keys_checked": 0, "wrong_types": 0}
+    keys = key_table(args.game)
     workers = [Worker(i, args.game, args.kills // jobs + (i < args.kills % jobs), random.Random(args.seed + i),
-                      faults, figures) for i in range(jobs)]
+                      faults, figures, keys) for i in range(jobs)]
     started = time.time()
     threads = [threading.Thread(target=w.run) for w in workers]
     for t in threads:
@@ -187,6 +220,7 @@ def main():
         t.join()
     print(f"kills {figures['kills']} in {time.time() - started:.0f} s with {jobs} at a time (seed {args.seed}): "
           f"corrupt files {figures['corrupt']}, lost or mixed saves {figures['lost']}, "
+          f"keys checked against the key table {figures['keys_checked']} (wrong types {figures['wrong_types']}), "
           f"temporaries found right after kills {figures['temporaries_after_kill']} (all cleared by the next start)")
     for f in faults[:20]:
         print("fault:", f)

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/app/content_names.h"
 #include "engine/app/install_layout.h"
 #include "engine/app/platform_checks.h"
 #include "engine/app/scene_builder.h"
@@ -155,6 +156,9 @@ bool Application::init() {
     e.appServices = std::make_unique<LocalAppServices>(e.services.simulatedDependencyStatus);
 
     e.templates.loadDirectory(e.asset("templates"));
+    // Before any scene: a misspelt class, field or operation stops the start
+    // naming it, instead of surfacing when that object is made deep in a run.
+    if (game.checkContentNames) checkContentNames(e.templates, e.asset(""));
     e.world.setSceneBuilder([&e, layer = game.tileObjectLayer](World& world, const std::string& name) {
       if (!e.sceneExists(name)) throw ContentError(e.scenePath(name).string(), "no scene named \"" + name + "\"");
       auto map = std::make_shared<const MapData>(loadTiledMap(e.scenePath(name)));

@@ -32,6 +32,12 @@ struct GameSettings {
   /// Sorting and collision layer of the tiles placed as objects in a map.
   std::string tileObjectLayer;
 
+  /// Every component class the content names is linked in: the start checks
+  /// the names that templates, maps, animations and conversations use
+  /// (content_names.h) before the first scene. Off for programs that run
+  /// the content with part of the classes (the engine's own tests).
+  bool checkContentNames = false;
+
   /// The first empty field's name, or "" when every field is set.
   std::string missingField() const;
 };

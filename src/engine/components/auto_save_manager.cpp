@@ -22,7 +22,8 @@ GRUBBLES_COMPONENT(AutoSaveManager)
 
 namespace {
 
-// References in a save: {"scene": map id} or {"spawned": index in the save}.
+// References in a save: {"scene": map id} or {"spawned": index in the save},
+// with "path" below that entity for a part of it (the player's particles).
 class SaveRefCodec : public RefCodec {
  public:
   std::unordered_map<std::uint64_t, int> spawnedIndex;
@@ -30,25 +31,34 @@ class SaveRefCodec : public RefCodec {
   std::vector<Entity*> spawned;
 
   json encode(const EntityRef& ref) const override {
-    Entity* e = ref.get();
-    if (!e) return nullptr;
-    if (e->sceneId() != 0) return json{{"scene", e->sceneId()}};
-    auto it = spawnedIndex.find(e->id().value);
-    return it == spawnedIndex.end() ? json(nullptr) : json{{"spawned", it->second}};
+    std::string path;
+    for (Entity* e = ref.get(); e; e = e->parent()) {
+      json named;
+      if (e->sceneId() != 0) named = json{{"scene", e->sceneId()}};
+      else if (auto it = spawnedIndex.find(e->id().value); it != spawnedIndex.end())
+        named = json{{"spawned", it->second}};
+      if (!named.is_null()) {
+        if (!path.empty()) named["path"] = path;
+        return named;
+      }
+      path = path.empty() ? e->name() : e->name() + "/" + path;
+    }
+    return nullptr;
   }
   EntityRef decode(const json& v) const override {
+    Entity* e = nullptr;
     if (v.is_object() && v.contains("scene")) {
       int id = 0;
       fieldjson::fromJson(v["scene"], id);
       auto it = sceneById.find(id);
-      return it == sceneById.end() ? EntityRef{} : EntityRef(it->second);
-    }
-    if (v.is_object() && v.contains("spawned")) {
+      e = it == sceneById.end() ? nullptr : it->second;
+    } else if (v.is_object() && v.contains("spawned")) {
       int i = -1;
       fieldjson::fromJson(v["spawned"], i);
-      return i >= 0 && i < static_cast<int>(spawned.size()) ? EntityRef(spawned[i]) : EntityRef{};
+      e = i >= 0 && i < static_cast<int>(spawned.size()) ? spawned[i] : nullptr;
     }
-    return {};
+    if (e && v.contains("path") && v["path"].is_string()) e = e->findByPath(v["path"].get<std::string>());
+    return e ? EntityRef(e) : EntityRef{};
   }
 };
 

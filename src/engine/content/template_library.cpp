@@ -121,6 +121,13 @@ const json* TemplateLibrary::find(const std::string& name) const {
   return it == templates_.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> TemplateLibrary::names() const {
+  std::vector<std::string> out;
+  out.reserve(templates_.size());
+  for (const auto& [name, def] : templates_) out.push_back(name);
+  return out;
+}
+
 const std::string& TemplateLibrary::sourceOf(const std::string& name) const {
   static const std::string none;
   auto it = sources_.find(name);

@@ -96,6 +96,8 @@ class TemplateLibrary {
   bool contains(const std::string& name) const { return templates_.count(name) > 0; }
   const nlohmann::json* find(const std::string& name) const;
   const std::string& sourceOf(const std::string& name) const;
+  /// Every template name, sorted.
+  std::vector<std::string> names() const;
 
   /// Builds the entity tree of a template. Throws ContentError naming the
   /// template's file when it is unknown or a value does not fit its field.

@@ -52,13 +52,48 @@ std::vector<std::string> ComponentRegistry::names() const {
 std::vector<std::string> ComponentRegistry::validate() const {
   std::vector<std::string> problems;
   for (auto& [name, cls] : classes_) {
-    for (auto& saved : cls->savedFields)
+    for (std::size_t i = 0; i < cls->savedFields.size(); ++i) {
+      const std::string& saved = cls->savedFields[i];
       if (!cls->findField(saved))
-        problems.push_back(std::string(name).append(" saves undeclared field ").append(saved));
+        problems.push_back(std::string(name).append(" saves undeclared field \"").append(saved).append("\""));
+      else if (std::find(cls->savedFields.begin(), cls->savedFields.begin() + i, saved) != cls->savedFields.begin() + i)
+        problems.push_back(std::string(name).append(" saves field \"").append(saved).append("\" twice"));
+    }
     if (!cls->baseName.empty() && !find(cls->baseName))
       problems.push_back(name + " inherits unknown class " + cls->baseName);
   }
   return problems;
+}
+
+namespace {
+// "Class.name" -> {"Class", "name"}; a bare "name" has no class.
+std::pair<std::string, std::string> splitQualified(const std::string& text) {
+  const auto dot = text.find('.');
+  if (dot == std::string::npos) return {"", text};
+  return {text.substr(0, dot), text.substr(dot + 1)};
+}
+}  // namespace
+
+std::string ComponentRegistry::operationProblem(const std::string& call) const {
+  std::string text = call;
+  if (auto open = text.find('('); open != std::string::npos && text.back() == ')') text.erase(open);
+  auto [className, op] = splitQualified(text);
+  if (op.empty()) return "\"" + call + "\" names no operation";
+  if (!className.empty() && !find(className)) return "no component class \"" + className + "\" (in \"" + call + "\")";
+  for (auto& [name, cls] : classes_)
+    if ((className.empty() || cls->isA(className)) && cls->findOperation(op)) return "";
+  if (className.empty()) return "no component has an operation \"" + op + "\"";
+  return className + " has no operation \"" + op + "\"";
+}
+
+std::string ComponentRegistry::fieldProblem(const std::string& qualifiedField) const {
+  auto [className, field] = splitQualified(qualifiedField);
+  if (!className.empty() && !find(className))
+    return "no component class \"" + className + "\" (in \"" + qualifiedField + "\")";
+  for (auto& [name, cls] : classes_)
+    if ((className.empty() || cls->isA(className)) && cls->findField(field)) return "";
+  if (className.empty()) return "no component has a field \"" + field + "\"";
+  return className + " has no field \"" + field + "\"";
 }
 
 nlohmann::json RefCodec::nameOf(const EntityRef& ref) {

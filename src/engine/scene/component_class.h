@@ -65,6 +65,13 @@ class ClassBuilder {
   template <class C, class Access>
   ClassBuilder& fieldAt(const char* name, Access access);
 
+  /// Marks the field declared last as naming an operation to call, so the
+  /// start-up check finds a misspelt call in content.
+  ClassBuilder& namesOperation() {
+    if (lastField_ < cls_.fields.size()) cls_.fields[lastField_].namesOperation = true;
+    return *this;
+  }
+
   /// Lists the fields the auto-save writes for this class, in order.
   ClassBuilder& saved(std::vector<std::string> names) {
     cls_.savedFields = std::move(names);
@@ -96,6 +103,8 @@ class ClassBuilder {
   ClassBuilder& addField(FieldInfo info);
 
   ComponentClass& cls_;
+  /// Index of the field declared last (a re-declared base field keeps its place).
+  std::size_t lastField_ = static_cast<std::size_t>(-1);
 };
 
 class ComponentRegistry {
@@ -104,8 +113,16 @@ class ComponentRegistry {
   ComponentClass& add(const std::string& name);
   const ComponentClass* find(const std::string& name) const;
   std::vector<std::string> names() const;
-  /// Checks every saved-field list names declared fields; returns the problems.
+  /// Checks every saved-field list names declared fields, once each, and that
+  /// every base class is known; returns the problems, naming class and field.
   std::vector<std::string> validate() const;
+  /// Why a named operation call would find no operation: "Class.operation"
+  /// needs the class (or a subclass) to declare it, a bare "operation" some
+  /// class. A trailing "(argument)" is ignored. Empty when it can be called.
+  std::string operationProblem(const std::string& call) const;
+  /// Why no class declares this field: "Class.field" needs that class (or a
+  /// subclass), a bare "field" any class. Empty when one does.
+  std::string fieldProblem(const std::string& qualifiedField) const;
 
  private:
   std::map<std::string, std::unique_ptr<ComponentClass>> classes_;
@@ -214,11 +231,13 @@ ClassBuilder& ClassBuilder::fieldAt(const char* name, Access access) {
 
 inline ClassBuilder& ClassBuilder::addField(FieldInfo info) {
   // A subclass may re-declare a base field; the last declaration wins.
-  for (auto& f : cls_.fields)
-    if (f.name == info.name) {
-      f = std::move(info);
+  for (std::size_t i = 0; i < cls_.fields.size(); ++i)
+    if (cls_.fields[i].name == info.name) {
+      cls_.fields[i] = std::move(info);
+      lastField_ = i;
       return *this;
     }
+  lastField_ = cls_.fields.size();
   cls_.fields.push_back(std::move(info));
   return *this;
 }

@@ -37,6 +37,9 @@ struct FieldInfo {
   std::function<nlohmann::json(const Component&, const RefCodec*)> read;
   /// Throws std::runtime_error when the value has the wrong type.
   std::function<void(Component&, const nlohmann::json&, const RefCodec*)> write;
+  /// The text names an operation to call ("Class.operation", maybe with
+  /// "(argument)"), as UI controls do; checked against the registry at start.
+  bool namesOperation = false;
 };
 
 struct OperationInfo {

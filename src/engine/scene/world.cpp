@@ -78,15 +78,28 @@ void World::createIfDue(Component* c) {
   c->onCreate();
 }
 
-void World::beginBatch() { ++batchDepth_; }
+void World::beginBatch() {
+  // Each outermost batch keeps its own list of work waiting for its creation,
+  // also one opened by an onCreate while an outer batch closes.
+  if (batchDepth_++ == 0) whenCreated_.emplace_back();
+}
 
 void World::endBatch() {
   if (batchDepth_ == 0 || --batchDepth_ > 0) return;
   auto pending = std::move(batchPending_);
   batchPending_.clear();
-  // Every onCreate first, then activation, so links made at creation hold.
+  // Every onCreate first, then what waits for the whole batch, then
+  // activation, so links made at creation hold.
   for (Component* c : pending) createIfDue(c);
+  auto created = std::move(whenCreated_.back());
+  whenCreated_.pop_back();
+  for (auto& fn : created) fn();
   for (Component* c : pending) refreshComponent(c);
+}
+
+void World::whenCreated(std::function<void()> fn) {
+  if (whenCreated_.empty()) fn();
+  else whenCreated_.back().push_back(std::move(fn));
 }
 
 void World::destroy(Entity* entity) {

@@ -46,6 +46,11 @@ class World {
   /// or template is fully built and linked before any component sees it.
   void beginBatch();
   void endBatch();
+  /// Runs `fn` once every component of the batch being built has been created
+  /// and before any of them is activated or started; outside a batch, at once.
+  /// A map's restore waits for this, so no creation routine can overwrite a
+  /// restored value, whatever the order of the map's objects.
+  void whenCreated(std::function<void()> fn);
 
   // Look-ups. Like the game expects, they see active entities only.
   Entity* find(const std::string& name) const;
@@ -136,6 +141,8 @@ class World {
   /// Gone live but not started yet.
   std::vector<Component*> toStart_;
   std::vector<Component*> batchPending_;
+  /// Per batch being built or closed, innermost last: work for once its components are created.
+  std::vector<std::vector<std::function<void()>>> whenCreated_;
   std::vector<Entity*> toDestroy_;
   mutable std::unordered_map<std::type_index, std::unique_ptr<ClassBucket>> buckets_;
   int batchDepth_ = 0;

@@ -139,6 +139,12 @@ bool SaveStore::fileExists(const std::string& file) const {
 void SaveStore::deleteFile(const std::string& file) {
   StoreFile* cached = load(file);
   if (!cached) return;
+  // An unreadable file is kept aside rather than lost: deleting it is how a
+  // new run replaces the old one.
+  if (cached->corrupt) {
+    if (keepUnreadableAside(directory_ / file)) *cached = StoreFile{};
+    return;
+  }
   std::error_code ec;
   std::filesystem::remove(directory_ / file, ec);
   if (ec) {

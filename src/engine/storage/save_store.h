@@ -75,7 +75,8 @@ class SaveStore {
   std::vector<std::string> keys(const std::string& file) const;  // sorted
   // True when the file is on disk, or will be once the open batch closes.
   bool fileExists(const std::string& file) const;
-  // Removes the file at once, batch or not; later puts start it afresh.
+  // Removes the file at once, batch or not; later puts start it afresh. A
+  // file that was unreadable is kept aside as NAME.corrupt instead.
   void deleteFile(const std::string& file);
   void deleteKey(const std::string& key, const std::string& file);
   /// Writes that failed (each logged as it happened): a full or read-only disk.

@@ -119,17 +119,23 @@ StoreFile readStoreFile(const std::filesystem::path& path) {
   return file;
 }
 
+bool keepUnreadableAside(const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::optional<std::filesystem::path> aside = freeAsideName(path);
+  if (aside) std::filesystem::rename(path, *aside, ec);
+  if (!aside || (ec && ec != std::errc::no_such_file_or_directory)) {
+    logError("cannot keep " + path.string() + " aside (" + (aside ? ec.message() : "too many kept already") +
+             "); not replacing it");
+    return false;
+  }
+  return true;
+}
+
 bool writeStoreFile(const std::filesystem::path& path, StoreFile& file) {
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   if (file.corrupt) {
-    const std::optional<std::filesystem::path> aside = freeAsideName(path);
-    if (aside) std::filesystem::rename(path, *aside, ec);
-    if (!aside || (ec && ec != std::errc::no_such_file_or_directory)) {
-      logError("cannot keep " + path.string() + " aside (" + (aside ? ec.message() : "too many kept already") +
-               "); not replacing it");
-      return false;
-    }
+    if (!keepUnreadableAside(path)) return false;
     file.corrupt = false;
   }
   const json doc = {{"version", kVersion}, {"values", file.values}};

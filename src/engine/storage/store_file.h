@@ -45,6 +45,10 @@ struct StoreFile {
 // naming the file. Never throws.
 StoreFile readStoreFile(const std::filesystem::path& path);
 
+// Renames an unreadable file at path to the first free "<path>.corrupt",
+// ".corrupt.2" ...; true when it is aside (or was gone already). Logs why not.
+bool keepUnreadableAside(const std::filesystem::path& path);
+
 // Writes file atomically to path, first renaming an unreadable original to
 // "<path>.corrupt" (or ".corrupt.2", ".corrupt.3" ... when that is taken).
 // Clears dirty on success; logs and returns false otherwise.

@@ -15,6 +15,7 @@ void UIToggle::describe(ClassBuilder& c) {
   c.field("isOn", &UIToggle::isOn)
       .field("target", &UIToggle::target)
       .field("onValueChanged", &UIToggle::onValueChanged)
+      .namesOperation()
       .field("checkmark", &UIToggle::checkmark)
       .operation("setIsOn", &UIToggle::setIsOn)
       .operation("toggle", &UIToggle::toggle);
@@ -44,6 +45,7 @@ void UISlider::describe(ClassBuilder& c) {
       .field("wholeNumbers", &UISlider::wholeNumbers)
       .field("target", &UISlider::target)
       .field("onValueChanged", &UISlider::onValueChanged)
+      .namesOperation()
       .field("fill", &UISlider::fill)
       .field("handle", &UISlider::handle)
       .operation("setValue", &UISlider::setValue)

@@ -9,10 +9,15 @@ namespace eng {
 void UIPointerEvents::describe(ClassBuilder& c) {
   c.field("target", &UIPointerEvents::target)
       .field("onEnter", &UIPointerEvents::onEnter)
+      .namesOperation()
       .field("onExit", &UIPointerEvents::onExit)
+      .namesOperation()
       .field("onDown", &UIPointerEvents::onDown)
+      .namesOperation()
       .field("onUp", &UIPointerEvents::onUp)
+      .namesOperation()
       .field("onClick", &UIPointerEvents::onClick)
+      .namesOperation()
       .operation("held", &UIPointerEvents::held);
 }
 GRUBBLES_COMPONENT(UIPointerEvents)

@@ -55,6 +55,7 @@ void UIButton::describe(ClassBuilder& c) {
   UISelectable::describe(c);
   c.field("target", &UIButton::target)
       .field("onClick", &UIButton::onClick)
+      .namesOperation()
       .field("argument", &UIButton::argument)
       .operation("click", &UIButton::click);
 }

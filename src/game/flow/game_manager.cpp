@@ -7,6 +7,8 @@
 #include "engine/core/log.h"
 #include "game/common/names.h"
 #include "game/flow/save_files.h"
+#include "game/flow/save_keys.h"
+#include "game/flow/save_restore.h"
 #include "game/frontend/overlays/overlay_stack.h"
 #include "game/frontend/overlays/time_scale_arbiter.h"
 #include "game/player/player_script.h"
@@ -93,7 +95,7 @@ void GameManager::startMap() {
   timeScales().clear();
   inMenu = false;
   canSave = true;
-  engine().saves->put(keys::kMapName, mapName);
+  saveKeys::write(saveKeys::kMapName, mapName);
   gameTimer = 0;
   heldFlags_.clear();
   world().loadScene(mapName);
@@ -116,9 +118,9 @@ void GameManager::save() {
   auto batch = engine().saves->batch();
   if (eng::Entity* e = world().find(kAutoSaveManagerName))
     if (auto* manager = e->get<eng::AutoSaveManager>()) manager->saveAll();
-  engine().saves->put(keys::kActiveSave, true);
-  engine().saves->put(keys::kGameTimer, gameTimer);
-  for (const std::string& flag : heldFlags_) engine().saves->put(flag, true);
+  saveKeys::write(saveKeys::kActiveSave, true);
+  saveKeys::write(saveKeys::kGameTimer, gameTimer);
+  for (const std::string& flag : heldFlags_) saveKeys::writeFlag(flag);
   if (StatisticsManager* stats = StatisticsManager::statsManager) {
     stats->save();
     stats->saveGlobalStats();
@@ -135,20 +137,17 @@ void GameManager::savePlayerData() {
   eng::Entity* playerEntity = world().findWithTag("Player");
   PlayerScript* player = playerEntity ? playerEntity->get<PlayerScript>() : nullptr;
   if (!player) return;
-  auto& store = *engine().saves;
-  auto batch = store.batch();
-  store.put(keys::kPlayerLvl, player->level, kPlayerDataFile);
-  store.put(keys::kPlayerXp, player->xp, kPlayerDataFile);
-  store.put(keys::kPlayerSkillPoints, player->skillPoints, kPlayerDataFile);
-  store.put(keys::kPlayerUnlockedTraps, player->unlockedTraps, kPlayerDataFile);
+  auto batch = engine().saves->batch();
+  saveKeys::write(saveKeys::kPlayerLvl, player->level);
+  saveKeys::write(saveKeys::kPlayerXp, player->xp);
+  saveKeys::write(saveKeys::kPlayerSkillPoints, player->skillPoints);
+  saveKeys::write(saveKeys::kPlayerUnlockedTraps, player->unlockedTraps);
 }
 
 void GameManager::load() {
-  if (eng::Entity* e = world().find(kAutoSaveManagerName))
-    if (auto* manager = e->get<eng::AutoSaveManager>()) manager->loadAll();
+  restoreRun();
   loadSave = false;
   graphRescan_ = true;
-  gameTimer = engine().saves->getFloat(keys::kGameTimer, 0.0f);
 }
 
 void GameManager::onAppPause(bool paused) {

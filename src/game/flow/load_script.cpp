@@ -1,13 +1,13 @@
 #include "game/flow/load_script.h"
 
-#include "engine/components/auto_save_manager.h"
 #include "engine/navigation/pathfinding_service.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
-#include "engine/storage/preferences_service.h"
 #include "engine/storage/saves_service.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_files.h"
+#include "game/flow/save_keys.h"
+#include "game/flow/save_restore.h"
 
 namespace game {
 
@@ -15,25 +15,22 @@ void LoadScript::describe(eng::ClassBuilder& c) { (void)c; }
 GRUBBLES_COMPONENT(LoadScript)
 
 void LoadScript::onCreate() {
-  auto& store = eng::saves();
-  if (store.getBool(keys::kLoadSave, false)) {
-    if (eng::Entity* e = world().find(kAutoSaveManagerName))
-      if (auto* manager = e->get<eng::AutoSaveManager>()) manager->loadAll();
+  if (saveKeys::read(saveKeys::kLoadSave)) {
     graphRescan_ = true;
-    // The play timer is back before anything starts, so power-up icons and
-    // other timers read their remaining time right.
-    if (GameManager* gm = GameManager::Instance()) gm->gameTimer = store.getFloat(keys::kGameTimer, 0.0f);
-  } else if (store.fileExists(kRunSaveFile)) {
+    // Once every component of the map has been created and before any has
+    // started: no creation routine can then overwrite a restored value, and
+    // the order of the map's objects never matters.
+    world().whenCreated(restoreRun);
+  } else if (auto& store = eng::saves(); store.fileExists(kRunSaveFile)) {
     // A fresh run discards any earlier run save.
     store.deleteFile(kRunSaveFile);
   }
 }
 
 void LoadScript::onStart() {
-  auto& store = eng::saves();
-  if (store.getBool(keys::kLoadSave, false))
-    if (GameManager* gm = GameManager::Instance()) gm->gameTimer = store.getFloat(keys::kGameTimer, 0.0f);
-  store.put(keys::kLoadSave, false);
+  if (saveKeys::read(saveKeys::kLoadSave))
+    if (GameManager* gm = GameManager::Instance()) gm->gameTimer = saveKeys::read(saveKeys::kGameTimer);
+  saveKeys::write(saveKeys::kLoadSave, false);
 }
 
 void LoadScript::onFrame() {
@@ -48,7 +45,7 @@ void HQObjects::describe(eng::ClassBuilder& c) { (void)c; }
 GRUBBLES_COMPONENT(HQObjects)
 
 void HQObjects::onStart() {
-  if (eng::preferences().getString("HighQuality", "Disabled") == "Disabled") entity().setActive(false);
+  if (!saveKeys::enabled(saveKeys::kMapHighQuality)) entity().setActive(false);
 }
 
 }  // namespace game

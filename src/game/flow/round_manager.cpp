@@ -9,13 +9,12 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 #include "engine/sound/audio_source.h"
-#include "engine/storage/saves_service.h"
 #include "game/common/game_events.h"
 #include "game/flow/enemy_controller.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/round_tables.h"
 #include "game/flow/round_text.h"
-#include "game/flow/save_files.h"
+#include "game/flow/save_keys.h"
 #include "game/flow/spawner_script.h"
 #include "game/player/player_script.h"
 #include "game/presentation/music.h"
@@ -103,9 +102,9 @@ void RoundManager::onCreate() {
 
 void RoundManager::onStart() {
   GameManager* gm = GameManager::Instance();
-  eng::saves().put(keys::kDifficulty, difficulty);
-  if (gm) eng::saves().put(keys::kMapName, gm->mapName);
-  eng::saves().put(keys::kRound, round);
+  saveKeys::write(saveKeys::kDifficulty, difficulty);
+  if (gm) saveKeys::write(saveKeys::kMapName, gm->mapName);
+  saveKeys::write(saveKeys::kRound, round);
   loadingSave = true;
   if (gm) gm->round = round;
   showBanner();
@@ -148,7 +147,7 @@ void RoundManager::nextRound() {
   showBanner();
   GameManager* gm = GameManager::Instance();
   if (gm) gm->round = round;
-  eng::saves().put(keys::kRound, round);
+  saveKeys::write(saveKeys::kRound, round);
   // Search boxes, statistics (the highest round, the round achievements) and the like hear of it here.
   eng::events().publish(RoundStarted{round, difficulty});
   if (auto* sound = entity().get<eng::AudioSource>()) sound->play();

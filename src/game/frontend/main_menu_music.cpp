@@ -2,6 +2,7 @@
 
 #include "engine/app/engine.h"
 #include "engine/sound/audio_source.h"
+#include "game/flow/save_keys.h"
 
 namespace game {
 
@@ -9,8 +10,7 @@ void MainMenu_Music::describe(eng::ClassBuilder&) {}
 GRUBBLES_COMPONENT(MainMenu_Music)
 
 void MainMenu_Music::onStart() {
-  if (auto* source = entity().get<eng::AudioSource>())
-    source->setVolume(eng::engine().preferences->getFloat("musicVolume", 1.0f));
+  if (auto* source = entity().get<eng::AudioSource>()) source->setVolume(saveKeys::read(saveKeys::kMenuMusicVolume));
 }
 
 }  // namespace game

@@ -5,9 +5,9 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 #include "engine/sound/audio_source.h"
-#include "engine/storage/preferences_service.h"
 #include "engine/ui/ui_controls.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/save_keys.h"
 #include "game/frontend/overlays/overlay_stack.h"
 #include "game/player/player_script.h"
 #include "game/presentation/music.h"
@@ -15,20 +15,10 @@
 namespace game {
 
 namespace {
-/// Preference keys and the defaults a map reads them with.
-constexpr const char* kMusicVolume = "musicVolume";
-constexpr float kMusicVolumeDefault = 0.8f;
-constexpr const char* kBrightness = "brightness";
-/// The slider reads an unset brightness as 0.5 (shown / 10), the colour grading as 0.
-constexpr float kBrightnessSliderDefault = 0.5f;
-constexpr float kBrightnessDefault = 0.0f;
-/// The slider shows a tenth of the stored brightness.
-constexpr float kBrightnessScale = 10.0f;
-constexpr const char* kHighQuality = "HighQuality";
-constexpr const char* kBloom = "Bloom";
-constexpr const char* kUseAutoAim = "UseAutoAim";
 constexpr const char* kEnabled = "Enabled";
 constexpr const char* kDisabled = "Disabled";
+/// The slider shows a tenth of the stored brightness.
+constexpr float kBrightnessScale = 10.0f;
 
 template <class T>
 T* componentOf(const eng::EntityRef& ref) {
@@ -36,13 +26,8 @@ T* componentOf(const eng::EntityRef& ref) {
   return e ? e->get<T>() : nullptr;
 }
 
-bool enabledPreference(const char* key, const char* def) { return eng::preferences().getString(key, def) == kEnabled; }
-
-void storeToggle(const char* key, const eng::EntityRef& toggle) {
-  if (auto* t = componentOf<eng::UIToggle>(toggle)) {
-    eng::preferences().setString(key, t->isOn ? kEnabled : kDisabled);
-    eng::preferences().flush();
-  }
+void storeToggle(saveKeys::Pref<std::string> key, const eng::EntityRef& toggle) {
+  if (auto* t = componentOf<eng::UIToggle>(toggle)) saveKeys::write(key, t->isOn ? kEnabled : kDisabled);
 }
 }  // namespace
 
@@ -90,16 +75,14 @@ void PauseScreen::onStart() {
     if (auto* v = world().first<eng::PostProcessVolume>()) volume = eng::EntityRef(&v->entity());
 
   // The controls show the stored settings; setting them here stores nothing.
-  auto& prefs = eng::preferences();
-  if (auto* s = componentOf<eng::UISlider>(musicVolumeSlider))
-    s->value = prefs.getFloat(kMusicVolume, kMusicVolumeDefault);
+  if (auto* s = componentOf<eng::UISlider>(musicVolumeSlider)) s->value = saveKeys::read(saveKeys::kMapMusicVolume);
   if (auto* s = componentOf<eng::UISlider>(brightnessSlider))
-    s->value = prefs.getFloat(kBrightness, kBrightnessSliderDefault) / kBrightnessScale;
+    s->value = saveKeys::read(saveKeys::kSliderBrightness) / kBrightnessScale;
   if (auto* v = componentOf<eng::PostProcessVolume>(volume))
-    v->setBrightness(prefs.getFloat(kBrightness, kBrightnessDefault));
-  if (auto* t = componentOf<eng::UIToggle>(highQualityToggle)) t->isOn = enabledPreference(kHighQuality, kDisabled);
-  if (auto* t = componentOf<eng::UIToggle>(bloomToggle)) t->isOn = enabledPreference(kBloom, kEnabled);
-  if (auto* t = componentOf<eng::UIToggle>(autoAimToggle)) t->isOn = enabledPreference(kUseAutoAim, kEnabled);
+    v->setBrightness(saveKeys::read(saveKeys::kGradingBrightness));
+  if (auto* t = componentOf<eng::UIToggle>(highQualityToggle)) t->isOn = saveKeys::enabled(saveKeys::kMapHighQuality);
+  if (auto* t = componentOf<eng::UIToggle>(bloomToggle)) t->isOn = saveKeys::enabled(saveKeys::kPauseBloom);
+  if (auto* t = componentOf<eng::UIToggle>(autoAimToggle)) t->isOn = saveKeys::enabled(saveKeys::kUseAutoAim);
 
   unpausing = false;
   // Opened some other way than by the player (the console, a map event).
@@ -156,22 +139,20 @@ void PauseScreen::setMusicVolume() {
   auto* slider = componentOf<eng::UISlider>(musicVolumeSlider);
   if (!slider) return;
   if (auto* music = componentOf<Music>(musicObject)) music->setVolume(slider->value);
-  eng::preferences().setFloat(kMusicVolume, slider->value);
-  eng::preferences().flush();
+  saveKeys::write(saveKeys::kMapMusicVolume, slider->value);
 }
 
 void PauseScreen::setBrightness() {
   auto* slider = componentOf<eng::UISlider>(brightnessSlider);
   if (!slider) return;
   const float value = slider->value * kBrightnessScale;
-  eng::preferences().setFloat(kBrightness, value);
-  eng::preferences().flush();
+  saveKeys::write(saveKeys::kSliderBrightness, value);
   if (auto* v = componentOf<eng::PostProcessVolume>(volume)) v->setBrightness(value);
 }
 
-void PauseScreen::setHighQuality() { storeToggle(kHighQuality, highQualityToggle); }
-void PauseScreen::setBloom() { storeToggle(kBloom, bloomToggle); }
-void PauseScreen::setAutoAim() { storeToggle(kUseAutoAim, autoAimToggle); }
+void PauseScreen::setHighQuality() { storeToggle(saveKeys::kMapHighQuality, highQualityToggle); }
+void PauseScreen::setBloom() { storeToggle(saveKeys::kPauseBloom, bloomToggle); }
+void PauseScreen::setAutoAim() { storeToggle(saveKeys::kUseAutoAim, autoAimToggle); }
 
 void PauseScreen::showPanel(const eng::EntityRef& panel) {
   for (const eng::EntityRef* p : {&mainPauseScreen, &settingsScreen, &quitScreen})

@@ -8,6 +8,7 @@
 #include "engine/components/sprite_animator.h"
 #include "engine/dialogue/dialogue_service.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/save_keys.h"
 #include "game/frontend/overlays/overlay.h"
 #include "game/frontend/overlays/overlay_stack.h"
 #include "game/frontend/overlays/time_scale_arbiter.h"
@@ -250,8 +251,7 @@ void PlayerScript::setPaused(bool on) {
     pause->setPaused(true);
     return;
   }
-  if (eng::Entity* aim = autoAim.get())
-    aim->setActive(engine().preferences->getString("UseAutoAim", "Enabled") == "Enabled");
+  if (eng::Entity* aim = autoAim.get()) aim->setActive(saveKeys::enabled(saveKeys::kUseAutoAim));
   paused = false;
 }
 

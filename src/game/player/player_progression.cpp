@@ -6,10 +6,9 @@
 #include "engine/app/engine.h"
 #include "engine/core/content_error.h"
 #include "engine/effects/particle_system.h"
-#include "engine/storage/saves_service.h"
 #include "game/common/game_events.h"
 #include "game/flow/game_manager.h"
-#include "game/flow/save_files.h"
+#include "game/flow/save_keys.h"
 #include "game/player/player_script.h"
 #include "game/presentation/sound_manager.h"
 
@@ -138,6 +137,7 @@ void PlayerScript::describe(eng::ClassBuilder& c) {
               "doublePointsActive",
               "doublePointsTimer",
               "doublePointsTime",
+              "speedBoostParticles",
               "speedBoostActive",
               "speedBoostTimer",
               "speedBoostTime",
@@ -229,7 +229,7 @@ void PlayerScript::onCreate() {
     throw eng::ContentError(where, "no floating-text template named \"" + powerUpText + "\"");
   // A fresh run starts with the difficulty's hearts; a continued one keeps the
   // restored ones (the restore happens in this same batch, before or after).
-  continuedRun_ = eng::saves().getBool(keys::kLoadSave, false);
+  continuedRun_ = saveKeys::read(saveKeys::kLoadSave);
   if (!continuedRun_) {
     const GameManager* gm = GameManager::Instance();
     const std::string difficulty = gm ? gm->difficulty : "";
@@ -240,22 +240,21 @@ void PlayerScript::onCreate() {
 }
 
 void PlayerScript::readProgression() {
-  auto& store = eng::saves();
-  level = store.getInt(keys::kPlayerLvl, kPlayerDataFile, 1);
-  xp = store.getInt(keys::kPlayerXp, kPlayerDataFile, 0);
-  skillPoints = store.getInt(keys::kPlayerSkillPoints, kPlayerDataFile, 0);
-  damagePoints = store.getInt(keys::kPlayerDamagePoints, kPlayerDataFile, 0);
-  pointGainPoints = store.getInt(keys::kPlayerPointGainPoints, kPlayerDataFile, 0);
-  speedPoints = store.getInt(keys::kPlayerSpeedPoints, kPlayerDataFile, 0);
-  luckPoints = store.getInt(keys::kPlayerLuckPoints, kPlayerDataFile, 0);
+  // Each read is brought into its range (level 1 to 50, allocations 0 to 49).
+  level = saveKeys::read(saveKeys::kPlayerLvl);
+  xp = saveKeys::read(saveKeys::kPlayerXp);
+  skillPoints = saveKeys::read(saveKeys::kPlayerSkillPoints);
+  damagePoints = saveKeys::read(saveKeys::kPlayerDamagePoints);
+  pointGainPoints = saveKeys::read(saveKeys::kPlayerPointGainPoints);
+  speedPoints = saveKeys::read(saveKeys::kPlayerSpeedPoints);
+  luckPoints = saveKeys::read(saveKeys::kPlayerLuckPoints);
   // Kept only when the key exists, so a first launch keeps the built-in list.
-  if (store.keyExists(keys::kPlayerUnlockedTraps, kPlayerDataFile))
-    unlockedTraps = store.getStrings(keys::kPlayerUnlockedTraps, kPlayerDataFile, unlockedTraps);
+  unlockedTraps = saveKeys::read(saveKeys::kPlayerUnlockedTraps, unlockedTraps);
 }
 
 void PlayerScript::startProgression() {
   xpRequirementToNextLevel = level * xpLevelIncrease;
-  critChance += static_cast<float>(eng::saves().getInt(keys::kPlayerLuckPoints, kPlayerDataFile, 0));
+  critChance += static_cast<float>(saveKeys::read(saveKeys::kPlayerLuckPoints));
 }
 
 void PlayerScript::addXp(int xpToAdd) {

@@ -4,13 +4,12 @@
 #include "engine/core/content_error.h"
 #include "engine/scene/operation_call.h"
 #include "engine/sound/audio_source.h"
+#include "game/flow/save_keys.h"
 #include "game/presentation/sound_manager.h"
 
 namespace game {
 
-namespace {
-constexpr float kDefaultVolume = 0.8f;
-}
+namespace {}
 
 void Music::describe(eng::ClassBuilder& c) {
   c.field("songList", &Music::songList)
@@ -34,7 +33,7 @@ void Music::onCreate() {
 }
 
 void Music::onStart() {
-  setVolume(eng::engine().preferences->getFloat("musicVolume", kDefaultVolume));
+  setVolume(saveKeys::read(saveKeys::kMapMusicVolume));
   if (!source_->isPlaying()) setMusic();
 }
 

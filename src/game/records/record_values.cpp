@@ -1,8 +1,5 @@
 #include "game/records/record_values.h"
 
-#include <cmath>
-#include <limits>
-
 #include "engine/core/log.h"
 #include "engine/storage/saves_service.h"
 #include "game/flow/save_files.h"
@@ -47,22 +44,6 @@ int readCount(const std::string& key, int def, int min, int max) {
     return def;
   }
   return value;
-}
-
-float readAmount(const std::string& key, float def, float min, float max) {
-  const auto& store = eng::saves();
-  if (!store.keyExists(key, kPlayerDataFile)) return def;
-  const float a = store.getFloat(key, kPlayerDataFile, 0.0f);
-  const float b = store.getFloat(key, kPlayerDataFile, 1.0f);
-  if (a != b) {
-    warn(key, "is not a number");
-    return def;
-  }
-  if (!std::isfinite(a) || a < min || a > max) {
-    warn(key, "holds " + std::to_string(a) + ", outside its range");
-    return def;
-  }
-  return a;
 }
 
 }  // namespace game::records

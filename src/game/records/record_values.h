@@ -1,5 +1,7 @@
 #pragma once
-// Reading the lasting records back from "PlayerData.es3". A value that is
+// Reading the score tables' values back from "PlayerData.es3", keys built
+// from a map and a difficulty that the game's key table does not list one by
+// one. A value that is
 // missing reads as its default quietly; one of the wrong type, or outside the
 // range a count can take (a negative kill count, a round of 0), reads as the
 // default too, with one warning naming the key, so a damaged or hand-edited
@@ -10,8 +12,6 @@ namespace game::records {
 
 /// An int under `key` in the player file, kept only if within [min, max].
 int readCount(const std::string& key, int def, int min, int max);
-/// A float under `key` in the player file, kept only if finite and within [min, max].
-float readAmount(const std::string& key, float def, float min, float max);
 /// Whether the player file holds a usable int under `key` (present, an int, within [min, max]).
 bool holdsCount(const std::string& key, int min, int max);
 

@@ -11,6 +11,7 @@
 #include "game/common/game_events.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_files.h"
+#include "game/flow/save_keys.h"
 #include "game/records/achievements.h"
 #include "game/records/lifetime_keys.h"
 
@@ -50,7 +51,7 @@ void StatisticsManager::onCreate() {
     return;
   }
   statsManager = this;
-  if (!inMenu && eng::saves().getBool(keys::kLoadSave, false)) load();
+  if (!inMenu && saveKeys::read(saveKeys::kLoadSave)) load();
   loadGlobalStats();
   loadHighScoreData();
   earned_ = eng::events().subscribe<AchievementEarned>([this](const AchievementEarned& e) { unlockAchievement(e.id); });
@@ -94,13 +95,13 @@ void StatisticsManager::onAppQuit() {
 void StatisticsManager::save() {
   if (duplicate_) return;
   auto batch = eng::saves().batch();
-  eng::saves().put(keys::kGrubKilled, grubKilled);
-  eng::saves().put(records::kSecondsKey, seconds, kPlayerDataFile);
+  saveKeys::write(saveKeys::kGrubKilled, grubKilled);
+  saveKeys::write(saveKeys::kSeconds, seconds);
 }
 
 void StatisticsManager::load() {
-  // A save edited by hand cannot give a negative count.
-  grubKilled = std::max(0, eng::saves().getInt(keys::kGrubKilled, 0));
+  // A save edited by hand cannot give a negative count (the key's range).
+  grubKilled = saveKeys::read(saveKeys::kGrubKilled);
 }
 
 void StatisticsManager::saveGlobalStats() {
@@ -134,7 +135,7 @@ void StatisticsManager::saveHighScoreData() {
   }
   auto batch = eng::saves().batch();
   records::saveHighScores(highScores, mapName, difficulty);
-  eng::saves().put(records::kTotalGrubblesKilledKey, totalGrubblesKilled, kPlayerDataFile);
+  saveKeys::write(saveKeys::kTotalGrubblesKilled, totalGrubblesKilled);
 }
 
 int StatisticsManager::tryAddHighScore(int round, int kills, int points, int time) {

@@ -4,7 +4,7 @@
 
 #include "engine/core/random_service.h"
 #include "engine/scene/entity.h"
-#include "engine/storage/saves_service.h"
+#include "game/flow/save_keys.h"
 #include "game/shops/weapon_box.h"
 #include "game/shops/weapon_box_rules.h"
 
@@ -49,13 +49,12 @@ void RandomBoxManager::activateRandomBox() {
   if (randomBoxes.empty()) return;
   activatedRandomBox = nextRandomBoxIndex(eng::random(), boxCount(), activatedRandomBox);
   switchOnOnly(activatedRandomBox);
-  eng::saves().put(keys::kActivatedRandomBox, activatedRandomBox);
+  saveKeys::write(saveKeys::kActivatedRandomBox, activatedRandomBox);
 }
 
 void RandomBoxManager::onStart() {
   collectBoxes();
   if (randomBoxes.empty()) return;
-  auto& store = eng::saves();
   if (useDefaultRandomBox) {
     // A map index outside the group falls back on the first box.
     if (activatedRandomBox < 0 || activatedRandomBox >= boxCount()) activatedRandomBox = 0;
@@ -66,16 +65,16 @@ void RandomBoxManager::onStart() {
   // A continued run: the random box where it was, with its purchases so far.
   // A saved index outside the group (another map's save, a damaged file)
   // keeps the choice just made.
-  if (store.getBool(keys::kRandomBoxSet, false)) {
-    const int saved = store.getInt(keys::kActivatedRandomBox, 0);
+  if (saveKeys::read(saveKeys::kRandomBoxSet)) {
+    const int saved = saveKeys::read(saveKeys::kActivatedRandomBox);
     if (saved >= 0 && saved < boxCount()) {
       activatedRandomBox = saved;
       switchOnOnly(saved);
       if (WeaponBoxScript* box = boxAt(saved))
-        box->setRandomBought(std::clamp(store.getInt(keys::kRandomBought, 0), 0, kRandomPurchasesPerMove - 1));
+        box->setRandomBought(std::clamp(saveKeys::read(saveKeys::kRandomBought), 0, kRandomPurchasesPerMove - 1));
     }
   }
-  store.put(keys::kRandomBoxSet, true);
+  saveKeys::write(saveKeys::kRandomBoxSet, true);
   init = true;
 }
 

@@ -15,12 +15,6 @@ namespace game {
 
 class WeaponBoxScript;
 
-namespace keys {
-inline constexpr const char* kRandomBoxSet = "randomBoxSet";
-inline constexpr const char* kActivatedRandomBox = "activatedRandomBox";
-inline constexpr const char* kRandomBought = "randomBought";
-}  // namespace keys
-
 class RandomBoxManager : public eng::Component {
   GRUBBLES_COMPONENT_BODY(RandomBoxManager)
   /// A fresh run starts with the box at `activatedRandomBox`; false: a drawn one.

@@ -9,7 +9,7 @@
 #include "engine/core/random_service.h"
 #include "engine/effects/particle_system.h"
 #include "engine/scene/entity.h"
-#include "engine/storage/saves_service.h"
+#include "game/flow/save_keys.h"
 #include "game/player/player_script.h"
 #include "game/presentation/sound_manager.h"
 #include "game/shops/random_box_manager.h"
@@ -222,12 +222,11 @@ void WeaponBoxScript::buyRandom() {
     weapons_->addWeapon(randomWeaponName, false);
   }
   opened();
-  auto& store = eng::saves();
   randomBought += 1;
-  store.put(keys::kRandomBought, randomBought);
+  saveKeys::write(saveKeys::kRandomBought, randomBought);
   if (randomBought >= kRandomPurchasesPerMove) {
     randomBought = 0;
-    store.put(keys::kRandomBought, 0);
+    saveKeys::write(saveKeys::kRandomBought, 0);
     if (group_) group_->activateRandomBox();
     if (SoundManager* sounds = SoundManager::Instance())
       sounds->playSound(sndSwitchSound, kSwitchVolume, entity().position());

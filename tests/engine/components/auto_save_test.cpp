@@ -94,6 +94,32 @@ TEST_F(AutoSaveTest, RunTimeEntitiesComeBackWithTheirFieldsAndLinks) {
   EXPECT_EQ(w.find("plain")->get<Crate>()->scrap, 99) << "an unmarked entity keeps its scene values";
 }
 
+// A link to a part of a saved entity (a child its template made, with no map
+// id of its own) is saved below that entity and found again there, for a
+// scene entity and a run-time one alike, instead of coming back as none.
+TEST_F(AutoSaveTest, LinksToPartsOfSavedEntitiesComeBack) {
+  eng::World& w = app->engine().world;
+  auto* manager = buildScene();
+  eng::Entity* glow = w.create("Glow", w.create("Body", w.find("placed")));
+  eng::Entity* spawned = app->engine().spawn("TestCrate", {1, 1});
+  eng::Entity* lid = w.create("Lid", spawned);
+  w.find("placed")->get<Crate>()->partner = eng::EntityRef(lid);
+  spawned->get<Crate>()->partner = eng::EntityRef(glow);
+  manager->saveAll();
+
+  resetWorld();
+  manager = buildScene();
+  glow = w.create("Glow", w.create("Body", w.find("placed")));
+  ASSERT_TRUE(manager->loadAll());
+  Crate* back = nullptr;
+  for (Crate* c : w.each<Crate>())
+    if (c->entity().templateName() == "TestCrate") back = c;
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->partner.get(), glow) << "a part of a scene entity";
+  // The template makes no lid, so that link has nothing to find and is none.
+  EXPECT_EQ(w.find("placed")->get<Crate>()->partner.get(), nullptr);
+}
+
 TEST_F(AutoSaveTest, AMarkedSceneEntityGoneAtSaveTimeIsRemovedOnLoad) {
   eng::World& w = app->engine().world;
   auto* manager = buildScene();

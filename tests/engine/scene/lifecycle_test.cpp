@@ -38,6 +38,29 @@ class Spawner : public eng::Component {
 void Spawner::describe(eng::ClassBuilder&) {}
 GRUBBLES_COMPONENT(Spawner)
 
+// Asks, at its creation, for work once the whole batch has been created.
+class Waiter : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(Waiter)
+  void onCreate() override {
+    g_log.push_back("waiter:create");
+    world().whenCreated([] { g_log.push_back("all created"); });
+  }
+};
+void Waiter::describe(eng::ClassBuilder&) {}
+GRUBBLES_COMPONENT(Waiter)
+
+// Builds a batch of its own while the outer batch is being created.
+class BatchMaker : public eng::Component {
+  GRUBBLES_COMPONENT_BODY(BatchMaker)
+  void onCreate() override {
+    world().beginBatch();
+    world().create("inner")->add<Recorder>()->label = "inner";
+    world().endBatch();
+  }
+};
+void BatchMaker::describe(eng::ClassBuilder&) {}
+GRUBBLES_COMPONENT(BatchMaker)
+
 void runFrame(eng::World& w) {
   w.runFixedStep();
   w.runFrame();
@@ -70,6 +93,21 @@ TEST_F(LifecycleTest, BatchDefersCreationUntilEverythingIsLinked) {
   EXPECT_TRUE(g_log.empty());
   world.endBatch();
   EXPECT_EQ(g_log, (std::vector<std::string>{"a:create", "b:create", "a:activate", "b:activate"}));
+}
+
+// The first object of a batch waits for the last one's creation, even when
+// one in between builds a batch of its own; outside a batch it runs at once.
+TEST_F(LifecycleTest, WorkWaitingForCreationRunsAfterTheWholeBatchAndBeforeAnyActivation) {
+  world.beginBatch();
+  world.create("first")->add<Waiter>();
+  world.create("middle")->add<BatchMaker>();
+  world.create("last")->add<Recorder>()->label = "last";
+  world.endBatch();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"waiter:create", "inner:create", "inner:activate", "last:create",
+                                             "all created", "last:activate"}));
+  g_log.clear();
+  world.create("alone")->add<Waiter>();
+  EXPECT_EQ(g_log, (std::vector<std::string>{"waiter:create", "all created"}));
 }
 
 TEST_F(LifecycleTest, InactiveEntityIsCreatedOnFirstActivation) {

@@ -96,13 +96,18 @@ TEST_F(CorruptFileAsideTest, ADeepButAllowedValueIsWrittenWithoutIndentation) {
   EXPECT_TRUE(warnings.empty());
 }
 
-TEST_F(CorruptFileAsideTest, DeletingAnUnreadableFileNeedsNoCopy) {
+// A new run deletes the old run save; an unreadable one is kept aside
+// instead, as its warning says, and the new file starts afresh.
+TEST_F(CorruptFileAsideTest, DeletingAnUnreadableFileKeepsItAside) {
   writeFile(dir / "SaveData.es3", "garbage");
   SaveStore store(dir, "SaveData.es3");
   EXPECT_TRUE(store.fileExists("SaveData.es3"));
   store.deleteFile("SaveData.es3");
+  EXPECT_FALSE(store.fileExists("SaveData.es3"));
   store.put("round", 1);
-  EXPECT_EQ(listing(), std::set<std::string>{"SaveData.es3"});
+  EXPECT_EQ(listing(), (std::set<std::string>{"SaveData.es3", "SaveData.es3.corrupt"}));
+  EXPECT_EQ(readFile(dir / "SaveData.es3.corrupt"), "garbage");
+  EXPECT_EQ(store.getInt("round", 0), 1);
 }
 
 }  // namespace

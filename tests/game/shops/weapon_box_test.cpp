@@ -177,19 +177,19 @@ TEST_F(WeaponBoxTest, TheRandomBoxMovesAfterItsFifthPurchase) {
     EXPECT_NE(floatingPicture(*boxes[0]), "ammo_icon") << "a random box never sells ammunition";
     if (purchase < 5) {
       EXPECT_EQ(boxes[0]->randomBought, purchase);
-      EXPECT_EQ(engine().saves->getInt(keys::kRandomBought, -1), purchase);
+      EXPECT_EQ(engine().saves->getInt("randomBought", -1), purchase);
       EXPECT_TRUE(boxes[0]->turnedOn);
     }
     waitOutTheBox();
   }
   EXPECT_FALSE(boxes[0]->turnedOn) << "the fifth purchase moved the random box";
   EXPECT_EQ(boxes[0]->randomBought, 0);
-  EXPECT_EQ(engine().saves->getInt(keys::kRandomBought, -1), 0);
+  EXPECT_EQ(engine().saves->getInt("randomBought", -1), 0);
   const int now = manager->activatedRandomBox;
   ASSERT_TRUE(now == 1 || now == 2);
   EXPECT_TRUE(boxes[now]->turnedOn);
   EXPECT_FALSE(boxes[3 - now]->turnedOn);
-  EXPECT_EQ(engine().saves->getInt(keys::kActivatedRandomBox, -1), now);
+  EXPECT_EQ(engine().saves->getInt("activatedRandomBox", -1), now);
   EXPECT_EQ(label(*boxes[now]), "Random\n1250 points") << "the player stands at the new one too";
   EXPECT_EQ(label(*boxes[0]), "(hidden)");
 
@@ -232,9 +232,9 @@ TEST_F(WeaponBoxTest, AContinuedRunPutsTheRandomBoxBackWhereItWas) {
   } cases[] = {{2, 3, 2, 3}, {1, 9, 1, 4}, {7, 3, 0, 0}, {-1, 2, 0, 0}};
   for (const Case& c : cases) {
     auto& store = *engine().saves;
-    store.put(keys::kRandomBoxSet, true);
-    store.put(keys::kActivatedRandomBox, c.savedIndex);
-    store.put(keys::kRandomBought, c.savedBought);
+    store.put("randomBoxSet", true);
+    store.put("activatedRandomBox", c.savedIndex);
+    store.put("randomBought", c.savedBought);
     eng::SpawnOptions at;
     at.position = player->entity().position();
     eng::Entity* group = engine().templates.spawn(engine().world, "RandomBoxManager", at);
@@ -243,7 +243,7 @@ TEST_F(WeaponBoxTest, AContinuedRunPutsTheRandomBoxBackWhereItWas) {
     frames(2);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(boxes[i]->turnedOn, i == c.on) << "saved " << c.savedIndex << ", box " << i;
     EXPECT_EQ(boxes[c.on]->randomBought, c.bought) << "saved " << c.savedIndex << " with " << c.savedBought;
-    EXPECT_TRUE(store.getBool(keys::kRandomBoxSet, false));
+    EXPECT_TRUE(store.getBool("randomBoxSet", false));
     engine().world.destroy(group);
     frames(1);
   }

@@ -5,8 +5,8 @@
 #include "engine/components/sprite_renderer.h"
 #include "engine/core/content_error.h"
 #include "engine/scene/entity.h"
-#include "engine/storage/saves_service.h"
 #include "game/common/names.h"
+#include "game/flow/save_keys.h"
 #include "game/map/doors/door_manager.h"
 #include "game/map/doors/doorway.h"
 #include "game/map/doors/remove_door_effect.h"
@@ -20,8 +20,6 @@ using eng::engine;
 
 namespace {
 constexpr float kDoorOpenVolume = 0.4f;
-/// Run-save flag: the code-lock door has been opened.
-constexpr const char* kCodelockDoorRemoved = "codelockDoorRemoved";
 }  // namespace
 
 void CodelockDoor::describe(eng::ClassBuilder& c) {
@@ -32,6 +30,7 @@ void CodelockDoor::describe(eng::ClassBuilder& c) {
       .field("openLook", &CodelockDoor::openLook)
       .field("inRange", &CodelockDoor::inRange)
       .field("removed", &CodelockDoor::removed)
+      .saved({})
       .operation("setInRange", &CodelockDoor::setInRange)
       .operation("removeDoorMinigame", &CodelockDoor::removeDoorMinigame)
       .operation("removeDoor", &CodelockDoor::removeDoor);
@@ -83,7 +82,7 @@ void CodelockDoor::setInRange(bool on) {
 
 void CodelockDoor::removeDoorMinigame() {
   if (removed) return;
-  eng::saves().put(kCodelockDoorRemoved, true);
+  saveKeys::write(saveKeys::kCodelockDoorRemoved, true);
   removeDoor();
 }
 

@@ -42,6 +42,7 @@ void Door::describe(eng::ClassBuilder& c) {
       .field("openLook", &Door::openLook)
       .field("inRange", &Door::inRange)
       .field("removed", &Door::removed)
+      .saved({"doorCost", "spawnPointID", "triggerBox", "pointer", "removeDoorEffect", "doorOpenSound"})
       .operation("setInRange", &Door::setInRange)
       .operation("removeDoor", &Door::removeDoor)
       .operation("removeLoadedDoor", &Door::removeLoadedDoor)

@@ -5,10 +5,10 @@
 #include "engine/core/content_error.h"
 #include "engine/effects/particle_system.h"
 #include "engine/scene/entity.h"
-#include "engine/storage/saves_service.h"
 #include "engine/ui/ui_widgets.h"
 #include "game/common/names.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/save_keys.h"
 #include "game/map/doors/doorway.h"
 #include "game/player/player_script.h"
 #include "game/presentation/sound_manager.h"
@@ -38,7 +38,7 @@ void KeyScript::onCreate() {
 }
 
 void KeyScript::onStart() {
-  if (eng::saves().getBool(pickedUpKey(keyName), false)) world().destroy(&entity());
+  if (saveKeys::read(saveKeys::kPickedUp, keyName)) world().destroy(&entity());
 }
 
 void KeyScript::onTriggerEnter(eng::Collider& other) {

@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 #include "engine/scene/entity_ref.h"
+#include "game/flow/save_keys.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ class KeyScript : public eng::Component {
   std::string sndPickUp = "sndPickUp";
 
   /// The run-save flag of a key of that name.
-  static std::string pickedUpKey(const std::string& keyName) { return keyName + "pickedUp"; }
+  static std::string pickedUpKey(const std::string& keyName) { return saveKeys::keyOf(saveKeys::kPickedUp, keyName); }
 
   void onCreate() override;
   void onStart() override;

@@ -4,17 +4,15 @@
 #include "engine/core/content_error.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
-#include "engine/storage/saves_service.h"
 #include "game/common/names.h"
+#include "game/flow/save_keys.h"
 #include "game/map/interact/interactable.h"
 #include "game/player/player_script.h"
 
 namespace game {
 
 namespace {
-/// The run-save flag the bookshelf and the arcade cabinet share.
-constexpr const char* kBookshelfSolved = "CompletedBookshelfMinigame";
-
+/// The bookshelf and the arcade cabinet share one run-save flag.
 bool sharesTheBookshelfFlag(const std::string& name) { return name == "Bookshelf" || name == "Flappy"; }
 }  // namespace
 
@@ -34,7 +32,8 @@ void MinigameObject::onCreate() {
 void MinigameObject::onStart() {
   player_ = eng::EntityRef(world().findWithTag(tags::kPlayer));
   setPointerShown(false);
-  if (sharesTheBookshelfFlag(minigameName) && eng::saves().getBool(kBookshelfSolved, false)) world().destroy(&entity());
+  if (sharesTheBookshelfFlag(minigameName) && saveKeys::read(saveKeys::kCompletedBookshelfMinigame))
+    world().destroy(&entity());
 }
 
 PlayerScript* MinigameObject::playerScript() const {
