@@ -19,8 +19,8 @@ TEST_F(InputHintsTest, TheOnScreenSticksShowInPlayButNeverOverTheMenu) {
   };
   EXPECT_EQ(drawn(true), drawn(false)) << "the main menu draws no sticks";
   run("map House Normal; frames 1");
-  EXPECT_EQ(drawn(true), drawn(false) + 6)
-      << "in play, each stick draws its base and its knob, and the Use and pause buttons show";
+  EXPECT_EQ(drawn(true), drawn(false) + 7)
+      << "in play, each stick draws its base and its knob, and the Use, craft and pause buttons show";
 }
 
 TEST_F(InputHintsTest, HintsNameTheControlsOfTheDeviceInUse) {

@@ -1,8 +1,8 @@
 """Traps with five wear looks (_1 new … _5 broken) and a placement ghost.
 
 Wear adds rust, bends and cracks step by step and darkens the base; _5 is the
-wreck. The ghost is the new look at half opacity (the game draws the blocked
-border itself).
+wreck. The ghost is the new look at half opacity; trap_ghost_border is the red
+dashed frame the ghost shows while something is in its way.
 """
 
 import math
@@ -197,6 +197,14 @@ def ghost(sprite):
     return s
 
 
+def ghost_border():
+    s = Svg(32, 32)
+    s.rect(1.5, 1.5, 29, 29, "none", stroke=True, rx=3, sw=3)
+    s.add('<rect x="1.5" y="1.5" width="29" height="29" rx="3" fill="none" stroke="#e5483a" '
+          'stroke-width="2" stroke-dasharray="5 3"/>')
+    return s
+
+
 TRAPS = [("nailtrap", nailtrap), ("icetrap", icetrap), ("firetrap", firetrap), ("luremine", luremine),
          ("turret", turret), ("explosivebarrel", barrel)]
 
@@ -209,3 +217,4 @@ def build(w):
     w.save("traps", "luremine_blink", luremine_blink())
     w.save("traps", "turret_head", turret_head())
     w.save("traps", "turret_head_worn", turret_head(worn=True))
+    w.save("traps", "trap_ghost_border", ghost_border())

@@ -250,6 +250,9 @@ void PlayerScript::readProgression() {
   luckPoints = saveKeys::read(saveKeys::kPlayerLuckPoints);
   // Kept only when the key exists, so a first launch keeps the built-in list.
   unlockedTraps = saveKeys::read(saveKeys::kPlayerUnlockedTraps, unlockedTraps);
+  // The nail trap needs no blueprint: every player has it.
+  if (std::find(unlockedTraps.begin(), unlockedTraps.end(), kNailTrap) == unlockedTraps.end())
+    unlockedTraps.insert(unlockedTraps.begin(), kNailTrap);
 }
 
 void PlayerScript::startProgression() {

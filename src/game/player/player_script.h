@@ -118,7 +118,10 @@ class PlayerScript : public eng::Component {
   eng::EntityRef powerUpIcons;
 
   // --- Progression (lasting data) -----------------------------------------
+  /// Trap kinds the player may build (names as on the crafting menu's pages).
   std::vector<std::string> unlockedTraps;
+  /// The trap every player has, blueprint or not.
+  static constexpr const char* kNailTrap = "Nail Trap";
   int level = 1;
   int xp = 0;
   int xpRequirementToNextLevel = 0;

@@ -226,11 +226,11 @@ TEST_F(DoorTest, AKeyIsRememberedAsTakenOnlyWithTheSavedRun) {
   GameManager::Instance()->save();
   EXPECT_TRUE(eng::saves().getBool("Front Door KeypickedUp", false));
   // The next start of the map in this run finds the key gone; another key stays.
-  eng::Entity* again = spawn("Key", {1, 1}, {{"keyName", "Front Door Key"}});
-  eng::Entity* other = spawn("Key", {1, -1}, {{"keyName", "Shed Key"}});
+  eng::EntityRef again = spawn("Key", {1, 1}, {{"keyName", "Front Door Key"}});
+  eng::EntityRef other = spawn("Key", {1, -1}, {{"keyName", "Shed Key"}});
   frames(1);
-  EXPECT_FALSE(again->activeInHierarchy());
-  EXPECT_TRUE(other->activeInHierarchy());
+  EXPECT_FALSE(shown(again));
+  EXPECT_TRUE(shown(other));
 }
 
 TEST_F(DoorTest, AnExplosionRemovesEveryCrackedWallItTouchesOnce) {
@@ -258,17 +258,18 @@ TEST_F(DoorTest, AnExplosionRemovesEveryCrackedWallItTouchesOnce) {
 TEST_F(DoorTest, ARestoredListRemovesTheFirstDoorOfEachNameQuietly) {
   // As a continued run finds them: the names saved before the doors start.
   world().beginBatch();
-  eng::Entity* twin = door("Door", {{"doorCost", 750}, {"spawnPointID", 2}});
-  eng::Entity* first = door("Door", {{"doorCost", 750}, {"spawnPointID", 2}});
+  eng::Entity* twinDoor = door("Door", {{"doorCost", 750}, {"spawnPointID", 2}});
+  eng::Entity* firstDoor = door("Door", {{"doorCost", 750}, {"spawnPointID", 2}});
   // The map object placed first comes first under the manager.
-  ASSERT_EQ(manager->entity().children().front(), twin);
-  first->setName("Door Twin");
-  twin->setName("Door Twin");
+  ASSERT_EQ(manager->entity().children().front(), twinDoor);
+  firstDoor->setName("Door Twin");
+  twinDoor->setName("Door Twin");
+  const eng::EntityRef twin = twinDoor, first = firstDoor;
   manager->removedDoorsList = {"Door Twin", "No Such Door"};
   world().endBatch();
   frames(1);
-  EXPECT_FALSE(twin->activeInHierarchy()) << "the first door of the saved name goes";
-  EXPECT_TRUE(first->activeInHierarchy()) << "its namesake stays";
+  EXPECT_FALSE(shown(twin)) << "the first door of the saved name goes";
+  EXPECT_TRUE(shown(first)) << "its namesake stays";
   EXPECT_EQ(points->activeCount(), 3) << "with its spawn group";
   EXPECT_EQ(world().first<RemoveDoorEffect>(), nullptr) << "and no effect";
   EXPECT_EQ(world().find("OpenLook")->parent(), nullptr) << "but its open doorway";

@@ -64,6 +64,9 @@ class MapTest : public GameFixture {
         if (auto* source = e->get<eng::AudioSource>(); source && source->clip == clip && source->isPlaying()) ++n;
     return n;
   }
+  /// Whether the entity still exists and is switched on; a destroyed one (the
+  /// reference cleared) counts as gone, never as memory to read.
+  static bool shown(const eng::EntityRef& e) { return e && e->activeInHierarchy(); }
   /// One frame with "Use" going down, then one with it let go.
   void pressUse() {
     run("button Use down");

@@ -104,19 +104,19 @@ TEST_F(MinigameTest, HoldingUseNextToAMinigameObjectOpensItAtOnce) {
 TEST_F(MinigameTest, WhileAMinigameIsOpenTheDoorBehindItHearsNoUse) {
   addPlayer({0, 0});
   MinigameManager* m = host();
-  eng::Entity* door = spawn("Door", {0.2f, 0}, {{"doorCost", 0}, {"spawnPointID", 1}});
+  eng::EntityRef door = spawn("Door", {0.2f, 0}, {{"doorCost", 0}, {"spawnPointID", 1}});
   player->wallet.points = 5000;
   wait(1.5f);
   player->startMinigame("Codelock");
   pressUse();
   player->interactTouchButton();
   frames(1);
-  EXPECT_TRUE(door->activeInHierarchy()) << "the press belongs to the minigame";
+  EXPECT_TRUE(shown(door)) << "the press belongs to the minigame";
   EXPECT_TRUE(open(m));
   m->backButton();
   wait(0.5f);
   pressUse();
-  EXPECT_FALSE(door->activeInHierarchy()) << "back in play, Use buys the door";
+  EXPECT_FALSE(shown(door)) << "back in play, Use buys the door";
 }
 
 TEST_F(MinigameTest, TheBookshelfAndArcadeShareOneCompletionFlag) {
@@ -132,10 +132,10 @@ TEST_F(MinigameTest, TheBookshelfAndArcadeShareOneCompletionFlag) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.minigame + std::string(c.flagSet ? " after the flag" : " before the flag"));
     eng::saves().put("CompletedBookshelfMinigame", c.flagSet);
-    eng::Entity* e = spawn("MinigameObject", {0, 0}, {{"minigameName", c.minigame}});
+    eng::EntityRef e = spawn("MinigameObject", {0, 0}, {{"minigameName", c.minigame}});
     frames(1);
-    EXPECT_EQ(e->activeInHierarchy(), c.stays);
-    world().destroy(e);
+    EXPECT_EQ(shown(e), c.stays);
+    if (e) world().destroy(e.get());
     frames(1);
   }
 }
