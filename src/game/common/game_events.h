@@ -2,6 +2,8 @@
 // Events the game's subsystems publish on eng::engine().events. Publishers
 // do not know who listens: statistics and achievements, the trap registry,
 // presentation. Each event is a plain value, valid only during its dispatch.
+#include <string>
+
 #include "engine/core/math.h"
 
 namespace eng {
@@ -59,9 +61,10 @@ struct PowerUpDropped {
 };
 
 /// A new round began (not the first of a run): the search boxes close, the
-/// statistics raise the highest round.
+/// statistics raise the highest round and look at the round achievements.
 struct RoundStarted {
   int round = 1;
+  std::string difficulty;  ///< Difficulty of the run ("Easy" to "Nightmare").
 };
 
 /// The player was credited points for a hit or a kill (after the multipliers);
@@ -94,14 +97,10 @@ namespace achievement {
 inline constexpr int kBlownUpByOwnExplosion = 16;
 /// A red Grubble's blast opened a cracked wall.
 inline constexpr int kRedGrubOpenedWall = 23;
-/// Rounds 10, 20 and 30 reached.
-inline constexpr int kRound10 = 10, kRound20 = 11, kRound30 = 12;
 /// The House's big boss beaten.
 inline constexpr int kHouseMapCompleted = 7;
 /// The damage upgrade of a weapon reached its fifth level.
 inline constexpr int kFullyUpgradedWeapon = 21;
-/// Round 20 reached on "Easy", "Hard", "Nightmare".
-inline constexpr int kRound20Easy = 28, kRound20Hard = 29, kRound20Nightmare = 30;
 }  // namespace achievement
 
 }  // namespace game

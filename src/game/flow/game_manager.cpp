@@ -121,7 +121,10 @@ void GameManager::save() {
   saveKeys::write(saveKeys::kActiveSave, true);
   saveKeys::write(saveKeys::kGameTimer, gameTimer);
   for (const std::string& flag : heldFlags_) saveKeys::writeFlag(flag);
-  if (StatisticsManager* stats = StatisticsManager::statsManager) stats->save();
+  if (StatisticsManager* stats = StatisticsManager::statsManager) {
+    stats->save();
+    stats->saveGlobalStats();
+  }
   savePlayerData();
 }
 

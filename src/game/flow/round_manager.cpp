@@ -148,18 +148,9 @@ void RoundManager::nextRound() {
   GameManager* gm = GameManager::Instance();
   if (gm) gm->round = round;
   saveKeys::write(saveKeys::kRound, round);
-  // Search boxes, statistics (the highest round) and the like hear of it here.
-  eng::events().publish(RoundStarted{round});
+  // Search boxes, statistics (the highest round, the round achievements) and the like hear of it here.
+  eng::events().publish(RoundStarted{round, difficulty});
   if (auto* sound = entity().get<eng::AudioSource>()) sound->play();
-  auto earn = [](int id) { eng::events().publish(AchievementEarned{id}); };
-  if (round >= 10) earn(achievement::kRound10);
-  if (round >= 20) earn(achievement::kRound20);
-  if (round >= 30) earn(achievement::kRound30);
-  if (round >= 20) {
-    if (difficulty == "Easy") earn(achievement::kRound20Easy);
-    if (difficulty == "Hard") earn(achievement::kRound20Hard);
-    if (difficulty == "Nightmare") earn(achievement::kRound20Nightmare);
-  }
   setLastGrubFast = false;
   if (eng::input().isPhone() && (round == kFirstAdRound || playTimer() - midRoundTimer >= kAdInterval)) {
     midRoundTimer = playTimer();

@@ -94,6 +94,13 @@ inline constexpr SaveKeyRow kRows[] = {
   {"playerSpeedPoints",     SaveType::Int, kPlayerDataFile, 0, "", 0, kMostSkillPoints},
   {"playerLuckPoints",      SaveType::Int, kPlayerDataFile, 0, "", 0, kMostSkillPoints},
   {"playerUnlockedTraps",   SaveType::StringList, kPlayerDataFile, 0, "", 0, 0, OutOfRange::Clamp, {}, true},
+  // Lifetime statistics: a count no game could give reads as the default.
+  {"totalGrubblesKilled",    SaveType::Int,   kPlayerDataFile, 0, "", 0, kIntMax, OutOfRange::Default},
+  {"highestRound",           SaveType::Int,   kPlayerDataFile, 1, "", 1, kIntMax, OutOfRange::Default},
+  {"totalGamesPlayed",       SaveType::Int,   kPlayerDataFile, 0, "", 0, kIntMax, OutOfRange::Default},
+  {"totalAmountDamageDealt", SaveType::Float, kPlayerDataFile, 0, "", 0, std::numeric_limits<float>::max(), OutOfRange::Default},
+  {"seconds",                SaveType::Int,   kPlayerDataFile, 0, "", 0, kIntMax, OutOfRange::Default},
+  {"totalPoints",            SaveType::Int,   kPlayerDataFile, 0, "", 0, kIntMax, OutOfRange::Default},
 };
 // clang-format on
 
@@ -158,6 +165,12 @@ inline constexpr Key<int> kPlayerDamagePoints = key<int>("playerDamagePoints");
 inline constexpr Key<int> kPlayerPointGainPoints = key<int>("playerPointGainPoints");
 inline constexpr Key<int> kPlayerSpeedPoints = key<int>("playerSpeedPoints");
 inline constexpr Key<int> kPlayerLuckPoints = key<int>("playerLuckPoints");
+inline constexpr Key<int> kTotalGrubblesKilled = key<int>("totalGrubblesKilled");
+inline constexpr Key<int> kHighestRound = key<int>("highestRound");
+inline constexpr Key<int> kTotalGamesPlayed = key<int>("totalGamesPlayed");
+inline constexpr Key<float> kTotalAmountDamageDealt = key<float>("totalAmountDamageDealt");
+inline constexpr Key<int> kSeconds = key<int>("seconds");
+inline constexpr Key<int> kTotalPoints = key<int>("totalPoints");
 inline constexpr Key<bool> kCodelockDoorRemoved = key<bool>("codelockDoorRemoved");
 inline constexpr Key<bool> kBigGrubWokenUp = key<bool>("BigGrubWokenUp");
 inline constexpr Key<bool> kBigGrubDead = key<bool>("BigGrubDead");

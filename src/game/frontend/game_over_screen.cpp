@@ -9,6 +9,7 @@
 #include "game/flow/game_manager.h"
 #include "game/player/player_script.h"
 #include "game/presentation/music.h"
+#include "game/records/stat_script.h"
 #include "game/records/statistics_manager.h"
 
 namespace game {
@@ -53,6 +54,8 @@ void GameOverScreen::endRun() {
     if (placed.place < 1 || placed.place > static_cast<int>(statObjList.size())) return;
     if (eng::Entity* line = thisRoundObj.get()) line->setActive(false);
     if (eng::Entity* sign = newRecord.get()) sign->setActive(true);
+    if (eng::Entity* row = statObjList[placed.place - 1].get())
+      if (auto* stat = row->get<StatScript>()) stat->setAsRecord();
   });
   GameOver over;
   over.round = gm ? gm->round : 1;

@@ -12,6 +12,7 @@
 #include "game/frontend/overlays/overlay_stack.h"
 #include "game/player/player_script.h"
 #include "game/presentation/music.h"
+#include "game/records/high_scores.h"
 #include "game/records/statistics_manager.h"
 
 namespace game::testing {
@@ -72,6 +73,9 @@ TEST_F(GameOverScreenTest, ARecordPlaceShowsTheSignInsteadOfThisGamesLine) {
   const Case cases[] = {{2, true}, {0, false}, {6, false}};
   for (const Case& c : cases) {
     run("map House Normal; frames 2");
+    // A full table of better games, so only the place given below comes back.
+    records::saveHighScores({{{99, 0, 0, 0}, {99, 0, 0, 0}, {99, 0, 0, 0}, {99, 0, 0, 0}, {99, 0, 0, 0}}}, "House",
+                            "Normal");
     // The statistics answer the game over with the place the game took.
     auto records = engine().events.subscribe<GameOver>(
         [&](const GameOver&) { engine().events.publish(HighScorePlaced{c.place}); });
