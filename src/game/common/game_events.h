@@ -101,6 +101,8 @@ inline constexpr int kRedGrubOpenedWall = 23;
 inline constexpr int kHouseMapCompleted = 7;
 /// The damage upgrade of a weapon reached its fifth level.
 inline constexpr int kFullyUpgradedWeapon = 21;
+/// Every trap kind unlocked through blueprints.
+inline constexpr int kFoundAllTheTraps = 22;
 }  // namespace achievement
 
 }  // namespace game
