@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/content_error.h"
-#include "engine/ui/ui_widgets.h"
+#include "engine/components/text_label.h"
 #include "game/common/game_events.h"
 #include "game/flow/save_keys.h"
 #include "game/frontend/power_up_name_text.h"
