@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/content_error.h"
 #include "engine/components/text_label.h"
+#include "engine/core/content_error.h"
 #include "game/common/game_events.h"
 #include "game/flow/save_keys.h"
 #include "game/frontend/power_up_name_text.h"
