@@ -10,9 +10,11 @@
 
 #include "engine/components/text_label.h"
 #include "engine/core/content_error.h"
+#include "engine/sound/audio_source.h"
 #include "game/common/game_events.h"
 #include "game/flow/save_keys.h"
 #include "game/frontend/power_up_name_text.h"
+#include "game/presentation/sound_manager.h"
 #include "game/traps/trap_menu.h"
 #include "traps/trap_fixture.h"
 
@@ -32,6 +34,14 @@ class BlueprintTest : public TrapTest {
     player().entity().setPosition(at);
     for (int i = 0; i < 3; ++i) frame();
   }
+  /// How many sound players play `clip` now.
+  static int heard(const std::string& clip) {
+    int n = 0;
+    for (const eng::EntityRef& r : SoundManager::Instance()->pooledObjects)
+      if (eng::Entity* e = r.get(); e && e->activeSelf())
+        if (auto* source = e->get<eng::AudioSource>(); source && source->clip == clip && source->isPlaying()) ++n;
+    return n;
+  }
   std::vector<std::string> savedTraps() { return saveKeys::read(saveKeys::kPlayerUnlockedTraps, {}); }
 };
 
@@ -49,6 +59,7 @@ TEST_F(BlueprintTest, TheDiningRoomBlueprintUnlocksTheFireTrapSavesItAndOpensIts
   EXPECT_EQ(player().unlockedTraps, (std::vector<std::string>{"Nail Trap", "Fire Trap"}));
   EXPECT_EQ(savedTraps(), (std::vector<std::string>{"Nail Trap", "Fire Trap"})) << "saved at once, not with the run";
   EXPECT_TRUE(earned.empty()) << "two of six kinds found";
+  EXPECT_EQ(heard("sndPickUp"), 1);
   PowerUpNameText* text = engine().world.first<PowerUpNameText>();
   ASSERT_NE(text, nullptr);
   EXPECT_EQ(text->entity().get<eng::TextLabel>()->text, "Fire Trap unlocked!");
