@@ -20,10 +20,7 @@ float HourglassScreenEffect::saturationFor(float hourglassSpeed) {
 
 void HourglassScreenEffect::setHourglassEffect(bool enable) {
   on = enable;
-  if (auto* volume = entity().get<eng::PostProcessVolume>()) {
-    volume->setEnabled(enable);
-    if (!enable) volume->setSaturation(0);
-  }
+  if (auto* volume = entity().get<eng::PostProcessVolume>(); volume && !enable) volume->setSaturation(0);
 }
 
 void HourglassScreenEffect::onFrame() {

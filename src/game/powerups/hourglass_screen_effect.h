@@ -1,8 +1,9 @@
 #pragma once
 // The camera's picture while the hourglass runs: the colours drain with the
 // pace of time, from a quarter of their saturation standing still to three
-// quarters at full walking speed. It drives the PostProcessVolume on its own
-// entity, which it switches on at the hourglass's start and off at its end.
+// quarters at full walking speed. It drives the saturation of the
+// PostProcessVolume on its own entity and gives it back as drawn at the end;
+// the volume itself stays on, since bloom and brightness live in it too.
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 
@@ -13,7 +14,7 @@ class HourglassScreenEffect : public eng::Component {
   /// The effect shows.
   bool on = false;
 
-  /// Switches the colour grading on (the hourglass starts) or off (it ends).
+  /// Starts draining the colours (the hourglass starts) or gives them back (it ends).
   void setHourglassEffect(bool enable);
   /// Saturation for a time scale of `hourglassSpeed`: -100 (grey) at 0.25, -25 at 1.
   static float saturationFor(float hourglassSpeed);

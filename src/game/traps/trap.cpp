@@ -1,8 +1,11 @@
 #include "game/traps/trap.h"
 
+#include <cmath>
+
 #include "engine/components/physics_body.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/content/templates_service.h"
+#include "engine/core/content_error.h"
 #include "engine/core/events_service.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
@@ -41,6 +44,13 @@ GRUBBLES_COMPONENT(Trap)
 void Trap::onCreate() {
   const std::string where = entity().name() + ": " + componentClass().name;
   SoundManager::checkClip(sndBreak, where);
+  // Wear shows in five looks; a missing one would leave a worn trap unchanged.
+  for (int look = 1; look <= 5; ++look)
+    if (lookSprite(look).empty())
+      throw eng::ContentError(where,
+                              "trap" + std::to_string(look) + " names no sprite; a trap needs its five wear looks");
+  if (!std::isfinite(attackDamage) || attackDamage < 0)
+    throw eng::ContentError(where, "attackDamage must be a finite number, 0 or more");
   spriteRenderer_ = entity().get<eng::SpriteRenderer>();
   // A trap that is not solid is a trigger area that enemies walk into.
   if (auto* box = entity().get<eng::BoxCollider2D>()) box->setTrigger(!solid);

@@ -17,6 +17,7 @@
 #include "game/flow/save_keys.h"
 #include "game/game_fixture.h"
 #include "game/player/player_script.h"
+#include "game/traps/trap.h"
 #include "game/weapons/weapon_controller.h"
 
 namespace game::testing {
@@ -150,8 +151,8 @@ class SaveContractTest : public GameFixture {
   }
   /// A run with what the game has: points, scrap, hearts and armour, two
   /// weapons with attachments and levels, a round with its Grubbles, a
-  /// weapon lying on the floor, two power-ups running and one to pick up, and
-  /// a door bought.
+  /// weapon lying on the floor, two power-ups running and one to pick up, a
+  /// door bought, a trap of every kind, the machine on and the boss awake.
   void playARichRun() {
     run("map House Normal; wait 1");
     run("set Player.PlayerScript.points 1234; set Player.PlayerScript.scrap 56; set Player.PlayerScript.level 7;"
@@ -183,6 +184,20 @@ class SaveContractTest : public GameFixture {
     run("call \"Door Living Kitchen\".Door.removeDoor; wait 12; call Player.PlayerScript.activateDoublePoints; call "
         "Player.PlayerScript.activateSpeedBoost; wait 4");
     ASSERT_GT(engine().world.countWithTag("Enemy"), 0u) << "the round's first Grubbles are out";
+    // A trap of every kind built in the living room, the machine powered and
+    // the boss woken.
+    const eng::Vec2 room = engine().world.find("Player")->position();
+    const std::pair<const char*, eng::Vec2> traps[] = {{"Nailtrap", {-1.0f, 0.6f}},
+                                                       {"IceTrap", {-0.5f, 0.6f}},
+                                                       {"FireTrap", {0.0f, 0.6f}},
+                                                       {"MineTrap", {0.5f, 0.6f}},
+                                                       {"Turret", {1.0f, 0.6f}}};
+    for (const auto& [name, offset] : traps) {
+      eng::SpawnOptions o;
+      o.position = room + offset;
+      engine().templates.spawn(engine().world, name, o);
+    }
+    run("call \"Up-A-Grade.UpAGrade.turnOn\"; call \"Sleeping Big Grubble.BossCutsceneObjectScript.wakeUp\"; wait 1");
   }
 };
 
@@ -205,9 +220,11 @@ TEST_F(SaveContractTest, SavingAContinuedRunAgainGivesTheSameBytesAndEveryFieldC
   const std::string first = saveNow();
   const auto before = savedFields(first);
   // Every class of the table that the run holds was saved (a class without
-  // fields as present).
-  for (const char* cls : {"PlayerScript", "WeaponController", "RoundManager", "SpawnerScript", "Grubble",
-                          "DroppedWeapon", "ExplosiveBarrelScript", "HealthKit"})
+  // fields as present). The woken boss cleared the round's Grubbles; it saves
+  // a Grubble's fields as their kind.
+  for (const char* cls :
+       {"PlayerScript", "WeaponController", "RoundManager", "SpawnerScript", "DroppedWeapon", "ExplosiveBarrelScript",
+        "HealthKit", "Nailtrap", "IceTrap", "FireTrap", "MineTrap", "Turret", "BigGrubble_Boss"})
     EXPECT_NE(first.find(std::string("\"type\":\"") + cls + "\""), std::string::npos) << cls;
 
   continueRun();
@@ -234,6 +251,12 @@ TEST_F(SaveContractTest, SavingAContinuedRunAgainGivesTheSameBytesAndEveryFieldC
   EXPECT_EQ(get("Player.PlayerScript.speedBoostActive"), "true");
   EXPECT_NE(get("DoorManager.DoorManager.removedDoorsList").find("Door Living Kitchen"), std::string::npos);
   EXPECT_EQ(engine().world.find("Door Living Kitchen"), nullptr) << "the bought door stays open";
+  EXPECT_EQ(get("Up-A-Grade.UpAGrade.on"), "true");
+  EXPECT_EQ(get("\"Big Grubble.active\""), "true") << "the woken boss is back";
+  EXPECT_EQ(engine().world.find("Sleeping Big Grubble"), nullptr);
+  std::size_t traps = 0;
+  for ([[maybe_unused]] Trap* t : engine().world.each<Trap>()) ++traps;
+  EXPECT_EQ(traps, 5u) << "every built trap is back";
 }
 
 // The House with its objects in the opposite order: the load script now comes

@@ -276,6 +276,7 @@ TEST_F(MainMenuTest, TheMapAppliesTheStoredBloomAndBrightness) {
     ASSERT_NE(volume, nullptr);
     EXPECT_EQ(volume->bloom, c.bloomOn) << c.bloom;
     EXPECT_FLOAT_EQ(volume->brightness, c.brightnessShown) << c.brightness;
+    EXPECT_TRUE(volume->enabled()) << "the volume applies without an hourglass running";
     run("menu; frames 1");
   }
 }

@@ -307,14 +307,14 @@ TEST_F(PowerUpTest, EachTimedEffectEndsAfterItsTimeAndItsIconWithIt) {
 TEST_F(PowerUpTest, TheHourglassRunsTimeAtThePlayersPaceForTwelveSecondsOfPlay) {
   auto* volume = engine().world.first<HourglassScreenEffect>()->entity().get<eng::PostProcessVolume>();
   ASSERT_NE(volume, nullptr);
-  EXPECT_FALSE(volume->enabled());
+  EXPECT_TRUE(volume->enabled()) << "bloom and brightness live in the volume: it is always on";
+  EXPECT_FLOAT_EQ(volume->saturation, 0);
   place("Hourglass", playerAt());
   frames(3);
   ASSERT_TRUE(player->isHourglassActive());
   const float started = player->powerUps.hourglass.timer;
   EXPECT_FLOAT_EQ(engine().time.timeScale(), 0.25f) << "standing still";
   EXPECT_FLOAT_EQ(timeScales().requested(PlayerScript::kHourglassTimeScale), 0.25f) << "asked of the arbiter";
-  EXPECT_TRUE(volume->enabled());
   EXPECT_FLOAT_EQ(volume->saturation, -100);
   run("key d down");
   frames(30);
@@ -331,7 +331,8 @@ TEST_F(PowerUpTest, TheHourglassRunsTimeAtThePlayersPaceForTwelveSecondsOfPlay) 
   EXPECT_FALSE(player->isHourglassActive());
   EXPECT_FLOAT_EQ(engine().time.timeScale(), 1.0f);
   EXPECT_LT(timeScales().requested(PlayerScript::kHourglassTimeScale), 0) << "and let go";
-  EXPECT_FALSE(volume->enabled());
+  EXPECT_TRUE(volume->enabled());
+  EXPECT_FLOAT_EQ(volume->saturation, 0) << "the colours come back as drawn";
   EXPECT_FALSE(iconShown(PowerUpEffect::Hourglass));
 }
 

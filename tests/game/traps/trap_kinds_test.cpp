@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/components/sprite_renderer.h"
+#include "engine/core/content_error.h"
 #include "engine/storage/save_store.h"
 #include "game/common/game_events.h"
 #include "game/flow/game_manager.h"
@@ -24,6 +25,28 @@ TEST(TrapWear, TheLookFollowsTheDurabilityLeft) {
   for (const Case& c :
        std::vector<Case>{{100, 1}, {75, 1}, {74, 2}, {50, 2}, {49, 3}, {25, 3}, {24, 4}, {1, 4}, {0, 5}, {-4, 5}})
     EXPECT_EQ(trapLook(c.durability), c.look) << "durability " << c.durability;
+}
+
+// A trap in map data without a wear look or with a bad damage stops loading,
+// naming the object.
+TEST_F(TrapTest, ATrapMissingAWearLookOrWithABadDamageIsALoadError) {
+  const std::pair<const char*, nlohmann::json> cases[] = {
+      {"Nailtrap", {{"trap3", ""}}},
+      {"FireTrap", {{"trap5", ""}}},
+      {"IceTrap", {{"attackDamage", -1}}},
+  };
+  for (const auto& [name, overrides] : cases) {
+    SCOPED_TRACE(name + (" " + overrides.dump()));
+    eng::SpawnOptions o;
+    o.position = {0, 0};
+    o.overrides = overrides;
+    try {
+      engine().templates.spawn(engine().world, name, o);
+      ADD_FAILURE() << "loaded";
+    } catch (const eng::ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+    }
+  }
 }
 
 TEST_F(TrapTest, ANailTrapHurtsEachEntryAndBreaksAtTheTwentieth) {

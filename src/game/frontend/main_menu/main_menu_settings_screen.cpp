@@ -42,8 +42,7 @@ float sliderValue(float stored, float def) {
   return std::isfinite(stored) && stored >= 0 && stored <= 1 ? stored : def;
 }
 
-/// The main camera's PostProcessVolume. It is off until an effect needs it,
-/// and the class index lists only live components, so it is asked for here.
+/// The main camera's PostProcessVolume, where bloom and brightness apply.
 eng::EntityRef cameraVolume() {
   eng::Camera* camera = eng::Camera::main();
   return camera && camera->entity().get<eng::PostProcessVolume>() ? eng::EntityRef(&camera->entity())
