@@ -63,6 +63,10 @@ void GameOverScreen::endRun() {
   over.points = player ? player->getPoints() : 0;
   over.seconds = gm ? static_cast<int>(std::floor(gm->gameTimer)) : 0;
   eng::events().publish(over);
+  // The table now holds this game, so the rows read it again.
+  for (const eng::EntityRef& ref : statObjList)
+    if (eng::Entity* row = ref.get())
+      if (auto* stat = row->get<StatScript>()) stat->adjust();
 
   if (player) player->clearSaveFile();
   if (player) {

@@ -88,6 +88,35 @@ TEST_F(GameOverScreenTest, ARecordPlaceShowsTheSignInsteadOfThisGamesLine) {
   }
 }
 
+TEST_F(GameOverScreenTest, TheScoreListShowsTheTableOfThisMapAndDifficultyWithThisGameInIt) {
+  run("map House Hard; frames 2");
+  records::saveHighScores({{{12, 50, 3000, 1000}, {5, 10, 500, 300}}}, "House", "Hard");
+  // Another difficulty's better table must not show.
+  records::saveHighScores({{{99, 99, 99, 99}, {99, 99, 99, 99}}}, "House", "Normal");
+  run("set StatisticsManager.StatisticsManager.grubKilled 42; set Player.PlayerScript.points 3150");
+  GameManager::Instance()->round = 7;
+  GameManager::Instance()->gameTimer = 3725.6f;
+  die();
+
+  ASSERT_EQ(gameOver()->statObjList.size(), 5u);
+  auto cell = [this](int row, const char* column) -> const eng::UIText& {
+    return *gameOver()->statObjList[row]->findChild(column)->get<eng::UIText>();
+  };
+  const char* expected[5][4] = {{"12", "50", "3000", "00:16:40"},
+                                {"7", "42", "3150", "01:02:05"},
+                                {"5", "10", "500", "00:05:00"},
+                                {"0", "0", "0", "00:00:00"},
+                                {"0", "0", "0", "00:00:00"}};
+  const char* columns[4] = {"Round", "Kills", "Points", "Time"};
+  for (int row = 0; row < 5; ++row)
+    for (int c = 0; c < 4; ++c) {
+      EXPECT_EQ(cell(row, columns[c]).text, expected[row][c]) << "place " << row + 1 << " " << columns[c];
+      const bool yellow = cell(row, columns[c]).color.b < 0.1f;
+      EXPECT_EQ(yellow, row == 1) << "only this game's place is the record, place " << row + 1;
+    }
+  EXPECT_TRUE(gameOver()->newRecord->activeSelf());
+}
+
 TEST_F(GameOverScreenTest, RetryStartsAFreshRunOfTheSameMapAndDifficulty) {
   run("map House Hard; wait 1; set StatisticsManager.StatisticsManager.grubKilled 5");
   die();

@@ -16,8 +16,10 @@
 #include "game/frontend/main_menu/main_menu_difficulty.h"
 #include "game/frontend/main_menu/main_menu_map.h"
 #include "game/frontend/main_menu/main_menu_settings_screen.h"
+#include "game/frontend/main_menu/stat_screen_general_stats.h"
 #include "game/game_commands.h"
 #include "game/game_settings.h"
+#include "game/records/lifetime_keys.h"
 #include "game_fixture.h"
 
 namespace game::testing {
@@ -203,6 +205,38 @@ TEST_F(MainMenuTest, EscapeAndTheGamepadsBGoBackToTheMainScreen) {
     EXPECT_TRUE(shown(menu().generalButton)) << back;
     EXPECT_FALSE(shown(menu().singlePlayerLobby)) << back;
   }
+}
+
+TEST_F(MainMenuTest, TheStatisticsButtonShowsTheLifetimeCountersAndEscapeLeavesThem) {
+  run("frames 2");
+  records::writeLifetimeStats({.totalGrubblesKilled = 812,
+                               .highestRound = 14,
+                               .totalGamesPlayed = 23,
+                               .totalAmountDamageDealt = 123456.5f,
+                               .seconds = 3725,
+                               .totalPoints = 40950});
+  eng::Entity* button = menu().generalButton.get()->findChild("Statistics Button");
+  ASSERT_NE(button, nullptr);
+  button->get<eng::UIButton>()->submit();
+  run("frames 1");
+  ASSERT_TRUE(shown(menu().statScreen));
+  EXPECT_FALSE(shown(menu().generalButton));
+  auto& page = *menu().statScreen.get()->get<StatScreen_GeneralStats>();
+  EXPECT_EQ(textOf(page.playTimeText), "01:02:05");
+  EXPECT_EQ(textOf(page.gamesPlayedText), "23");
+  EXPECT_EQ(textOf(page.highestRoundText), "14");
+  EXPECT_EQ(textOf(page.grubKilledText), "812");
+  EXPECT_EQ(textOf(page.damageDealtText), records::damageText(123456.5f));
+  EXPECT_EQ(textOf(page.pointsGainedText), "40950");
+
+  run("key Escape down; frames 1; key Escape up; frames 1");
+  EXPECT_TRUE(shown(menu().generalButton));
+  EXPECT_FALSE(shown(menu().statScreen));
+  // Shown again, the page reads the file again.
+  records::writeLifetimeStats({.totalGamesPlayed = 24});
+  menu().showStats();
+  run("frames 1");
+  EXPECT_EQ(textOf(page.gamesPlayedText), "24");
 }
 
 TEST_F(MainMenuTest, SettingsAreStoredAtOnceAndShownAgainNextLaunch) {

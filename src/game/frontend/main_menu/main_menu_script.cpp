@@ -41,6 +41,7 @@ void MainMenuScript::describe(eng::ClassBuilder& c) {
       .field("loadScreen", &MainMenuScript::loadScreen)
       .field("singlePlayerLobby", &MainMenuScript::singlePlayerLobby)
       .field("settingsScreen", &MainMenuScript::settingsScreen)
+      .field("statScreen", &MainMenuScript::statScreen)
       .field("privacyButton", &MainMenuScript::privacyButton)
       .field("mapScript1", &MainMenuScript::mapScript1)
       .field("diffScript1", &MainMenuScript::diffScript1)
@@ -58,6 +59,7 @@ void MainMenuScript::describe(eng::ClassBuilder& c) {
       .operation("showMainScreen", &MainMenuScript::showMainScreen)
       .operation("showLobby", &MainMenuScript::showLobby)
       .operation("showSettings", &MainMenuScript::showSettings)
+      .operation("showStats", &MainMenuScript::showStats)
       .operation("back", &MainMenuScript::back)
       .operation("openPrivacyPage", &MainMenuScript::openPrivacyPage);
 }
@@ -80,12 +82,13 @@ void MainMenuScript::onFrame() {
 }
 
 void MainMenuScript::showScreen(const eng::EntityRef& screen) {
-  for (const eng::EntityRef* s : {&generalButton, &loadScreen, &singlePlayerLobby, &settingsScreen})
+  for (const eng::EntityRef* s : {&generalButton, &loadScreen, &singlePlayerLobby, &settingsScreen, &statScreen})
     show(*s, s == &screen);
 }
 
 void MainMenuScript::showMainScreen() { showScreen(generalButton); }
 void MainMenuScript::showSettings() { showScreen(settingsScreen); }
+void MainMenuScript::showStats() { showScreen(statScreen); }
 
 void MainMenuScript::showLobby() {
   resetInfo();

@@ -1,7 +1,7 @@
 #pragma once
 // The main menu's screens. The main screen leads to the single-player lobby
 // (or, when a saved run can be continued, first to the continue prompt), the
-// settings and the privacy page; Escape or the gamepad's B goes back to the
+// settings, the statistics page and the privacy page; Escape or the gamepad's B goes back to the
 // main screen. The lobby starts the map and difficulty its selectors chose,
 // after deleting any saved run; a map that has no scene yet says so on the
 // lobby and does not start. Continue loads the saved run's map and
@@ -21,6 +21,8 @@ class MainMenuScript : public eng::Component {
   eng::EntityRef loadScreen;     ///< The continue prompt.
   eng::EntityRef singlePlayerLobby;
   eng::EntityRef settingsScreen;
+  /// The statistics page (lifetime counters).
+  eng::EntityRef statScreen;
   /// Shown while the preference "ShownPrivacyPolicy" is "No".
   eng::EntityRef privacyButton;
   /// The lobby's map and difficulty selectors (MainMenu_Map, MainMenu_Difficulty).
@@ -49,6 +51,8 @@ class MainMenuScript : public eng::Component {
   void showMainScreen();
   void showLobby();
   void showSettings();
+  /// Shows the statistics page.
+  void showStats();
   /// One screen back (to the main screen); nothing on the main screen.
   void back();
   /// Opens the privacy page in the browser; the notice counts as shown.
