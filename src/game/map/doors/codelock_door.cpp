@@ -2,14 +2,11 @@
 
 #include "engine/app/engine.h"
 #include "engine/components/physics_body.h"
-#include "engine/components/sprite_renderer.h"
-#include "engine/core/content_error.h"
 #include "engine/scene/entity.h"
 #include "game/common/names.h"
 #include "game/flow/save_keys.h"
 #include "game/map/doors/door_manager.h"
 #include "game/map/doors/doorway.h"
-#include "game/map/doors/remove_door_effect.h"
 #include "game/map/interact/interactable.h"
 #include "game/player/player_script.h"
 #include "game/presentation/sound_manager.h"
@@ -39,8 +36,7 @@ GRUBBLES_COMPONENT(CodelockDoor)
 
 void CodelockDoor::onCreate() {
   const std::string where = objectName(entity(), "CodelockDoor");
-  if (!removeDoorEffect.empty() && !engine().templates.contains(removeDoorEffect))
-    throw eng::ContentError(where, "no effect template named \"" + removeDoorEffect + "\" (removeDoorEffect)");
+  checkDoorEffect(removeDoorEffect, where);
   SoundManager::checkClip(doorOpenSound, where);
 }
 
@@ -92,14 +88,9 @@ void CodelockDoor::removeDoor() {
   removed = true;
   if (!doorManager_) doorManager_ = entity().getInParent<DoorManager>();
   if (doorManager_) doorManager_->doorRemoved(entity());
-  if (eng::Entity* effect = spawnEffect(removeDoorEffect, entity()))
-    if (auto* vanish = effect->get<RemoveDoorEffect>())
-      vanish->setSprite(entity().getInChildren<eng::SpriteRenderer>(), entity());
   if (SoundManager* sounds = SoundManager::Instance())
     sounds->playSound(doorOpenSound, kDoorOpenVolume, entity().position());
-  if (eng::Entity* area = triggerBox.get()) area->setActive(false);
-  leaveInDoorway(openLook.get());
-  clearDoorway(entity());
+  openDoor(entity(), removeDoorEffect, triggerBox.get(), openLook.get());
 }
 
 void CodelockDoorTriggerBox::describe(eng::ClassBuilder& c) {

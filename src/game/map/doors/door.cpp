@@ -5,7 +5,6 @@
 #include "engine/app/engine.h"
 #include "engine/components/physics_body.h"
 #include "engine/components/sprite_animator.h"
-#include "engine/components/sprite_renderer.h"
 #include "engine/components/text_label.h"
 #include "engine/core/content_error.h"
 #include "engine/scene/entity.h"
@@ -13,7 +12,6 @@
 #include "game/flow/spawn_points.h"
 #include "game/map/doors/door_manager.h"
 #include "game/map/doors/doorway.h"
-#include "game/map/doors/remove_door_effect.h"
 #include "game/map/interact/interactable.h"
 #include "game/player/player_script.h"
 #include "game/presentation/sound_manager.h"
@@ -25,11 +23,6 @@ using eng::engine;
 namespace {
 constexpr float kDoorOpenVolume = 0.4f;
 const std::string kSpawnPointManagerTag = "SpawnPointManager";
-
-void checkEffect(const std::string& name, const std::string& where) {
-  if (!name.empty() && !engine().templates.contains(name))
-    throw eng::ContentError(where, "no effect template named \"" + name + "\" (removeDoorEffect)");
-}
 }  // namespace
 
 void Door::describe(eng::ClassBuilder& c) {
@@ -60,7 +53,7 @@ void Door::onCreate() {
   const std::string where = objectName(entity(), "Door");
   if (doorCost < 0) throw eng::ContentError(where, "doorCost is missing (the door's price in points, 0 or more)");
   checkSpawnGroup("Door");
-  checkEffect(removeDoorEffect, where);
+  checkDoorEffect(removeDoorEffect, where);
   SoundManager::checkClip(doorOpenSound, where);
 }
 
@@ -138,12 +131,7 @@ void Door::removeDoor() {
   if (!doorManager_) doorManager_ = entity().getInParent<DoorManager>();
   if (doorManager_) doorManager_->doorRemoved(entity());
   if (SpawnPointManager* points = spawnPoints()) points->addActiveSpawnPoints(spawnPointID);
-  if (eng::Entity* effect = spawnEffect(removeDoorEffect, entity()))
-    if (auto* vanish = effect->get<RemoveDoorEffect>())
-      vanish->setSprite(entity().getInChildren<eng::SpriteRenderer>(), entity());
-  if (eng::Entity* area = triggerBox.get()) area->setActive(false);
-  leaveInDoorway(openLook.get());
-  clearDoorway(entity());
+  openDoor(entity(), removeDoorEffect, triggerBox.get(), openLook.get());
 }
 
 void Door::removeLoadedDoor() {
@@ -169,7 +157,7 @@ void KeyDoor::onCreate() {
   if (requiredKeyName.empty())
     throw eng::ContentError(where, "requiredKeyName is missing (the name of the key that opens it)");
   checkSpawnGroup("KeyDoor");
-  checkEffect(removeDoorEffect, where);
+  checkDoorEffect(removeDoorEffect, where);
   SoundManager::checkClip(doorOpenSound, where);
 }
 

@@ -2,8 +2,11 @@
 
 #include "engine/app/engine.h"
 #include "engine/components/physics_body.h"
+#include "engine/components/sprite_renderer.h"
+#include "engine/core/content_error.h"
 #include "engine/navigation/pathfinding_service.h"
 #include "engine/scene/entity.h"
+#include "game/map/doors/remove_door_effect.h"
 
 namespace game {
 
@@ -27,6 +30,19 @@ void clearDoorway(eng::Entity& barrier) {
   if (box.w <= 0 || box.h <= 0) return;
   if (eng::PathfindingService* paths = eng::PathfindingService::active())
     paths->updateGraph({box.x + box.w / 2, box.y + box.h / 2}, {box.w, box.h});
+}
+
+void openDoor(eng::Entity& door, const std::string& effect, eng::Entity* triggerArea, eng::Entity* openLook) {
+  if (eng::Entity* e = spawnEffect(effect, door))
+    if (auto* vanish = e->get<RemoveDoorEffect>()) vanish->setSprite(door.getInChildren<eng::SpriteRenderer>(), door);
+  if (triggerArea) triggerArea->setActive(false);
+  leaveInDoorway(openLook);
+  clearDoorway(door);
+}
+
+void checkDoorEffect(const std::string& name, const std::string& where) {
+  if (!name.empty() && !engine().templates.contains(name))
+    throw eng::ContentError(where, "no effect template named \"" + name + "\" (removeDoorEffect)");
 }
 
 void leaveInDoorway(eng::Entity* child) {

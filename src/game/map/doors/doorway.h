@@ -19,6 +19,15 @@ void clearDoorway(eng::Entity& barrier);
 /// the doorway when the door goes.
 void leaveInDoorway(eng::Entity* child);
 
+/// How a door goes, whatever opened it: the vanishing effect `effect` drawn
+/// with the door's sprite, its trigger area off, its open look left in the
+/// doorway, then clearDoorway.
+void openDoor(eng::Entity& door, const std::string& effect, eng::Entity* triggerArea, eng::Entity* openLook);
+
+/// Stops the load when `name` (a door's removeDoorEffect) is set but no
+/// template of that name is loaded; `where` names the map object.
+void checkDoorEffect(const std::string& name, const std::string& where);
+
 /// Spawns the effect template `name` at `at` (world units), if it is loaded.
 eng::Entity* spawnEffect(const std::string& name, const eng::Entity& at);
 
