@@ -8,6 +8,9 @@ namespace game {
 inline constexpr std::array<const char*, 4> kMapNames{"House", "Lab", "Plane", "Casino"};
 inline constexpr std::array<const char*, 4> kDifficulties{"Easy", "Normal", "Hard", "Nightmare"};
 inline constexpr const char* kMainMenuScene = "MainMenu";
+/// What a first launch (or a reset menu) picks: the first map, "Normal".
+inline constexpr const char* kDefaultMap = kMapNames[0];
+inline constexpr const char* kDefaultDifficulty = kDifficulties[1];
 
 /// Tags the game finds and tests things by. Strings, not literals, so a
 /// compare in a hot path builds nothing.

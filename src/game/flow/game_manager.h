@@ -7,6 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
+#include "game/common/names.h"
 
 namespace game {
 
@@ -21,8 +22,8 @@ class GameManager : public eng::Component {
   bool loadSave = false;
   /// The current run may be saved (cleared at game over).
   bool canSave = true;
-  std::string mapName = "House";
-  std::string difficulty = "Normal";
+  std::string mapName = kDefaultMap;
+  std::string difficulty = kDefaultDifficulty;
   /// The play timer: seconds of play of the map in play.
   float gameTimer = 0;
   /// The current round of the map in play.

@@ -5,6 +5,7 @@
 
 #include "engine/scene/entity.h"
 #include "engine/ui/ui_widgets.h"
+#include "game/common/names.h"
 #include "game/common/play_time_text.h"
 #include "game/flow/game_manager.h"
 #include "game/records/high_scores.h"
@@ -37,7 +38,7 @@ void StatScript::onStart() { adjust(); }
 
 void StatScript::adjust() {
   GameManager* gm = GameManager::Instance();
-  adjustFor(gm ? gm->mapName : "House", gm ? gm->difficulty : "Normal");
+  adjustFor(gm ? gm->mapName : kDefaultMap, gm ? gm->difficulty : kDefaultDifficulty);
 }
 
 void StatScript::adjustFor(const std::string& mapName, const std::string& difficulty) {

@@ -7,6 +7,7 @@
 #include "engine/storage/preferences_service.h"
 #include "engine/storage/saves_service.h"
 #include "engine/ui/ui_widgets.h"
+#include "game/common/names.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_keys.h"
 #include "game/frontend/main_menu/main_menu_difficulty.h"
@@ -147,8 +148,8 @@ void MainMenuScript::loadSave() {
 
 void MainMenuScript::resetInfo() {
   if (GameManager* gm = GameManager::Instance()) {
-    gm->mapName = "House";
-    gm->difficulty = "Normal";
+    gm->mapName = kDefaultMap;
+    gm->difficulty = kDefaultDifficulty;
   }
   if (auto* map = componentOf<MainMenu_Map>(mapScript1)) map->resetInfo();
   if (auto* diff = componentOf<MainMenu_Difficulty>(diffScript1)) diff->setDiffNormal();
