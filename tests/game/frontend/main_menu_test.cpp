@@ -239,6 +239,30 @@ TEST_F(MainMenuTest, TheStatisticsButtonShowsTheLifetimeCountersAndEscapeLeavesT
   EXPECT_EQ(textOf(page.gamesPlayedText), "24");
 }
 
+TEST_F(MainMenuTest, AScreenOpenedFromAnotherGoesBackToItAndTheMainScreenForgetsTheWay) {
+  run("frames 2");
+  menu().showSettings();
+  menu().open("Statistics");
+  run("frames 1");
+  ASSERT_TRUE(shown(menu().statScreen));
+  EXPECT_FALSE(shown(menu().settingsScreen)) << "one screen at a time";
+  tap("Escape");
+  EXPECT_TRUE(shown(menu().settingsScreen)) << "back to the screen it was opened from";
+  tap("Escape");
+  EXPECT_TRUE(shown(menu().generalButton));
+
+  menu().showSettings();
+  menu().open("Statistics");
+  menu().showMainScreen();
+  menu().showSettings();
+  tap("Escape");
+  EXPECT_TRUE(shown(menu().generalButton)) << "the main screen starts the way back afresh";
+
+  menu().open("No Such Screen");
+  run("frames 1");
+  EXPECT_TRUE(shown(menu().generalButton)) << "an unknown screen changes nothing";
+}
+
 TEST_F(MainMenuTest, SettingsAreStoredAtOnceAndShownAgainNextLaunch) {
   run("frames 2");
   EXPECT_FALSE(shown(menu().settingsScreen)) << "the settings hide after their first frame";

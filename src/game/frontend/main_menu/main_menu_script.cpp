@@ -1,6 +1,7 @@
 #include "game/frontend/main_menu/main_menu_script.h"
 
 #include "engine/app/engine.h"
+#include "engine/core/log.h"
 #include "engine/input/input_service.h"
 #include "engine/scene/entity.h"
 #include "engine/services/web_page.h"
@@ -52,6 +53,7 @@ void MainMenuScript::describe(eng::ClassBuilder& c) {
       .field("btnLobbyRightDifficulty", &MainMenuScript::btnLobbyRightDifficulty)
       .field("startButton", &MainMenuScript::startButton)
       .field("lobbyMessage", &MainMenuScript::lobbyMessage)
+      .field("screens", &MainMenuScript::screens)
       .field("settingsSneakyFix", &MainMenuScript::settingsSneakyFix)
       .operation("singleplayerButton", &MainMenuScript::singleplayerButton)
       .operation("play", &MainMenuScript::play)
@@ -61,6 +63,7 @@ void MainMenuScript::describe(eng::ClassBuilder& c) {
       .operation("showLobby", &MainMenuScript::showLobby)
       .operation("showSettings", &MainMenuScript::showSettings)
       .operation("showStats", &MainMenuScript::showStats)
+      .operation("open", &MainMenuScript::open)
       .operation("back", &MainMenuScript::back)
       .operation("openPrivacyPage", &MainMenuScript::openPrivacyPage);
 }
@@ -82,9 +85,22 @@ void MainMenuScript::onFrame() {
   showMapState();
 }
 
-void MainMenuScript::showScreen(const eng::EntityRef& screen) {
+void MainMenuScript::showOnly(const eng::Entity* target) {
   for (const eng::EntityRef* s : {&generalButton, &loadScreen, &singlePlayerLobby, &settingsScreen, &statScreen})
-    show(*s, s == &screen);
+    show(*s, s->get() == target);
+  for (const eng::EntityRef& s : screens) show(s, s.get() == target);
+}
+
+void MainMenuScript::showScreen(const eng::EntityRef& screen, bool fromHere) {
+  eng::Entity* target = screen.get();
+  if (!target) return;
+  if (!fromHere || target == generalButton.get()) {
+    cameFrom_.clear();
+  } else if (current_.get() && current_.get() != target) {
+    cameFrom_.push_back(current_);
+  }
+  current_ = screen;
+  showOnly(target);
 }
 
 void MainMenuScript::showMainScreen() { showScreen(generalButton); }
@@ -96,7 +112,21 @@ void MainMenuScript::showLobby() {
   showScreen(singlePlayerLobby);
 }
 
+void MainMenuScript::open(const std::string& screenName) {
+  for (const eng::EntityRef& s : screens)
+    if (eng::Entity* e = s.get(); e && e->name() == screenName) return showScreen(s, true);
+  eng::logWarning("MainMenuScript.open: the menu has no screen \"" + screenName + "\"");
+}
+
 void MainMenuScript::back() {
+  while (!cameFrom_.empty()) {
+    eng::EntityRef previous = cameFrom_.back();
+    cameFrom_.pop_back();
+    if (eng::Entity* e = previous.get()) {
+      current_ = previous;
+      return showOnly(e);
+    }
+  }
   eng::Entity* main = generalButton.get();
   if (main && !main->activeSelf()) showMainScreen();
 }

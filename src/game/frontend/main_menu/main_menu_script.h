@@ -1,16 +1,22 @@
 #pragma once
 // The main menu's screens. The main screen leads to the single-player lobby
 // (or, when a saved run can be continued, first to the continue prompt), the
-// settings, the statistics page and the privacy page; Escape or the gamepad's B goes back to the
-// main screen. The lobby starts the map and difficulty its selectors chose,
+// settings, the statistics pages and the privacy page. One screen shows at a
+// time; a screen opened from another remembers it, and Escape or the
+// gamepad's B goes back one screen. The lobby starts the map and difficulty its selectors chose,
 // after deleting any saved run; a map that has no scene yet says so on the
 // lobby and does not start. Continue loads the saved run's map and
 // difficulty, and only when both are the game's own.
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 #include "engine/scene/entity_ref.h"
+
+namespace eng {
+class Entity;
+}
 
 namespace game {
 
@@ -36,6 +42,8 @@ class MainMenuScript : public eng::Component {
   /// The lobby's start button (UIButton) and the UIText that says a map is not built yet.
   eng::EntityRef startButton;
   eng::EntityRef lobbyMessage;
+  /// Every screen the menu shows, one at a time; `open` finds them by entity name.
+  std::vector<eng::EntityRef> screens;
   /// The settings screen has been hidden after its first start.
   bool settingsSneakyFix = false;
 
@@ -48,12 +56,16 @@ class MainMenuScript : public eng::Component {
   void loadSave();
   /// Selectors and GameManager back to "House" and "Normal".
   void resetInfo();
+  /// The main screen; nothing to go back to from there.
   void showMainScreen();
   void showLobby();
   void showSettings();
   /// Shows the statistics page.
   void showStats();
-  /// One screen back (to the main screen); nothing on the main screen.
+  /// Shows the screen named `screenName` (an entity of `screens`), coming
+  /// back to the current one on `back`. An unknown name is a warning.
+  void open(const std::string& screenName);
+  /// One screen back; nothing on the main screen.
   void back();
   /// Opens the privacy page in the browser; the notice counts as shown.
   void openPrivacyPage();
@@ -62,9 +74,15 @@ class MainMenuScript : public eng::Component {
   void onFrame() override;
 
  private:
-  void showScreen(const eng::EntityRef& screen);
+  /// Shows `screen` alone; `fromHere` remembers the current one for `back`.
+  void showScreen(const eng::EntityRef& screen, bool fromHere = false);
+  /// Shows `target` and hides every other screen.
+  void showOnly(const eng::Entity* target);
   void showMapState();
   std::string shownMap_;
+  /// The screens `back` returns through, the newest last.
+  std::vector<eng::EntityRef> cameFrom_;
+  eng::EntityRef current_;
 };
 
 }  // namespace game
