@@ -69,7 +69,8 @@ TEST_F(ProgressionTest, EachPaymentRaisesAtMostOneLevelAndNothingAtFifty) {
   for (const Case& c : cases) {
     putAt(c.level, c.xp);
     std::vector<int> earned;
-    auto sub = engine().events.subscribe<AchievementEarned>([&](const AchievementEarned& e) { earned.push_back(e.id); });
+    auto sub =
+        engine().events.subscribe<AchievementEarned>([&](const AchievementEarned& e) { earned.push_back(e.id); });
     for (int n : c.paid) player().addXp(n);
     EXPECT_EQ(player().level, c.levelAfter) << c.what;
     EXPECT_EQ(player().xp, c.xpAfter) << c.what;
