@@ -30,8 +30,6 @@ float stepUIScale(int steps) {
   return scale;
 }
 
-std::string percentText(float fraction) {
-  return std::to_string(static_cast<int>(std::lround(fraction * 100))) + " %";
-}
+std::string percentText(float fraction) { return std::to_string(static_cast<int>(std::lround(fraction * 100))) + " %"; }
 
 }  // namespace game

@@ -108,6 +108,16 @@ TEST_F(MainMenuTest, ThePromptNamesTheRunAndContinueLoadsIt) {
   EXPECT_EQ(question->get<eng::UIText>()->text, "Load from save file? \nMap: House. Difficulty: Hard. Round: 7.");
 
   tap("Return");  // The prompt's first button: continue.
+  // The menu fades to black first, taking no more presses, then the map loads.
+  auto* cover = engine().world.find("Fade")->get<eng::CanvasGroup>();
+  EXPECT_EQ(engine().world.sceneName(), "MainMenu");
+  EXPECT_TRUE(cover->blocksRaycasts);
+  const float early = cover->alpha;
+  tap("Return");
+  run("frames 10");
+  EXPECT_EQ(engine().world.sceneName(), "MainMenu");
+  EXPECT_GT(cover->alpha, early);
+  run("frames 20");
   EXPECT_EQ(engine().world.sceneName(), "House");
   EXPECT_EQ(get("GameManager.GameManager.difficulty"), "Hard");
   EXPECT_FALSE(engine().saves->getBool("loadSave", true)) << "the map took the run up and cleared the mark";
@@ -174,7 +184,9 @@ TEST_F(MainMenuTest, TheLobbyStartsTheChosenDifficultyAndDiscardsTheSavedRun) {
   ASSERT_TRUE(shown(menu().singlePlayerLobby));
   EXPECT_EQ(get("GameManager.GameManager.difficulty"), "Normal") << "the lobby opens on House and Normal";
   difficulties().nextDifficulty();
-  tap("Return");  // The lobby's first button: start.
+  tap("Return");                    // The lobby's first button: start.
+  difficulties().prevDifficulty();  // while it fades: the run keeps the difficulty it started with
+  run("frames 30");
   EXPECT_EQ(engine().world.sceneName(), "House");
   EXPECT_EQ(get("GameManager.GameManager.difficulty"), "Hard");
   EXPECT_FALSE(engine().saves->getBool("activeSave", false)) << "a new run discards the saved one";
