@@ -6,11 +6,13 @@
 #include <string>
 
 #include "engine/app/engine.h"
+#include "engine/effects/camera_impulse.h"
 #include "engine/effects/particle_system.h"
 #include "engine/lighting/post_process_volume.h"
 #include "engine/scene/world_service.h"
 #include "engine/sound/audio_source.h"
 #include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_widgets.h"
 #include "game/flow/game_manager.h"
 #include "game/frontend/main_menu/main_menu_difficulty.h"
@@ -106,6 +108,16 @@ TEST_F(MainMenuTest, ThePromptNamesTheRunAndContinueLoadsIt) {
   EXPECT_EQ(question->get<eng::UIText>()->text, "Load from save file? \nMap: House. Difficulty: Hard. Round: 7.");
 
   tap("Return");  // The prompt's first button: continue.
+  // The menu fades to black first, taking no more presses, then the map loads.
+  auto* cover = engine().world.find("Fade")->get<eng::CanvasGroup>();
+  EXPECT_EQ(engine().world.sceneName(), "MainMenu");
+  EXPECT_TRUE(cover->blocksRaycasts);
+  const float early = cover->alpha;
+  tap("Return");
+  run("frames 10");
+  EXPECT_EQ(engine().world.sceneName(), "MainMenu");
+  EXPECT_GT(cover->alpha, early);
+  run("frames 20");
   EXPECT_EQ(engine().world.sceneName(), "House");
   EXPECT_EQ(get("GameManager.GameManager.difficulty"), "Hard");
   EXPECT_FALSE(engine().saves->getBool("loadSave", true)) << "the map took the run up and cleared the mark";
@@ -172,7 +184,9 @@ TEST_F(MainMenuTest, TheLobbyStartsTheChosenDifficultyAndDiscardsTheSavedRun) {
   ASSERT_TRUE(shown(menu().singlePlayerLobby));
   EXPECT_EQ(get("GameManager.GameManager.difficulty"), "Normal") << "the lobby opens on House and Normal";
   difficulties().nextDifficulty();
-  tap("Return");  // The lobby's first button: start.
+  tap("Return");                    // The lobby's first button: start.
+  difficulties().prevDifficulty();  // while it fades: the run keeps the difficulty it started with
+  run("frames 30");
   EXPECT_EQ(engine().world.sceneName(), "House");
   EXPECT_EQ(get("GameManager.GameManager.difficulty"), "Hard");
   EXPECT_FALSE(engine().saves->getBool("activeSave", false)) << "a new run discards the saved one";
@@ -292,6 +306,60 @@ TEST_F(MainMenuTest, SettingsAreStoredAtOnceAndShownAgainNextLaunch) {
   EXPECT_FLOAT_EQ(slider(settings->musicVolumeSlider)->value, 0.3f);
   EXPECT_FLOAT_EQ(slider(settings->brightnessSlider)->value, 0.4f);
   EXPECT_FALSE(toggle(settings->bloomToggle)->isOn);
+}
+
+TEST_F(MainMenuTest, TheUIScaleAndShakeStrengthApplyAtOnceAndAgainNextLaunchAndInTheMaps) {
+  run("frames 2");
+  menu().showSettings();
+  run("frames 1");
+  auto* settings = menu().settingsScreen.get()->get<MainMenu_SettingsScreen>();
+  auto press = [&](const char* name, int times) {
+    for (int i = 0; i < times; ++i) engine().world.find(name)->get<eng::UIButton>()->click();
+  };
+  auto playButton = [&] {
+    return menu().generalButton.get()->findChild("Play Button")->get<eng::UIRect>()->screenRect();
+  };
+  const eng::Rect laidOut = playButton();
+  EXPECT_EQ(textOf(settings->uiScaleText), "100 %");
+  EXPECT_EQ(textOf(settings->shakeStrengthText), "100 %");
+
+  press("UI Scale Up", 2);
+  EXPECT_FLOAT_EQ(engine().preferences->getFloat("uiScale", 0), 1.2f);
+  EXPECT_EQ(textOf(settings->uiScaleText), "120 %");
+  EXPECT_NEAR(playButton().w, laidOut.w * 1.2f, 0.01f) << "every canvas grows at once";
+  // The arrows stop at both ends.
+  press("UI Scale Down", 20);
+  EXPECT_EQ(textOf(settings->uiScaleText), "70 %");
+  press("UI Scale Up", 20);
+  EXPECT_EQ(textOf(settings->uiScaleText), "150 %");
+  press("UI Scale Down", 3);
+  EXPECT_NEAR(eng::uiScale(), 1.2f, 1e-4f);
+
+  settings->shakeStrengthSlider.get()->get<eng::UISlider>()->setValue(0);
+  EXPECT_FLOAT_EQ(engine().preferences->getFloat("shakeStrength", 1), 0);
+  EXPECT_EQ(eng::shakeStrength(), 0);
+  EXPECT_EQ(textOf(settings->shakeStrengthText), "0 %");
+
+  restart();
+  EXPECT_EQ(eng::uiScale(), 1) << "a launch starts as laid out";
+  run("frames 2");
+  EXPECT_NEAR(playButton().w, laidOut.w * 1.2f, 0.01f) << "the menu applies the stored scale";
+  EXPECT_EQ(eng::shakeStrength(), 0);
+  settings = menu().settingsScreen.get()->get<MainMenu_SettingsScreen>();
+  EXPECT_EQ(settings->shakeStrengthSlider.get()->get<eng::UISlider>()->value, 0);
+
+  // A map applies them too, and no shake reaches its camera.
+  eng::setShakeStrength(1);
+  eng::setUIScale(1);
+  run("map House Normal; frames 2");
+  EXPECT_EQ(eng::shakeStrength(), 0);
+  EXPECT_NEAR(eng::uiScale(), 1.2f, 1e-4f);
+  auto* blast = engine().world.create("blast")->add<eng::CameraImpulseSource>();
+  blast->generateImpulse(10);
+  for (int i = 0; i < 5; ++i) {
+    run("frames 1");
+    EXPECT_EQ(eng::CameraImpulseListener::currentOffset(), (eng::Vec2{})) << i;
+  }
 }
 
 TEST_F(MainMenuTest, StoredSettingsOutOfRangeShowTheDefaults) {

@@ -6,7 +6,8 @@
 // gamepad's B goes back one screen. The lobby starts the map and difficulty its selectors chose,
 // after deleting any saved run; a map that has no scene yet says so on the
 // lobby and does not start. Continue loads the saved run's map and
-// difficulty, and only when both are the game's own.
+// difficulty, and only when both are the game's own. Either way the menu
+// fades to black before the map loads.
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ class MainMenuScript : public eng::Component {
   /// The lobby's start button (UIButton) and the UIText that says a map is not built yet.
   eng::EntityRef startButton;
   eng::EntityRef lobbyMessage;
+  /// The black cover (MainMenuFAde) the menu fades out with before a map
+  /// loads; without one the map loads at once.
+  eng::EntityRef fade;
   /// Every screen the menu shows, one at a time; `open` finds them by entity name.
   std::vector<eng::EntityRef> screens;
   /// The settings screen has been hidden after its first start.
@@ -79,6 +83,8 @@ class MainMenuScript : public eng::Component {
   /// Shows `target` and hides every other screen.
   void showOnly(const eng::Entity* target);
   void showMapState();
+  /// Fades the menu out, then starts the map.
+  void leaveForMap(const std::string& mapName, const std::string& difficulty);
   std::string shownMap_;
   /// The screens `back` returns through, the newest last.
   std::vector<eng::EntityRef> cameFrom_;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/components/camera.h"
+#include "engine/effects/camera_impulse.h"
 #include "engine/input/input_service.h"
 #include "engine/lighting/post_process_volume.h"
 #include "engine/scene/entity.h"
@@ -10,6 +11,10 @@
 #include "engine/sound/audio_source.h"
 #include "engine/storage/preferences_service.h"
 #include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_layout.h"
+#include "engine/ui/ui_widgets.h"
+#include "game/flow/save_keys.h"
+#include "game/frontend/display_settings.h"
 #include "game/frontend/main_menu_music.h"
 
 namespace game {
@@ -64,12 +69,18 @@ void MainMenu_SettingsScreen::describe(eng::ClassBuilder& c) {
       .field("highQualityToggle", &MainMenu_SettingsScreen::highQualityToggle)
       .field("bloomToggle", &MainMenu_SettingsScreen::bloomToggle)
       .field("autoAimToggle", &MainMenu_SettingsScreen::autoAimToggle)
+      .field("shakeStrengthSlider", &MainMenu_SettingsScreen::shakeStrengthSlider)
+      .field("shakeStrengthText", &MainMenu_SettingsScreen::shakeStrengthText)
+      .field("uiScaleText", &MainMenu_SettingsScreen::uiScaleText)
       .field("volume", &MainMenu_SettingsScreen::volume)
       .operation("setMusicVolume", &MainMenu_SettingsScreen::setMusicVolume)
       .operation("setHighQuality", &MainMenu_SettingsScreen::setHighQuality)
       .operation("setBloom", &MainMenu_SettingsScreen::setBloom)
       .operation("setBrightness", &MainMenu_SettingsScreen::setBrightness)
-      .operation("setAutoAim", &MainMenu_SettingsScreen::setAutoAim);
+      .operation("setAutoAim", &MainMenu_SettingsScreen::setAutoAim)
+      .operation("setShakeStrength", &MainMenu_SettingsScreen::setShakeStrength)
+      .operation("uiScaleUp", &MainMenu_SettingsScreen::uiScaleUp)
+      .operation("uiScaleDown", &MainMenu_SettingsScreen::uiScaleDown);
 }
 GRUBBLES_COMPONENT(MainMenu_SettingsScreen)
 
@@ -95,6 +106,29 @@ void MainMenu_SettingsScreen::onStart() {
   if (auto* t = componentOf<eng::UIToggle>(bloomToggle)) t->isOn = bloom;
   if (auto* v = componentOf<eng::PostProcessVolume>(volume)) v->setBloom(bloom);
   if (auto* t = componentOf<eng::UIToggle>(autoAimToggle)) t->isOn = preferenceOn(kUseAutoAim);
+  applyDisplaySettings();
+  if (auto* s = componentOf<eng::UISlider>(shakeStrengthSlider)) s->value = eng::shakeStrength();
+  showDisplaySettings();
+}
+
+void MainMenu_SettingsScreen::showDisplaySettings() {
+  if (auto* t = componentOf<eng::UIText>(shakeStrengthText)) t->text = percentText(eng::shakeStrength());
+  if (auto* t = componentOf<eng::UIText>(uiScaleText)) t->text = percentText(eng::uiScale());
+}
+
+void MainMenu_SettingsScreen::setShakeStrength() {
+  if (auto* s = componentOf<eng::UISlider>(shakeStrengthSlider)) storeShakeStrength(s->value);
+  showDisplaySettings();
+}
+
+void MainMenu_SettingsScreen::uiScaleUp() {
+  stepUIScale(1);
+  showDisplaySettings();
+}
+
+void MainMenu_SettingsScreen::uiScaleDown() {
+  stepUIScale(-1);
+  showDisplaySettings();
 }
 
 void MainMenu_SettingsScreen::setMusicVolume() {

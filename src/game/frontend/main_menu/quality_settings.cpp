@@ -6,6 +6,7 @@
 #include "engine/lighting/post_process_volume.h"
 #include "engine/scene/entity.h"
 #include "engine/storage/preferences_service.h"
+#include "game/frontend/display_settings.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ void QualitySettings::onStart() {
   float brightness = prefs.getFloat("brightness", 0.0f);
   if (!std::isfinite(brightness) || brightness < 0 || brightness > kMaxBrightness) brightness = 0;
   if (auto* v = volumeOf(volume)) v->setBrightness(brightness);
+  applyDisplaySettings();
 }
 
 void QualitySettings::setBloom(bool active) {
