@@ -207,6 +207,10 @@ TEST_F(AchievementsScreenTest, LockedOnesAreFadedAndPadlockedAndTheFirstFillsThe
   run("frames 1");
   EXPECT_EQ(textOf(first.txtAchievementName), "Cubelock Holmes") << "the mouse over a button";
   EXPECT_EQ(focus(), button(13).entity().get<eng::UISelectable>()) << "the keys go on from there";
+  tap("Escape");
+  openFromStatistics("Achievements Button");
+  EXPECT_EQ(focus(), button(1).entity().get<eng::UISelectable>()) << "a mouse resting there takes nothing";
+  EXPECT_EQ(textOf(first.txtAchievementName), "Only The Beginning");
 
   input.setMousePosition({-50, -50});
   input.touchDown(3, centreOf(&button(16).entity()));

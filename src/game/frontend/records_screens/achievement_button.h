@@ -1,8 +1,8 @@
 #pragma once
 // One achievement on the achievements screen: its picture, faded while the
 // achievement is locked and marked with a padlock (so the fade is never the
-// only cue). Selected (by the keyboard or gamepad focus, the mouse over it, a
-// tap), it fills the screen's detail panel with its picture, title,
+// only cue). Selected (by the keyboard or gamepad focus, the mouse moved over
+// it, a tap), it fills the screen's detail panel with its picture, title,
 // description and whether it is unlocked.
 #include <string>
 
@@ -35,13 +35,12 @@ class AchievementButton : public eng::Component, public eng::UIPointerHandler {
   /// Shows this achievement in the detail panel.
   void setDisplay();
 
-  void onStart() override { setInfo(); }
-  void onPointerEnter(const eng::PointerEvent&) override { takeFocus(); }
-  void onPointerDown(const eng::PointerEvent&) override { takeFocus(); }
-
- private:
-  /// The focus follows the pointer, so keys and pointer never show two achievements.
+  /// Takes the keyboard and gamepad focus and fills the panel: the focus
+  /// follows the pointer, so keys and pointer never show two achievements.
   void takeFocus();
+
+  void onStart() override { setInfo(); }
+  void onPointerDown(const eng::PointerEvent&) override { takeFocus(); }
 };
 
 }  // namespace game
