@@ -10,11 +10,11 @@ namespace eng {
 Preferences::Preferences(std::filesystem::path file) : path_(std::move(file)), contents_(readStoreFile(path_)) {}
 
 std::string Preferences::getString(const std::string& key, const std::string& def) const {
-  return readAs<std::string>(contents_.values, key).value_or(def);
+  return readChecked<std::string>(contents_, path_.filename().string(), key).value_or(def);
 }
 
 float Preferences::getFloat(const std::string& key, float def) const {
-  return readAs<float>(contents_.values, key).value_or(def);
+  return readChecked<float>(contents_, path_.filename().string(), key).value_or(def);
 }
 
 void Preferences::setString(const std::string& key, const std::string& value) { set(key, value); }

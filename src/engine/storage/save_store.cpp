@@ -83,7 +83,7 @@ void SaveStore::putJson(const std::string& key, nlohmann::json value, const std:
 template <class T>
 T SaveStore::get(const std::string& key, const std::string& file, T def) const {
   const StoreFile* cached = load(file);
-  return cached ? readAs<T>(cached->values, key).value_or(std::move(def)) : def;
+  return cached ? readChecked<T>(*cached, file, key).value_or(std::move(def)) : def;
 }
 
 bool SaveStore::getBool(const std::string& key, bool def) const { return get(key, defaultFile_, def); }

@@ -178,4 +178,23 @@ std::optional<SaveValue> readEntry(const json& values, const std::string& key) {
   return std::nullopt;
 }
 
+std::string describeEntry(const json& values, const std::string& key) {
+  const auto it = values.find(key);
+  if (it == values.end() || !it->is_object() || it->empty()) return "nothing readable";
+  const std::string& tag = it->begin().key();
+  if (tag == "bool") return "true or false";
+  if (tag == "int") return "a whole number";
+  if (tag == "float") return "a number";
+  if (tag == "string") return "a text";
+  if (tag == "strings") return "a list of texts";
+  if (tag == "json") return "saved state";
+  return "an unknown kind of value";
+}
+
+void reportWrongType(const StoreFile& file, std::string_view fileName, const std::string& key, const char* wanted) {
+  if (!file.wrongTypeReported.insert(key).second) return;
+  logWarning(std::string(fileName) + ": \"" + key + "\" holds " + describeEntry(file.values, key) + ", not " + wanted +
+             "; read as its default");
+}
+
 }  // namespace eng

@@ -20,7 +20,9 @@
 // is treated as unreadable as a whole rather than guessed at.
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -37,6 +39,9 @@ struct StoreFile {
   bool onDisk = false;                               // the file exists (read from disk, or written since)
   bool corrupt = false;  // the file on disk is unreadable; keep it aside before replacing it
   bool dirty = false;    // values has changes not yet written
+  // Keys already reported as holding another type than the one asked for, so
+  // a value read every frame warns once.
+  mutable std::set<std::string> wrongTypeReported;
 };
 
 // Reads path. A missing file gives an empty StoreFile; an unreadable one (not
@@ -70,6 +75,30 @@ std::optional<T> readAs(const nlohmann::json& values, const std::string& key) {
     if (const int* whole = std::get_if<int>(&*value)) return static_cast<float>(*whole);
   }
   return std::nullopt;
+}
+
+// What the value under key is, in words for a warning ("a string", "a list").
+std::string describeEntry(const nlohmann::json& values, const std::string& key);
+// One warning, the first time only, that `key` of `fileName` holds `found`
+// where `wanted` was asked for and reads as its default.
+void reportWrongType(const StoreFile& file, std::string_view fileName, const std::string& key, const char* wanted);
+
+template <class T>
+constexpr const char* typeWords() {
+  if constexpr (std::is_same_v<T, bool>) return "true or false";
+  if constexpr (std::is_same_v<T, int>) return "a whole number";
+  if constexpr (std::is_same_v<T, float>) return "a number";
+  if constexpr (std::is_same_v<T, std::string>) return "a text";
+  if constexpr (std::is_same_v<T, std::vector<std::string>>) return "a list of texts";
+}
+
+// readAs on a whole file: a key that is there but holds another type reads as
+// nothing, after one warning naming the file and the key.
+template <class T>
+std::optional<T> readChecked(const StoreFile& file, std::string_view fileName, const std::string& key) {
+  std::optional<T> value = readAs<T>(file.values, key);
+  if (!value && file.values.contains(key)) reportWrongType(file, fileName, key, typeWords<T>());
+  return value;
 }
 
 }  // namespace eng

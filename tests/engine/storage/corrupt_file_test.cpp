@@ -1,3 +1,4 @@
+#include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "storage_fixture.h"
 
@@ -108,6 +109,25 @@ TEST_F(CorruptFileAsideTest, DeletingAnUnreadableFileKeepsItAside) {
   EXPECT_EQ(listing(), (std::set<std::string>{"SaveData.es3", "SaveData.es3.corrupt"}));
   EXPECT_EQ(readFile(dir / "SaveData.es3.corrupt"), "garbage");
   EXPECT_EQ(store.getInt("round", 0), 1);
+}
+
+// A value of the wrong type reads as the default the caller gives, with one
+// warning naming the file and the key however often it is read.
+TEST_F(CorruptFileAsideTest, AValueOfTheWrongTypeReadsAsTheDefaultWithOneWarning) {
+  writeFile(dir / "PlayerData.es3",
+            R"({"version": 1, "values": {"playerLvl": {"string": "x"}, "playerXp": {"int": 7}}})");
+  writeFile(dir / "Preferences.json", R"({"version": 1, "values": {"musicVolume": {"strings": ["loud"]}}})");
+  SaveStore store(dir, "SaveData.es3");
+  Preferences prefs(dir / "Preferences.json");
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(store.getInt("playerLvl", "PlayerData.es3", 1), 1);
+    EXPECT_FLOAT_EQ(store.getFloat("playerXp", "PlayerData.es3", 0), 7) << "a whole number reads as a number";
+    EXPECT_FLOAT_EQ(prefs.getFloat("musicVolume", 1), 1);
+    EXPECT_EQ(store.getString("missing", "PlayerData.es3", "none"), "none") << "a missing key is no fault";
+  }
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[0].find("PlayerData.es3: \"playerLvl\" holds a text"), std::string::npos) << warnings[0];
+  EXPECT_NE(warnings[1].find("Preferences.json: \"musicVolume\" holds a list"), std::string::npos) << warnings[1];
 }
 
 }  // namespace
