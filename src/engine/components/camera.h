@@ -1,7 +1,8 @@
 #pragma once
 // The main camera: what part of the world the screen shows. The picture is
-// always cropped to `targetAspect` (16:9) with black bars, so every screen
-// sees the same playfield.
+// always cropped to `targetAspect` (16:9), with bars in the background colour
+// around it, so every screen sees the same playfield (the UI still fills the
+// whole window).
 #include "engine/render/camera2d.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"

@@ -212,15 +212,12 @@ void GlRenderer::drawBatches(std::size_t first, std::size_t last) {
 
 void GlRenderer::endFrame() {
   const int w = static_cast<int>(screen_.x), h = static_cast<int>(screen_.y);
-  // The camera viewport in whole pixels, y down; bars cover everything else.
+  // The camera viewport in whole pixels, y down.
   Rect vp = viewportPixels(camera_, screen_);
   const int vx = static_cast<int>(std::lround(vp.x)), vy = static_cast<int>(std::lround(vp.y));
   const int vw = static_cast<int>(std::lround(vp.x + vp.w)) - vx, vh = static_cast<int>(std::lround(vp.y + vp.h)) - vy;
-  const Color black{0, 0, 0, 1};
-  if (vx > 0) addScreenRect({0, 0, float(vx), float(h)}, black);
-  if (vx + vw < w) addScreenRect({float(vx + vw), 0, float(w - vx - vw), float(h)}, black);
-  if (vy > 0) addScreenRect({float(vx), 0, float(vw), float(vy)}, black);
-  if (vy + vh < h) addScreenRect({float(vx), float(vy + vh), float(vw), float(h - vy - vh)}, black);
+  // Outside the viewport the window keeps the clear colour: the camera's
+  // background, so the bars match the scene and the UI draws over them.
 
   vertices_.clear();
   batches_.clear();

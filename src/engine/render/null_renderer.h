@@ -29,6 +29,8 @@ class NullRenderer : public Renderer {
   Vec2 measureScreenText(std::string_view utf8, float pixelHeight) override;
   void endFrame() override;
   Vec2 screenSize() const override { return screenSize_; }
+  /// The window as if resized, so a run can check layouts at several sizes.
+  void setScreenSize(Vec2 size) { screenSize_ = size; }
   bool saveScreenshot(const std::filesystem::path&) override { return false; }
   RenderStats stats() const override { return last_; }
 

@@ -69,8 +69,9 @@ class Renderer {
   // Width and height in pixels of one line of text.
   virtual Vec2 measureScreenText(std::string_view utf8, float pixelHeight) = 0;
 
-  // Draws the world (lit, then its unlit layers, then the effects), then the
-  // screen items, then black bars outside the camera's viewport.
+  // Draws the world (lit, then its unlit layers, then the effects) inside the
+  // camera's viewport, the rest of the window in the clear colour, then the
+  // screen items over the whole window.
   virtual void endFrame() = 0;
 
   // Window size in pixels.

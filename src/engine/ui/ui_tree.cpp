@@ -17,7 +17,9 @@ void visit(Entity& e, UIElement state, std::vector<UIElement>& out) {
     state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
   }
   if (auto* rect = e.get<UIRect>()) {
-    state.rect = rect->rectIn(state.rect, state.scale);
+    const UIPlacement placed = rect->placeIn(state.rect, state.scale);
+    state.rect = placed.rect;
+    state.scale = placed.scale;
     state.entity = &e;
     out.push_back(state);
   }
@@ -47,7 +49,7 @@ void collectUI(World& world, std::vector<UIElement>& out, std::vector<Canvas*>& 
   for (Canvas* c : canvases) {
     UIElement root;
     root.rect = c->screenRect();
-    root.scale = c->referenceResolution.y > 0 ? root.rect.h / c->referenceResolution.y : 1.0f;
+    root.scale = c->scale();
     root.alpha = c->alpha;
     root.canvas = c;
     visit(c->entity(), root, out);
