@@ -44,7 +44,7 @@ TEST_F(UILayoutTest, TheCanvasFillsEveryWindowAndItsCornersReachTheEdges) {
     Vec2 reference;
   };
   const Case cases[] = {
-      {{1280, 720}, 720.0f / 1080, {1920, 1080}},   // as laid out
+      {{1280, 720}, 720.0f / 1080, {1920, 1080}},  // as laid out
       {{2560, 1440}, 1440.0f / 1080, {1920, 1080}},
       {{2340, 1080}, 1, {2340, 1080}},              // wide phone: wider canvas
       {{1024, 768}, 1024.0f / 1920, {1920, 1440}},  // 4:3: taller canvas

@@ -75,8 +75,10 @@ void ControlsScreen::waitForControl(BindingButton& button) {
   const bool keyboard = button.bindingSlot().device == eng::BindingDevice::Keyboard;
   eng::input().beginCapture(button.bindingSlot().device);
   waiting_ = eng::EntityRef(&button.entity());
-  setText(promptText, keyboard ? "Press a key for " + button.action + "\nEscape cancels"
-                               : "Press a gamepad button for " + button.action + "\nBack cancels");
+  // The way out named is that of the device in hand, which may not be the one asked for.
+  const bool padInHand = eng::input().lastUsed() == eng::InputKind::Gamepad;
+  setText(promptText, (keyboard ? "Press a key for " : "Press a gamepad button for ") + button.action +
+                          (padInHand ? "\nBack cancels" : "\nEscape cancels"));
   show(prompt, true);
   say("");
 }
