@@ -171,6 +171,15 @@ TEST_F(MainMenuTest, TheDifficultyArrowsStepOnceAndNightmareBurns) {
   difficulties().prevDifficulty();
   EXPECT_FALSE(particles->isPlaying()) << "the particles stop at Hard";
   EXPECT_TRUE(shown(difficulties().rightButton));
+
+  difficulties().nextDifficulty();
+  menu().showMainScreen();
+  run("frames 1");
+  EXPECT_FALSE(particles->isPlaying()) << "the embers go out with the lobby";
+  menu().showLobby();
+  run("frames 1");
+  EXPECT_EQ(difficulties().difficulty, "Normal");
+  EXPECT_FALSE(particles->isPlaying()) << "a lobby reset to Normal does not burn";
 }
 
 TEST_F(MainMenuTest, TheLobbyStartsTheChosenDifficultyAndDiscardsTheSavedRun) {

@@ -52,6 +52,10 @@ void MainMenu_Difficulty::showArrows(bool left, bool right) {
   showSelectorArrows(leftButton, left, rightButton, right);
 }
 
+// The embers burn behind the selector's screen only while it shows.
+void MainMenu_Difficulty::onActivate() { playParticles(difficulty == "Nightmare"); }
+void MainMenu_Difficulty::onDeactivate() { playParticles(false); }
+
 void MainMenu_Difficulty::playParticles(bool on) {
   auto* particles = componentOf<eng::ParticleSystem>(nightmareParticles);
   if (!particles) return;
@@ -59,13 +63,17 @@ void MainMenu_Difficulty::playParticles(bool on) {
   else particles->stop();
 }
 
+// The embers belong to Nightmare alone: Easy and Normal put them out too, so a
+// selector reset to Normal from Nightmare does not keep them burning.
 void MainMenu_Difficulty::setDiffEasy() {
   setDifficulty("Easy", kEasyColor);
+  playParticles(false);
   showArrows(false, true);
 }
 
 void MainMenu_Difficulty::setDiffNormal() {
   setDifficulty("Normal", kNormalColor);
+  playParticles(false);
   if (auto* t = componentOf<eng::UIText>(difficultyText)) t->setText(difficulty);
   showArrows(true, true);
 }
