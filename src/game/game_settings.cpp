@@ -2,6 +2,7 @@
 
 #include "game/common/names.h"
 #include "game/flow/save_files.h"
+#include "game/flow/save_keys.h"
 
 namespace game {
 
@@ -19,6 +20,8 @@ eng::GameSettings gameSettings() {
   s.clickButton = "Fire1";
   s.horizontalAxis = "Horizontal";
   s.verticalAxis = "Vertical";
+  s.bindingsPreference = saveKeys::kPreferenceRows[saveKeys::kInputBindings.row].key;
+  s.touchSticksPreference = saveKeys::kPreferenceRows[saveKeys::kTouchSticks.row].key;
   s.tileObjectLayer = "Furniture";
   s.checkContentNames = true;
   return s;

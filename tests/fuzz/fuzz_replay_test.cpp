@@ -37,8 +37,8 @@ TEST_P(FuzzReplay, SeedsAndCrashInputsAreHandled) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay,
                          ::testing::Values("animation", "conversation", "entity_template", "input_bindings",
-                                           "preferences", "project_settings", "save_store", "sound_recipe", "tiled_map",
-                                           "tileset"),
+                                           "preferences", "project_settings", "save_store", "sound_recipe",
+                                           "stored_controls", "tiled_map", "tileset"),
                          [](const auto& info) { return info.param; });
 
 }  // namespace

@@ -18,6 +18,8 @@ inline GameSettings testGameSettings() {
   s.clickButton = "Fire1";
   s.horizontalAxis = "Horizontal";
   s.verticalAxis = "Vertical";
+  s.bindingsPreference = "Controls";
+  s.touchSticksPreference = "Sticks";
   s.tileObjectLayer = "Furniture";
   return s;
 }

@@ -10,6 +10,7 @@
 #include "engine/app/install_layout.h"
 #include "engine/app/platform_checks.h"
 #include "engine/app/scene_builder.h"
+#include "engine/app/stored_controls.h"
 #include "engine/app/world_drawing.h"
 #include "engine/components/camera.h"
 #include "engine/components/physics_body.h"
@@ -113,6 +114,7 @@ bool Application::init() {
     for (auto& [a, b] : e.project.ignoredCollisions)
       e.physics.setLayersCollide(e.project.physicsLayerIndex(a), e.project.physicsLayerIndex(b), false);
     e.input.setBindings(InputBindings::load(e.asset("input/bindings.json")));
+    applyStoredControls(e.input, *e.preferences, game);
     e.input.setPlatform(sdlPlatform());
     e.input.setMovementAxes(game.horizontalAxis, game.verticalAxis);
     DialogueService::instance().setButtons(game.confirmButton, game.clickButton);

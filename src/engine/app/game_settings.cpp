@@ -15,6 +15,8 @@ std::string GameSettings::missingField() const {
       {"clickButton", &clickButton},
       {"horizontalAxis", &horizontalAxis},
       {"verticalAxis", &verticalAxis},
+      {"bindingsPreference", &bindingsPreference},
+      {"touchSticksPreference", &touchSticksPreference},
       {"tileObjectLayer", &tileObjectLayer},
   };
   for (const auto& [name, value] : fields)

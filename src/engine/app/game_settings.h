@@ -29,6 +29,10 @@ struct GameSettings {
   /// Axes whose keys count as walking (Input::movementKeyHeld).
   std::string horizontalAxis;
   std::string verticalAxis;
+  /// Preference keys holding the player's rebinding (BindingOverrides) and
+  /// on-screen stick layout (TouchStickLayout), applied at start.
+  std::string bindingsPreference;
+  std::string touchSticksPreference;
   /// Sorting and collision layer of the tiles placed as objects in a map.
   std::string tileObjectLayer;
 

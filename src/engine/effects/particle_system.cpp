@@ -20,6 +20,7 @@ void ParticleSystem::describe(ClassBuilder& c) {
       .field("startSpeed", &ParticleSystem::startSpeed)
       .field("startSize", &ParticleSystem::startSize)
       .field("startColor", &ParticleSystem::startColor)
+      .field("startHueRange", &ParticleSystem::startHueRange)
       .field("endColor", &ParticleSystem::endColor)
       .field("emissionRate", &ParticleSystem::emissionRate)
       .field("burstCount", &ParticleSystem::burstCount)
@@ -67,6 +68,35 @@ void ParticleSystem::clear() {
   if (!emitting_) playing_ = false;
 }
 
+namespace {
+// The colour with its hue turned by `degrees` on the colour wheel; its
+// saturation, brightness and alpha stay.
+Color withHueTurned(Color c, float degrees) {
+  const float high = std::max({c.r, c.g, c.b});
+  const float low = std::min({c.r, c.g, c.b});
+  const float chroma = high - low;
+  if (chroma <= 0) return c;  // A grey has no hue to turn.
+  float hue;
+  if (high == c.r) hue = std::fmod((c.g - c.b) / chroma, 6.0f);
+  else if (high == c.g) hue = (c.b - c.r) / chroma + 2;
+  else hue = (c.r - c.g) / chroma + 4;
+  hue = std::fmod(hue * 60 + degrees, 360.0f);
+  if (hue < 0) hue += 360;
+  const float h = hue / 60;
+  const float x = chroma * (1 - std::abs(std::fmod(h, 2.0f) - 1));
+  float r = 0, g = 0, b = 0;
+  switch (static_cast<int>(h)) {
+    case 0: r = chroma, g = x; break;
+    case 1: r = x, g = chroma; break;
+    case 2: g = chroma, b = x; break;
+    case 3: g = x, b = chroma; break;
+    case 4: r = x, b = chroma; break;
+    default: r = chroma, b = x; break;
+  }
+  return {r + low, g + low, b + low, c.a};
+}
+}  // namespace
+
 void ParticleSystem::emit(int n) {
   Random& random = presentationRandom();
   Vec2 origin = simulateInWorld ? entity().position() : Vec2{};
@@ -79,7 +109,8 @@ void ParticleSystem::emit(int n) {
     p.size = random.range(startSize.x, startSize.y);
     float angle = facing + random.range(-spreadAngle / 2, spreadAngle / 2);
     p.velocity = facingDirection(angle) * speed;
-    p.color = startColor;
+    p.color =
+        startHueRange > 0 ? withHueTurned(startColor, random.range(-startHueRange / 2, startHueRange / 2)) : startColor;
     particles_.push_back(p);
   }
 }

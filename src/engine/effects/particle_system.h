@@ -37,6 +37,10 @@ class ParticleSystem : public Component, public Drawable {
   Vec2 startSize{0.1f, 0.1f};
   /// Colour (and alpha) a particle is born with.
   Color startColor;
+  /// Each particle's hue lies up to half this many degrees either side of
+  /// startColor's (same saturation, brightness and alpha): 360 gives every
+  /// colour at once (confetti), 0 startColor alone.
+  float startHueRange = 0;
   /// Tint multiplied in more and more until the end of a particle's life; white with no alpha fades it out.
   Color endColor{1, 1, 1, 0};
   /// Particles per second while a cycle runs.

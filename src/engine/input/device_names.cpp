@@ -22,4 +22,11 @@ bool isGamepadAxisName(std::string_view name) {
   return SDL_GameControllerGetAxisFromString(std::string(name).c_str()) != SDL_CONTROLLER_AXIS_INVALID;
 }
 
+bool isTriggerName(std::string_view name) {
+  const SDL_GameControllerAxis axis = SDL_GameControllerGetAxisFromString(std::string(name).c_str());
+  return axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT || axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT;
+}
+
+bool isGamepadControlName(std::string_view name) { return isGamepadButtonName(name) || isTriggerName(name); }
+
 }  // namespace eng

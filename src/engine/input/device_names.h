@@ -13,5 +13,9 @@ std::string foldName(std::string_view name);
 bool isKeyName(std::string_view name);
 bool isGamepadButtonName(std::string_view name);
 bool isGamepadAxisName(std::string_view name);
+/// A gamepad button, or a trigger (an axis that rests at 0 and is pulled to
+/// 1): the controls a player can bind an action to.
+bool isGamepadControlName(std::string_view name);
+bool isTriggerName(std::string_view name);
 
 }  // namespace eng

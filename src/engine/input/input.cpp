@@ -17,13 +17,50 @@ float sign(float v) { return v > 0 ? 1.0f : v < 0 ? -1.0f : 0.0f; }
 Input::Input(InputBindings bindings) { setBindings(std::move(bindings)); }
 
 void Input::setBindings(InputBindings bindings) {
-  bindings_ = std::move(bindings);
-  buttons_.clear();
+  defaults_ = std::move(bindings);
   buttonOverrides_.clear();
   axisOverrides_.clear();
-  for (const auto& [name, binding] : bindings_.buttons) buttons_[name] = {};
-  // A key already held under the new bindings shows as held, without a press.
-  for (auto& [name, state] : buttons_) state.held = bindingHeld(name, bindings_.buttons.at(name));
+  rebuildBindings();
+}
+
+void Input::setBindingOverrides(BindingOverrides overrides) {
+  overrides_ = std::move(overrides);
+  rebuildBindings();
+}
+
+void Input::rebuildBindings() {
+  bindings_ = overrides_.apply(defaults_);
+  std::erase_if(buttonOverrides_, [this](const std::string& name) { return !bindings_.buttons.contains(name); });
+  std::erase_if(axisOverrides_, [this](const auto& entry) { return !bindings_.axes.contains(entry.first); });
+  std::map<std::string, ButtonState, std::less<>> was = std::move(buttons_);
+  buttons_.clear();
+  // A control already held under the new bindings shows as held, without a
+  // press, and a button held before keeps this frame's edges.
+  for (const auto& [name, binding] : bindings_.buttons) {
+    ButtonState state;
+    if (auto it = was.find(name); it != was.end()) state = it->second;
+    state.held = bindingHeld(name, binding);
+    buttons_[name] = state;
+  }
+}
+
+void Input::beginCapture(BindingDevice device) {
+  capture_ = device;
+  captured_.reset();
+}
+
+void Input::cancelCapture() {
+  capture_.reset();
+  captured_.reset();
+}
+
+std::optional<CapturedControl> Input::takeCaptured() { return std::exchange(captured_, std::nullopt); }
+
+void Input::catchControl(BindingDevice device, const std::string& name, bool cancel) {
+  if (cancel) captured_ = CapturedControl{true, {}};
+  else if (device == *capture_) captured_ = CapturedControl{false, name};
+  else return;
+  capture_.reset();
 }
 
 void Input::beginFrame() {
@@ -43,6 +80,8 @@ void Input::setKey(std::string_view keyName, bool down) {
   std::string key = foldName(keyName);
   if (down) {
     lastUsed_ = InputKind::KeyboardMouse;
+    if (capture_ && !keysHeld_.contains(key))
+      return catchControl(BindingDevice::Keyboard, key, key == kCaptureCancelKey);
     if (keysHeld_.insert(key).second) keysPressed_.insert(key);
   } else {
     keysHeld_.erase(key);
@@ -78,6 +117,8 @@ void Input::setGamepadButton(std::string_view name, bool down) {
   std::string button = foldName(name);
   if (down) {
     lastUsed_ = InputKind::Gamepad;
+    if (capture_ && !gamepadButtons_.contains(button))
+      return catchControl(BindingDevice::Gamepad, button, button == kCaptureCancelButton);
     if (gamepadButtons_.insert(button).second) gamepadPressed_.insert(button);
   } else {
     gamepadButtons_.erase(button);
@@ -90,7 +131,11 @@ bool Input::gamepadButton(std::string_view name) const { return gamepadButtons_.
 bool Input::gamepadButtonDown(std::string_view name) const { return gamepadPressed_.contains(foldName(name)); }
 
 void Input::setGamepadAxis(std::string_view name, float value) {
-  gamepadAxes_[foldName(name)] = std::clamp(value, -1.0f, 1.0f);
+  std::string axis = foldName(name);
+  const float was = gamepadAxis(axis);
+  gamepadAxes_[axis] = std::clamp(value, -1.0f, 1.0f);
+  if (capture_ && isTriggerName(axis) && value > kAxisPressThreshold && was <= kAxisPressThreshold)
+    catchControl(BindingDevice::Gamepad, axis, false);
   // A resting stick drifts a little; only a deliberate push counts as use.
   if (std::abs(value) > kAxisDeadZone) lastUsed_ = InputKind::Gamepad;
   refreshButtons();
@@ -189,6 +234,7 @@ float Input::axisRaw(std::string_view name) const {
   const AxisBinding* binding = bindings_.findAxis(name);
   if (!binding) return 0;
   if (float keys = keyAxis(*binding); keys != 0) return keys;
+  if (float pad = padAxis(*binding); pad != 0) return pad;
   return sign(stickAxis(*binding));
 }
 
@@ -197,6 +243,7 @@ float Input::axis(std::string_view name) const {
   const AxisBinding* binding = bindings_.findAxis(name);
   if (!binding) return 0;
   if (float keys = keyAxis(*binding); keys != 0) return keys;
+  if (float pad = padAxis(*binding); pad != 0) return pad;
   return stickAxis(*binding);
 }
 
@@ -251,11 +298,31 @@ Vec2 Input::gamepadStick(Stick stick) const {
 }
 
 void Input::layoutJoysticks(float width, float height) {
-  float radius = 0.12f * std::min(width, height);
-  moveStick_.setCaptureArea({0, 0, width / 2, height});
-  moveStick_.setBase({0.15f * width, 0.75f * height}, radius);
-  shootStick_.setCaptureArea({width / 2, 0, width / 2, height});
-  shootStick_.setBase({0.85f * width, 0.75f * height}, radius);
+  screen_ = {width, height};
+  placeJoysticks();
+}
+
+void Input::setTouchStickLayout(const TouchStickLayout& layout) {
+  stickLayout_ = layout;
+  placeJoysticks();
+}
+
+void Input::placeJoysticks() {
+  const float width = screen_.x, height = screen_.y;
+  if (width <= 0 || height <= 0) return;
+  const TouchStickLayout& l = stickLayout_;
+  const float size = std::clamp(l.size, kMinStickSize, kMaxStickSize);
+  const float radius = kStickRadius * size * std::min(width, height);
+  // A big stick near the edge would hang off the screen: its rim stays on it.
+  const float fromSide =
+      std::min(std::max(std::clamp(l.side, kMinStickSide, kMaxStickSide) * width, radius), width / 2);
+  const float fromBottom = std::max(std::clamp(l.height, kMinStickHeight, kMaxStickHeight) * height, radius);
+  VirtualJoystick& left = l.swapped ? shootStick_ : moveStick_;
+  VirtualJoystick& right = l.swapped ? moveStick_ : shootStick_;
+  left.setCaptureArea({0, 0, width / 2, height});
+  left.setBase({fromSide, height - fromBottom}, radius);
+  right.setCaptureArea({width / 2, 0, width / 2, height});
+  right.setBase({width - fromSide, height - fromBottom}, radius);
 }
 
 bool Input::bindingHeld(const std::string& name, const ButtonBinding& binding) const {
@@ -282,6 +349,17 @@ void Input::refreshButtons() {
 
 bool Input::anyKeyHeld(const std::vector<std::string>& keys) const {
   return std::any_of(keys.begin(), keys.end(), [this](const std::string& k) { return keysHeld_.contains(k); });
+}
+
+bool Input::gamepadControlHeld(const std::vector<std::string>& controls) const {
+  return std::any_of(controls.begin(), controls.end(), [this](const std::string& c) {
+    return gamepadButtons_.contains(c) || (isTriggerName(c) && gamepadAxis(c) > kAxisPressThreshold);
+  });
+}
+
+float Input::padAxis(const AxisBinding& binding) const {
+  return (gamepadControlHeld(binding.positiveGamepad) ? 1.0f : 0.0f) -
+         (gamepadControlHeld(binding.negativeGamepad) ? 1.0f : 0.0f);
 }
 
 float Input::keyAxis(const AxisBinding& binding) const {

@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/input/binding_overrides.h"
 #include "engine/input/input_bindings.h"
+#include "engine/input/touch_stick_layout.h"
 #include "engine/input/virtual_joystick.h"
 
 namespace eng {
@@ -31,6 +34,17 @@ struct Touch {
   bool beganThisFrame = true;
 };
 
+/// How a capture of the next control ended.
+struct CapturedControl {
+  bool cancelled = false;
+  /// The key (folded) or gamepad button or trigger caught; empty when cancelled.
+  std::string control;
+};
+
+/// While capturing, this key and this gamepad button cancel instead of being caught.
+inline constexpr const char* kCaptureCancelKey = "escape";
+inline constexpr const char* kCaptureCancelButton = "back";
+
 // A stick axis inside this gives 0 on a named axis (0..1).
 inline constexpr float kAxisDeadZone = 0.25f;
 // A stick inside this radius reads as centred in gamepadStick() (0..1).
@@ -40,10 +54,28 @@ class Input {
  public:
   explicit Input(InputBindings bindings = InputBindings::defaults());
 
-  // Replaces the bindings and drops the overrides. A key already held under
+  // Replaces the default bindings and drops the console overrides; the
+  // player's binding overrides stay laid over them. A key already held under
   // the new bindings reads as held, without a press.
   void setBindings(InputBindings bindings);
+  /// The bindings in force: the defaults with the player's overrides.
   const InputBindings& bindings() const { return bindings_; }
+  const InputBindings& defaultBindings() const { return defaults_; }
+  /// The player's rebinding, applied at once: a control held under the new
+  /// bindings reads as held, without a press; console overrides stay.
+  void setBindingOverrides(BindingOverrides overrides);
+  const BindingOverrides& bindingOverrides() const { return overrides_; }
+
+  // --- Catching a control to bind ------------------------------------------
+  // Until it ends, the next new press of a key (for Keyboard) or of a gamepad
+  // button or trigger (for Gamepad) is caught instead of reaching the game
+  // or the UI; Escape or the gamepad's Back cancel. Other key and gamepad
+  // presses are swallowed meanwhile; the mouse and touches go on as usual.
+  void beginCapture(BindingDevice device);
+  void cancelCapture();
+  bool capturing() const { return capture_.has_value(); }
+  /// How the capture ended, handed out once.
+  std::optional<CapturedControl> takeCaptured();
 
   // --- Feeding -------------------------------------------------------------
   // Starts a frame: forgets last frame's presses and releases and ends touches
@@ -119,8 +151,11 @@ class Input {
   const VirtualJoystick& moveJoystick() const { return moveStick_; }
   const VirtualJoystick& shootJoystick() const { return shootStick_; }
   // Places the sticks for a screen size (pixels): each takes one half, with
-  // its base in the lower outer corner.
+  // its base towards the lower outer corner as the stick layout says.
   void layoutJoysticks(float width, float height);
+  /// The player's stick size and placement, applied at once.
+  void setTouchStickLayout(const TouchStickLayout& layout);
+  const TouchStickLayout& touchStickLayout() const { return stickLayout_; }
 
   Platform platform() const { return platform_; }
   /// Also makes touch the input in use on a phone.
@@ -149,8 +184,16 @@ class Input {
   bool anyKeyHeld(const std::vector<std::string>& keys) const;
   float keyAxis(const AxisBinding& binding) const;
   float stickAxis(const AxisBinding& binding) const;
+  float padAxis(const AxisBinding& binding) const;
+  bool gamepadControlHeld(const std::vector<std::string>& controls) const;
   Touch* findTouch(std::int64_t id);
+  // Lays the overrides over the defaults; a control held stays held without a press.
+  void rebuildBindings();
+  void placeJoysticks();
+  void catchControl(BindingDevice device, const std::string& name, bool cancel);
 
+  InputBindings defaults_;
+  BindingOverrides overrides_;
   InputBindings bindings_;
   std::string movementAxes_[2];
   bool touchForced_ = false;
@@ -175,6 +218,10 @@ class Input {
   std::vector<Touch> touches_;
   VirtualJoystick moveStick_;
   VirtualJoystick shootStick_;
+  TouchStickLayout stickLayout_;
+  Vec2 screen_;  // Pixels, as last laid out; zero before.
+  std::optional<BindingDevice> capture_;
+  std::optional<CapturedControl> captured_;
   Platform platform_ = Platform::Desktop;
   InputKind lastUsed_ = InputKind::KeyboardMouse;
 };

@@ -1,5 +1,6 @@
 #include "engine/input/input_bindings.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 
@@ -38,12 +39,13 @@ InputBindings InputBindings::defaults() {
   b.buttons["Fire1"].gamepadAxes = {"righttrigger"};
   b.buttons["Use"] = keysAndPad({"e"}, "a");
   b.buttons["Pause"] = keysAndPad({"escape", "p"}, "start");
+  b.buttons["Pause"].lockedKeys = {"escape"};
   b.buttons["CraftingMenu"] = keysAndPad({"c"}, "y");
   b.buttons["SwitchWeapon"] = keysAndPad({"q"}, "rightshoulder");
   b.buttons["Reload"] = keysAndPad({"r"}, "x");
-  b.axes["Horizontal"] = AxisBinding{{"d", "right"}, {"a", "left"}, "leftx", false};
+  b.axes["Horizontal"] = AxisBinding{{"d", "right"}, {"a", "left"}, "leftx", false, {}, {}};
   // SDL's stick y grows downwards; the game's up is positive.
-  b.axes["Vertical"] = AxisBinding{{"w", "up"}, {"s", "down"}, "lefty", true};
+  b.axes["Vertical"] = AxisBinding{{"w", "up"}, {"s", "down"}, "lefty", true, {}, {}};
   return b;
 }
 
@@ -134,15 +136,24 @@ InputBindings InputBindings::parse(std::string_view text, const std::string& fil
 
   InputBindings b;
   for (const auto& [name, node] : section(root, "buttons", fileName).items()) {
-    BindingReader r(fileName, "button \"" + name + "\"", node, {"keys", "mouse", "gamepad", "gamepadAxes"});
-    b.buttons[name] = {r.names("keys", isKeyName, "key"), r.mouseButtons(),
-                       r.names("gamepad", isGamepadButtonName, "gamepad button"),
-                       r.names("gamepadAxes", isGamepadAxisName, "gamepad axis")};
+    BindingReader r(fileName, "button \"" + name + "\"", node,
+                    {"keys", "mouse", "gamepad", "gamepadAxes", "lockedKeys"});
+    ButtonBinding& button = b.buttons[name] = {
+        r.names("keys", isKeyName, "key"), r.mouseButtons(), r.names("gamepad", isGamepadButtonName, "gamepad button"),
+        r.names("gamepadAxes", isGamepadAxisName, "gamepad axis"), r.names("lockedKeys", isKeyName, "key")};
+    for (const std::string& key : button.lockedKeys)
+      if (std::find(button.keys.begin(), button.keys.end(), key) == button.keys.end())
+        r.fail("locks key \"" + key + "\", which is not among its keys");
   }
   for (const auto& [name, node] : section(root, "axes", fileName).items()) {
-    BindingReader r(fileName, "axis \"" + name + "\"", node, {"positive", "negative", "gamepadAxis", "invertGamepad"});
-    b.axes[name] = {r.names("positive", isKeyName, "key"), r.names("negative", isKeyName, "key"), r.axisName(),
-                    r.flag("invertGamepad")};
+    BindingReader r(fileName, "axis \"" + name + "\"", node,
+                    {"positive", "negative", "gamepadAxis", "invertGamepad", "positiveGamepad", "negativeGamepad"});
+    b.axes[name] = {r.names("positive", isKeyName, "key"),
+                    r.names("negative", isKeyName, "key"),
+                    r.axisName(),
+                    r.flag("invertGamepad"),
+                    r.names("positiveGamepad", isGamepadControlName, "gamepad button"),
+                    r.names("negativeGamepad", isGamepadControlName, "gamepad button")};
   }
   return b;
 }

@@ -17,6 +17,9 @@ struct ButtonBinding {
   /// SDL game-controller axes, lower case, that hold the button while pushed
   /// past kAxisPressThreshold (the triggers).
   std::vector<std::string> gamepadAxes;
+  /// Keys of `keys` that stay bound when the player rebinds the button (the
+  /// key that always opens the pause screen).
+  std::vector<std::string> lockedKeys;
 
   bool operator==(const ButtonBinding&) const = default;
 };
@@ -26,6 +29,10 @@ struct AxisBinding {
   std::vector<std::string> negativeKeys;  ///< Keys giving -1, lower case.
   std::string gamepadAxis;                ///< SDL game-controller axis, lower case; empty for none.
   bool invertGamepad = false;             ///< SDL stick y points down; flipping it makes up positive.
+  /// Gamepad buttons, or axes pushed past kAxisPressThreshold (the triggers),
+  /// giving +1 and -1 like keys; none by default, the player may add them.
+  std::vector<std::string> positiveGamepad;
+  std::vector<std::string> negativeGamepad;
 
   bool operator==(const AxisBinding&) const = default;
 };

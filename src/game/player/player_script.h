@@ -184,6 +184,14 @@ class PlayerScript : public eng::Component {
   void levelUp();
   int getXp() const { return xp; }
   int getLevel() const { return level; }
+  int getXpRequirementToNextLevel() const { return xpRequirementToNextLevel; }
+  int getSkillPoints() const { return skillPoints; }
+  int getDamagePoints() const { return damagePoints; }
+  int getPointGainPoints() const { return pointGainPoints; }
+  int getSpeedPoints() const { return speedPoints; }
+  int getLuckPoints() const { return luckPoints; }
+  float getCritChance() const { return critChance; }
+  void setCritChance(float percent) { critChance = percent; }
   /// Floating text over the player ("!" is added).
   void createTextOverPlayer(const std::string& text);
   /// Timed power-ups: each starts (or restarts) its effect and its HUD icon.

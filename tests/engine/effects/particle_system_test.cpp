@@ -1,6 +1,7 @@
 // Particle systems in a headless application: bursts, lifetimes, emission
 // rate, the cap, the two clocks, what reaches the renderer, and repeatable
 // randomness.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -176,6 +177,41 @@ TEST_F(ParticleTest, ParticlesFlyInsideTheSpreadAroundTheFacing) {
     EXPECT_LE(offFacing, 15.01f);
     EXPECT_NEAR(p.velocity.length(), 1, 1e-4f);
   }
+}
+
+TEST_F(ParticleTest, AHueRangeTurnsEachParticlesHueAndKeepsItsStrengthAndAlpha) {
+  ParticleSystem* ps = system();
+  ps->maxParticles = 400;
+  ps->startColor = {1, 0, 0, 0.8f};  // pure red: hue 0
+
+  ps->startHueRange = 60;  // 30 degrees either side: towards orange or pink, never further
+  ps->emit(200);
+  bool orange = false, pink = false;
+  for (const auto& p : ps->particles()) {
+    EXPECT_FLOAT_EQ(p.color.r, 1);
+    EXPECT_LE(std::max(p.color.g, p.color.b), 0.5f + 1e-4f);
+    EXPECT_FLOAT_EQ(std::min(p.color.g, p.color.b), 0) << "saturation and brightness stay";
+    EXPECT_FLOAT_EQ(p.color.a, 0.8f);
+    orange |= p.color.g > 0.1f;
+    pink |= p.color.b > 0.1f;
+  }
+  EXPECT_TRUE(orange && pink) << "both sides of red";
+
+  ps->clear();
+  ps->startHueRange = 360;
+  ps->emit(300);
+  int greenest = 0, bluest = 0;
+  for (const auto& p : ps->particles()) {
+    greenest += p.color.g == std::max({p.color.r, p.color.g, p.color.b});
+    bluest += p.color.b == std::max({p.color.r, p.color.g, p.color.b});
+  }
+  EXPECT_GT(greenest, 50) << "every colour of the wheel";
+  EXPECT_GT(bluest, 50);
+
+  ps->clear();
+  ps->startColor = {0.5f, 0.5f, 0.5f, 1};  // a grey has no hue to turn
+  ps->emit(10);
+  for (const auto& p : ps->particles()) EXPECT_EQ(p.color, ps->startColor);
 }
 
 TEST_F(ParticleTest, LocalParticlesMoveAndTurnWithTheEntityWorldOnesStay) {

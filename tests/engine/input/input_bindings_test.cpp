@@ -73,6 +73,9 @@ TEST(InputBindings, MalformedContentNamesTheFileAndTheProblem) {
       {R"({"buttons": {}, "axes": {"Vertical": {"negative": ["Dwn"]}}})", "axis \"Vertical\" has unknown key \"Dwn\""},
       {R"({"buttons": {}, "axes": {"Vertical": {"gamepadAxis": "middley"}}})", "unknown gamepad axis \"middley\""},
       {R"({"buttons": {}, "axes": {"Vertical": {"invertGamepad": "yes"}}})", "must be true or false"},
+      {R"({"buttons": {"Pause": {"keys": ["P"], "lockedKeys": ["Escape"]}}, "axes": {}})",
+       "locks key \"escape\", which is not among its keys"},
+      {R"({"buttons": {}, "axes": {"Vertical": {"positiveGamepad": ["leftx"]}}})", "unknown gamepad button \"leftx\""},
   };
   for (const Case& c : cases) {
     try {
