@@ -239,12 +239,12 @@ inline constexpr PreferenceRow kPreferenceRows[] = {
   {"HighQuality", SaveType::String, "map",          0, "Disabled", 0, 0, kSwitchValues},
   {"Bloom",       SaveType::String, "pause screen", 0, "Enabled",  0, 0, kSwitchValues},
   {"UseAutoAim",  SaveType::String, "any",          0, "Enabled",  0, 0, kSwitchValues},
-  {"shakeStrength", SaveType::Float, "any", 1.0, "", 0, 1},
-  {"uiScale",       SaveType::Float, "any", 1.0, "", 0.7, 1.5},
   // The player's rebinding and on-screen sticks, small JSON objects the
   // engine checks as it applies them (eng::BindingOverrides, eng::TouchStickLayout).
   {"InputBindings", SaveType::String, "controls", 0, ""},
   {"TouchSticks",   SaveType::String, "controls", 0, ""},
+  {"shakeStrength", SaveType::Float, "any", 1.0, "", 0, 1},
+  {"uiScale",       SaveType::Float, "any", 1.0, "", 0.7, 1.5},
 };
 // clang-format on
 
@@ -270,12 +270,12 @@ inline constexpr Pref<float> kGradingBrightness = pref<float>("brightness", "col
 inline constexpr Pref<std::string> kMapHighQuality = pref<std::string>("HighQuality", "map");
 inline constexpr Pref<std::string> kPauseBloom = pref<std::string>("Bloom", "pause screen");
 inline constexpr Pref<std::string> kUseAutoAim = pref<std::string>("UseAutoAim", "any");
+inline constexpr Pref<std::string> kInputBindings = pref<std::string>("InputBindings", "controls");
+inline constexpr Pref<std::string> kTouchSticks = pref<std::string>("TouchSticks", "controls");
 /// Screen shake, 0 (none) to 1 (full).
 inline constexpr Pref<float> kShakeStrength = pref<float>("shakeStrength", "any");
 /// Every canvas's size, 0.7 to 1.5 of the laid-out size.
 inline constexpr Pref<float> kUIScale = pref<float>("uiScale", "any");
-inline constexpr Pref<std::string> kInputBindings = pref<std::string>("InputBindings", "controls");
-inline constexpr Pref<std::string> kTouchSticks = pref<std::string>("TouchSticks", "controls");
 
 /// The stored value, checked against the row: outside the range or the list,
 /// it reads as the nearest end or the reader's default.

@@ -221,7 +221,7 @@ TEST_F(MainMenuTest, EscapeAndTheGamepadsBGoBackToTheMainScreen) {
   }
 }
 
-TEST_F(MainMenuTest, TheStatisticsButtonShowsTheLifetimeCountersAndEscapeLeavesThem) {
+TEST_F(MainMenuTest, TheGeneralStatisticsShowTheLifetimeCountersAndEscapeLeavesThem) {
   run("frames 2");
   records::writeLifetimeStats({.totalGrubblesKilled = 812,
                                .highestRound = 14,
@@ -235,7 +235,10 @@ TEST_F(MainMenuTest, TheStatisticsButtonShowsTheLifetimeCountersAndEscapeLeavesT
   run("frames 1");
   ASSERT_TRUE(shown(menu().statScreen));
   EXPECT_FALSE(shown(menu().generalButton));
-  auto& page = *menu().statScreen.get()->get<StatScreen_GeneralStats>();
+  tap("Return");  // The statistics menu's first button: the general page.
+  eng::EntityRef general(engine().world.find("General Statistics"));
+  ASSERT_TRUE(shown(general));
+  auto& page = *general.get()->get<StatScreen_GeneralStats>();
   EXPECT_EQ(textOf(page.playTimeText), "01:02:05");
   EXPECT_EQ(textOf(page.gamesPlayedText), "23");
   EXPECT_EQ(textOf(page.highestRoundText), "14");
@@ -243,12 +246,14 @@ TEST_F(MainMenuTest, TheStatisticsButtonShowsTheLifetimeCountersAndEscapeLeavesT
   EXPECT_EQ(textOf(page.damageDealtText), records::damageText(123456.5f));
   EXPECT_EQ(textOf(page.pointsGainedText), "40950");
 
-  run("key Escape down; frames 1; key Escape up; frames 1");
+  tap("Escape");
+  EXPECT_TRUE(shown(menu().statScreen)) << "back to the statistics menu";
+  tap("Escape");
   EXPECT_TRUE(shown(menu().generalButton));
   EXPECT_FALSE(shown(menu().statScreen));
   // Shown again, the page reads the file again.
   records::writeLifetimeStats({.totalGamesPlayed = 24});
-  menu().showStats();
+  menu().open("General Statistics");
   run("frames 1");
   EXPECT_EQ(textOf(page.gamesPlayedText), "24");
 }

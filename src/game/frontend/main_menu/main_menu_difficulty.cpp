@@ -4,6 +4,7 @@
 #include "engine/scene/entity.h"
 #include "engine/ui/ui_widgets.h"
 #include "game/flow/game_manager.h"
+#include "game/frontend/main_menu/selector_arrows.h"
 
 namespace game {
 
@@ -19,9 +20,6 @@ T* componentOf(const eng::EntityRef& ref) {
   return e ? e->get<T>() : nullptr;
 }
 
-void show(const eng::EntityRef& ref, bool on) {
-  if (eng::Entity* e = ref.get()) e->setActive(on);
-}
 }  // namespace
 
 void MainMenu_Difficulty::describe(eng::ClassBuilder& c) {
@@ -51,8 +49,7 @@ void MainMenu_Difficulty::setDifficulty(const char* name, eng::Color color) {
 }
 
 void MainMenu_Difficulty::showArrows(bool left, bool right) {
-  show(leftButton, left);
-  show(rightButton, right);
+  showSelectorArrows(leftButton, left, rightButton, right);
 }
 
 void MainMenu_Difficulty::playParticles(bool on) {

@@ -49,10 +49,16 @@ void MainMenuScript::describe(eng::ClassBuilder& c) {
       .field("privacyButton", &MainMenuScript::privacyButton)
       .field("mapScript1", &MainMenuScript::mapScript1)
       .field("diffScript1", &MainMenuScript::diffScript1)
+      .field("mapScript2", &MainMenuScript::mapScript2)
+      .field("diffScript2", &MainMenuScript::diffScript2)
       .field("btnLobbyLeftMap", &MainMenuScript::btnLobbyLeftMap)
       .field("btnLobbyRightMap", &MainMenuScript::btnLobbyRightMap)
       .field("btnLobbyLeftDifficulty", &MainMenuScript::btnLobbyLeftDifficulty)
       .field("btnLobbyRightDifficulty", &MainMenuScript::btnLobbyRightDifficulty)
+      .field("btnHSLeftMap", &MainMenuScript::btnHSLeftMap)
+      .field("btnHSRightMap", &MainMenuScript::btnHSRightMap)
+      .field("btnHSLeftDifficulty", &MainMenuScript::btnHSLeftDifficulty)
+      .field("btnHSRightDifficulty", &MainMenuScript::btnHSRightDifficulty)
       .field("startButton", &MainMenuScript::startButton)
       .field("lobbyMessage", &MainMenuScript::lobbyMessage)
       .field("screens", &MainMenuScript::screens)
@@ -204,10 +210,14 @@ void MainMenuScript::resetInfo() {
     gm->mapName = kDefaultMap;
     gm->difficulty = kDefaultDifficulty;
   }
-  if (auto* map = componentOf<MainMenu_Map>(mapScript1)) map->resetInfo();
-  if (auto* diff = componentOf<MainMenu_Difficulty>(diffScript1)) diff->setDiffNormal();
+  for (const eng::EntityRef* ref : {&mapScript1, &mapScript2})
+    if (auto* map = componentOf<MainMenu_Map>(*ref)) map->resetInfo();
+  for (const eng::EntityRef* ref : {&diffScript1, &diffScript2})
+    if (auto* diff = componentOf<MainMenu_Difficulty>(*ref)) diff->setDiffNormal();
   show(btnLobbyLeftMap, false);
-  for (const eng::EntityRef* arrow : {&btnLobbyRightMap, &btnLobbyLeftDifficulty, &btnLobbyRightDifficulty})
+  show(btnHSLeftMap, false);
+  for (const eng::EntityRef* arrow : {&btnLobbyRightMap, &btnLobbyLeftDifficulty, &btnLobbyRightDifficulty,
+                                      &btnHSRightMap, &btnHSLeftDifficulty, &btnHSRightDifficulty})
     show(*arrow, true);
 }
 

@@ -28,18 +28,25 @@ class MainMenuScript : public eng::Component {
   eng::EntityRef loadScreen;     ///< The continue prompt.
   eng::EntityRef singlePlayerLobby;
   eng::EntityRef settingsScreen;
-  /// The statistics page (lifetime counters).
+  /// The statistics menu (general page, high scores, achievements).
   eng::EntityRef statScreen;
   /// Shown while the preference "ShownPrivacyPolicy" is "No".
   eng::EntityRef privacyButton;
   /// The lobby's map and difficulty selectors (MainMenu_Map, MainMenu_Difficulty).
   eng::EntityRef mapScript1;
   eng::EntityRef diffScript1;
-  /// The lobby's arrows, put back by resetInfo.
+  /// The high-score screen's map and difficulty selectors.
+  eng::EntityRef mapScript2;
+  eng::EntityRef diffScript2;
+  /// The lobby's and the high-score screen's arrows, put back by resetInfo.
   eng::EntityRef btnLobbyLeftMap;
   eng::EntityRef btnLobbyRightMap;
   eng::EntityRef btnLobbyLeftDifficulty;
   eng::EntityRef btnLobbyRightDifficulty;
+  eng::EntityRef btnHSLeftMap;
+  eng::EntityRef btnHSRightMap;
+  eng::EntityRef btnHSLeftDifficulty;
+  eng::EntityRef btnHSRightDifficulty;
   /// The lobby's start button (UIButton) and the UIText that says a map is not built yet.
   eng::EntityRef startButton;
   eng::EntityRef lobbyMessage;
@@ -58,13 +65,13 @@ class MainMenuScript : public eng::Component {
   void play();
   /// The prompt's continue: the saved run goes on.
   void loadSave();
-  /// Selectors and GameManager back to "House" and "Normal".
+  /// Both pairs of selectors and the GameManager back to "House" and "Normal".
   void resetInfo();
   /// The main screen; nothing to go back to from there.
   void showMainScreen();
   void showLobby();
   void showSettings();
-  /// Shows the statistics page.
+  /// Shows the statistics menu.
   void showStats();
   /// Shows the screen named `screenName` (an entity of `screens`), coming
   /// back to the current one on `back`. An unknown name is a warning.
