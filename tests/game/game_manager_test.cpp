@@ -128,6 +128,7 @@ TEST_F(GameManagerTest, ThePlayAndStartButtonsStartANewGameOfTheHouse) {
     input.setMouseButton(1, false);
     run("frames 2");
   }
+  run("frames 30");  // the menu fades out before the map loads
   EXPECT_EQ(engine().world.sceneName(), "House");
   EXPECT_EQ(get("GameManager.GameManager.inMenu"), "false");
   EXPECT_EQ(get("GameManager.GameManager.difficulty"), "Normal");
@@ -157,12 +158,12 @@ TEST_F(GameManagerTest, KeyboardFromTheConsoleFocusesAndPressesThePlayButtons) {
   // Edges fed between frames reach the next frame: the first press shows the
   // focus, Return presses the focused button (play, then the lobby's start).
   run("key Down down; frames 1; key Down up; frames 1; key Return down; frames 1; key Return up; frames 2");
-  run("key Return down; frames 1; key Return up; frames 2");
+  run("key Return down; frames 1; key Return up; frames 30");
   EXPECT_EQ(engine().world.sceneName(), "House");
 }
 
 TEST_F(GameManagerTest, ReturnAloneStartsTheGameFromTheMenu) {
-  run("key Return down; frames 1; key Return up; frames 2; key Return down; frames 1; key Return up; frames 2");
+  run("key Return down; frames 1; key Return up; frames 2; key Return down; frames 1; key Return up; frames 30");
   EXPECT_EQ(engine().world.sceneName(), "House");
 }
 
@@ -175,7 +176,7 @@ TEST_F(GameManagerTest, GamepadDpadAndAPressThePlayButtons) {
     input.setGamepadButton(button, false);
     run("frames 1");
   }
-  run("frames 1");
+  run("frames 30");
   EXPECT_EQ(engine().world.sceneName(), "House");
 }
 

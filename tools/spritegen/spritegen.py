@@ -24,13 +24,14 @@ import fx  # noqa: E402
 import pickups  # noqa: E402
 import traps  # noqa: E402
 import hud  # noqa: E402
+import achievements  # noqa: E402
 import mapcommon  # noqa: E402
 import maps  # noqa: E402
 import anchors  # noqa: E402
 import tilesets  # noqa: E402
 import lint  # noqa: E402
 
-FAMILIES = [player, house, grubbles, weapons, bosses, fx, pickups, traps, hud, mapcommon, maps, anchors]
+FAMILIES = [player, house, grubbles, weapons, bosses, fx, pickups, traps, hud, achievements, mapcommon, maps, anchors]
 
 
 def main():

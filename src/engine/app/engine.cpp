@@ -1,6 +1,8 @@
 #include "engine/app/engine.h"
 
 #include "engine/core/log.h"
+#include "engine/effects/camera_impulse.h"
+#include "engine/ui/ui_layout.h"
 
 namespace eng {
 
@@ -18,6 +20,9 @@ Engine::Engine(EngineOptions options)
   world.setScheduler(&scheduler);
   scheduler.setClockSource([this](Clock c) { return c == Clock::Game ? time.gameClock() : time.realClock(); });
   input.setTouchControlsForced(options_.forceTouchControls);
+  // The player's display settings start as laid out; the game applies the stored ones.
+  setUIScale(1);
+  setShakeStrength(1);
 }
 
 Engine::~Engine() {

@@ -26,6 +26,14 @@ Camera2D Camera::view(Vec2 screenSize) const {
   float target = targetAspect.y > 0 ? targetAspect.x / targetAspect.y : 16.0f / 9.0f;
   v.aspect = target;
   v.viewport = cropViewport(screenSize.x, screenSize.y, target);
+  if (screenSize.x > 0 && screenSize.y > screenSize.x) {
+    // Upright (a phone held tall): the whole window, as wide in the world as
+    // the 16:9 picture, showing more of it above and below.
+    const float upright = screenSize.x / screenSize.y;
+    v.aspect = upright;
+    v.viewport = {0, 0, 1, 1};
+    v.orthographicSize = orthographicSize * target / upright;
+  }
   return v;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The main camera: what part of the world the screen shows. The picture is
-// always cropped to `targetAspect` (16:9), with bars in the background colour
-// around it, so every screen sees the same playfield (the UI still fills the
-// whole window).
+// cropped to `targetAspect` (16:9), with bars in the background colour around
+// it, so every screen sees the same playfield (the UI still fills the whole
+// window). An upright window (taller than wide) is filled instead: the world
+// shows as wide as in the 16:9 picture, and more of it above and below.
 #include "engine/render/camera2d.h"
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"

@@ -1,5 +1,6 @@
 #include "engine/effects/camera_impulse.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -9,6 +10,17 @@
 #include "engine/scene/world_service.h"
 
 namespace eng {
+
+namespace {
+/// The player's shake strength, the same in every scene.
+float gShakeStrength = 1;
+}  // namespace
+
+void setShakeStrength(float strength) {
+  gShakeStrength = std::isfinite(strength) ? std::clamp(strength, 0.0f, 1.0f) : 1.0f;
+}
+
+float shakeStrength() { return gShakeStrength; }
 
 void CameraImpulseSource::describe(ClassBuilder& c) {
   c.field("amplitude", &CameraImpulseSource::amplitude)
@@ -56,12 +68,15 @@ void CameraImpulseListener::onLateFrame() {
   float dt = time().unscaledDeltaTime();
   offset_ = {};
   std::erase_if(impulses_, [dt](Impulse& i) { return (i.age += dt) >= i.duration; });
+  const float strength = shakeStrength();
+  if (strength <= 0) return;
   for (const Impulse& i : impulses_) {
     float left = 1 - i.age / i.duration;
     float envelope = left * left;  // strong at once, easing out to nothing
     float w = kTurn * i.frequency * i.age;
     // The y axis wobbles a little faster so the shake does not trace a line.
-    offset_ += Vec2{std::sin(w + i.phase.x), std::sin(w * 1.31f + i.phase.y)} * (i.amplitude * envelope * gain);
+    offset_ +=
+        Vec2{std::sin(w + i.phase.x), std::sin(w * 1.31f + i.phase.y)} * (i.amplitude * envelope * gain * strength);
   }
 }
 

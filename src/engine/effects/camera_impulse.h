@@ -6,13 +6,20 @@
 // random phase from the presentation stream (eng::presentationRandom())
 // and dies away to nothing over its
 // duration. The offset is visual only: the camera entity does not move, the
-// drawing adds currentOffset() to the camera position.
+// drawing adds currentOffset() to the camera position. The player's shake
+// strength scales every offset (0 keeps the picture still).
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 
 namespace eng {
+
+/// The player's screen-shake strength, 0..1 (1 = full shake, 0 = none),
+/// for every listener of every scene. A value that is no number reads as 1,
+/// one outside 0..1 as the nearest end.
+void setShakeStrength(float strength);
+float shakeStrength();
 
 class CameraImpulseSource : public Component {
   GRUBBLES_COMPONENT_BODY(CameraImpulseSource)
@@ -44,7 +51,7 @@ class CameraImpulseListener : public Component {
 
   /// The shake offset of the main camera's listener this frame (none without one).
   static Vec2 currentOffset();
-  /// This listener's offset, world units.
+  /// This listener's offset, world units, with the shake strength applied.
   Vec2 offset() const { return offset_; }
   void add(Impulse impulse) { impulses_.push_back(impulse); }
   const std::vector<Impulse>& impulses() const { return impulses_; }

@@ -37,8 +37,12 @@ void RoundTextScript::describe(eng::ClassBuilder& c) {
 GRUBBLES_COMPONENT(RoundTextScript)
 
 void RoundTextScript::updateRoundText(int r) {
+  // The banner fades out on the round it showed before. The first banner of
+  // a map (a fresh run's round 1, or a continued run's saved round) has no
+  // round before it, so it fades out and back in on its own number.
+  const int before = round > 0 ? r - 1 : r;
   round = r;
-  if (auto* label = entity().get<eng::UIText>()) label->setText("Round " + std::to_string(r - 1));
+  if (auto* label = entity().get<eng::UIText>()) label->setText("Round " + std::to_string(before));
   trigger(roundTextParent.get(), "NextRound");
   changingRoundAnim = true;
 }

@@ -16,13 +16,15 @@ namespace game {
 
 class RoundManager;
 
-/// The banner's label: shows the old number, then the new one when the animation says so.
+/// The banner's label: shows the old number, then the new one when the
+/// animation says so; the first number a map gives it shows from the start.
 class RoundTextScript : public eng::Component {
   GRUBBLES_COMPONENT_BODY(RoundTextScript)
   /// Entity whose animator runs the banner ("NextRound" trigger).
   eng::EntityRef roundTextParent;
   bool changingRoundAnim = false;
-  /// The round shown once the animation swaps the number.
+  /// The round shown once the animation swaps the number (0 until the round
+  /// manager gives the first one).
   int round = 0;
 
   void updateRoundText(int r);

@@ -1,13 +1,16 @@
 #include "game/frontend/pause_screen.h"
 
 #include "engine/components/sprite_animator.h"
+#include "engine/effects/camera_impulse.h"
 #include "engine/lighting/post_process_volume.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 #include "engine/sound/audio_source.h"
 #include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_widgets.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_keys.h"
+#include "game/frontend/display_settings.h"
 #include "game/frontend/overlays/overlay_stack.h"
 #include "game/player/player_script.h"
 #include "game/presentation/music.h"
@@ -15,8 +18,6 @@
 namespace game {
 
 namespace {
-constexpr const char* kEnabled = "Enabled";
-constexpr const char* kDisabled = "Disabled";
 /// The slider shows a tenth of the stored brightness.
 constexpr float kBrightnessScale = 10.0f;
 
@@ -27,7 +28,7 @@ T* componentOf(const eng::EntityRef& ref) {
 }
 
 void storeToggle(saveKeys::Pref<std::string> key, const eng::EntityRef& toggle) {
-  if (auto* t = componentOf<eng::UIToggle>(toggle)) saveKeys::write(key, t->isOn ? kEnabled : kDisabled);
+  if (auto* t = componentOf<eng::UIToggle>(toggle)) saveKeys::writeSwitch(key, t->isOn);
 }
 }  // namespace
 
@@ -38,6 +39,8 @@ void PauseScreen::describe(eng::ClassBuilder& c) {
       .field("musicObject", &PauseScreen::musicObject)
       .field("musicVolumeSlider", &PauseScreen::musicVolumeSlider)
       .field("brightnessSlider", &PauseScreen::brightnessSlider)
+      .field("shakeStrengthSlider", &PauseScreen::shakeStrengthSlider)
+      .field("shakeStrengthText", &PauseScreen::shakeStrengthText)
       .field("highQualityToggle", &PauseScreen::highQualityToggle)
       .field("bloomToggle", &PauseScreen::bloomToggle)
       .field("autoAimToggle", &PauseScreen::autoAimToggle)
@@ -51,6 +54,7 @@ void PauseScreen::describe(eng::ClassBuilder& c) {
       .operation("setHighQuality", &PauseScreen::setHighQuality)
       .operation("setBloom", &PauseScreen::setBloom)
       .operation("setAutoAim", &PauseScreen::setAutoAim)
+      .operation("setShakeStrength", &PauseScreen::setShakeStrength)
       .operation("showMainPanel", &PauseScreen::showMainPanel)
       .operation("showSettings", &PauseScreen::showSettings)
       .operation("showQuit", &PauseScreen::showQuit);
@@ -83,6 +87,8 @@ void PauseScreen::onStart() {
   if (auto* t = componentOf<eng::UIToggle>(highQualityToggle)) t->isOn = saveKeys::enabled(saveKeys::kMapHighQuality);
   if (auto* t = componentOf<eng::UIToggle>(bloomToggle)) t->isOn = saveKeys::enabled(saveKeys::kPauseBloom);
   if (auto* t = componentOf<eng::UIToggle>(autoAimToggle)) t->isOn = saveKeys::enabled(saveKeys::kUseAutoAim);
+  if (auto* s = componentOf<eng::UISlider>(shakeStrengthSlider)) s->value = eng::shakeStrength();
+  showShakeStrength();
 
   unpausing = false;
   // Opened some other way than by the player (the console, a map event).
@@ -153,6 +159,15 @@ void PauseScreen::setBrightness() {
 void PauseScreen::setHighQuality() { storeToggle(saveKeys::kMapHighQuality, highQualityToggle); }
 void PauseScreen::setBloom() { storeToggle(saveKeys::kPauseBloom, bloomToggle); }
 void PauseScreen::setAutoAim() { storeToggle(saveKeys::kUseAutoAim, autoAimToggle); }
+
+void PauseScreen::setShakeStrength() {
+  if (auto* s = componentOf<eng::UISlider>(shakeStrengthSlider)) storeShakeStrength(s->value);
+  showShakeStrength();
+}
+
+void PauseScreen::showShakeStrength() {
+  if (auto* t = componentOf<eng::UIText>(shakeStrengthText)) t->text = percentText(eng::shakeStrength());
+}
 
 void PauseScreen::showPanel(const eng::EntityRef& panel) {
   for (const eng::EntityRef* p : {&mainPauseScreen, &settingsScreen, &quitScreen})

@@ -5,7 +5,7 @@
 // button plays its "Hide" animation on real time and closes it when the
 // animator reaches "Idle". Three panels: the main one (resume, settings,
 // quit), the settings (music volume, brightness, high quality, bloom,
-// auto-aim: each stored in the preferences at once) and the quit question,
+// auto-aim, screen-shake strength: each stored in the preferences at once) and the quit question,
 // whose confirm saves the run and returns to the menu, so it can be continued.
 #include <optional>
 
@@ -32,6 +32,9 @@ class PauseScreen : public Overlay {
   /// UISlider entities: music volume 0..1, brightness 0..1 (stored × 10).
   eng::EntityRef musicVolumeSlider;
   eng::EntityRef brightnessSlider;
+  /// UISlider entity, 0..1 (none to full shake), and the UIText showing it as a percentage.
+  eng::EntityRef shakeStrengthSlider;
+  eng::EntityRef shakeStrengthText;
   /// UIToggle entities.
   eng::EntityRef highQualityToggle;
   eng::EntityRef bloomToggle;
@@ -54,6 +57,7 @@ class PauseScreen : public Overlay {
   void setHighQuality();
   void setBloom();
   void setAutoAim();
+  void setShakeStrength();
   /// Which panel shows.
   void showMainPanel();
   void showSettings();
@@ -67,6 +71,7 @@ class PauseScreen : public Overlay {
  private:
   void showPanel(const eng::EntityRef& panel);
   void pauseMusic(bool paused);
+  void showShakeStrength();
   PlayerScript* player() const;
   eng::SpriteAnimator* animator_ = nullptr;
   eng::EntityRef player_;

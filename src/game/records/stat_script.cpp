@@ -27,7 +27,8 @@ void StatScript::describe(eng::ClassBuilder& c) {
       .field("grubKilled", &StatScript::grubKilled)
       .field("points", &StatScript::points)
       .field("timeText", &StatScript::timeText)
-      .operation("adjust", &StatScript::adjust)
+      .field("emptyText", &StatScript::emptyText)
+      .operation("adjust", static_cast<void (StatScript::*)()>(&StatScript::adjust))
       .operation("setAsRecord", &StatScript::setAsRecord);
 }
 GRUBBLES_COMPONENT(StatScript)
@@ -38,11 +39,17 @@ void StatScript::onStart() { adjust(); }
 
 void StatScript::adjust() {
   GameManager* gm = GameManager::Instance();
-  adjustFor(gm ? gm->mapName : kDefaultMap, gm ? gm->difficulty : kDefaultDifficulty);
+  adjust(gm ? gm->mapName : kDefaultMap, gm ? gm->difficulty : kDefaultDifficulty);
 }
 
-void StatScript::adjustFor(const std::string& mapName, const std::string& difficulty) {
+void StatScript::adjust(const std::string& mapName, const std::string& difficulty) {
   const records::HighScore s = records::loadHighScores(mapName, difficulty)[place];
+  // Every game reaches round 1, so round 0 is a place still free.
+  if (s.round == 0 && !emptyText.empty()) {
+    for (const eng::EntityRef* ref : {&round, &grubKilled, &points, &timeText})
+      if (auto* t = label(*ref)) t->setText(emptyText);
+    return;
+  }
   if (auto* t = label(round)) t->setText(std::to_string(s.round));
   if (auto* t = label(grubKilled)) t->setText(std::to_string(s.kills));
   if (auto* t = label(points)) t->setText(std::to_string(s.points));

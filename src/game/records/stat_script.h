@@ -17,11 +17,14 @@ class StatScript : public eng::Component {
   int place = 0;
   /// UIText labels of the four values.
   eng::EntityRef round, grubKilled, points, timeText;
+  /// Written in all four labels of a place no game has filled yet (round 0);
+  /// empty shows the zeros.
+  std::string emptyText;
 
   /// Shows the place of the game manager's map and difficulty.
   void adjust();
   /// Shows the place of the given map and difficulty.
-  void adjustFor(const std::string& mapName, const std::string& difficulty);
+  void adjust(const std::string& mapName, const std::string& difficulty);
   /// Colours the four values yellow.
   void setAsRecord();
 

@@ -1,6 +1,7 @@
 // Camera impulses: a source shakes the main camera's listener, the shake dies
 // away over its duration, impulses add up, and a seed repeats the shake.
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "effects_fixture.h"
@@ -79,6 +80,44 @@ TEST_F(ImpulseTest, TheSameSeedShakesTheSameWay) {
   std::vector<Vec2> first = run(3);
   EXPECT_EQ(run(3), first);
   EXPECT_NE(run(4), first);
+}
+
+TEST_F(ImpulseTest, TheShakeStrengthScalesEveryOffsetAndNoneKeepsThePictureStill) {
+  // The same seed, the same impulses; only the player's strength differs.
+  auto run = [this](float strength) {
+    start(5);
+    setShakeStrength(strength);
+    auto* l = camera->add<CameraImpulseListener>();
+    auto* s = world().create("gun")->add<CameraImpulseSource>();
+    s->generateImpulse(3);
+    std::vector<Vec2> path;
+    for (int i = 0; i < 8; ++i) {
+      frames(1);
+      path.push_back(l->offset());
+      // What the frame drew: the camera's own place, or shaken off it.
+      path.push_back(engine().renderer->camera().position);
+    }
+    return path;
+  };
+  const std::vector<Vec2> full = run(1), half = run(0.5f), none = run(0);
+  ASSERT_EQ(full.size(), half.size());
+  bool shook = false;
+  for (std::size_t i = 0; i < full.size(); ++i) {
+    EXPECT_NEAR(half[i].x, full[i].x / 2, 1e-5f) << i;
+    EXPECT_NEAR(half[i].y, full[i].y / 2, 1e-5f) << i;
+    EXPECT_EQ(none[i], (Vec2{})) << "frame " << i / 2 << (i % 2 ? ", drawn" : ", offset");
+    shook = shook || full[i] != Vec2{};
+  }
+  EXPECT_TRUE(shook);
+  struct Case {
+    float given, kept;
+  };
+  for (Case c : {Case{-1, 0}, Case{2, 1}, Case{std::numeric_limits<float>::quiet_NaN(), 1}}) {
+    setShakeStrength(c.given);
+    EXPECT_EQ(shakeStrength(), c.kept) << c.given;
+  }
+  start(5);
+  EXPECT_EQ(shakeStrength(), 1) << "a new run starts at full strength until the game applies the stored one";
 }
 
 }  // namespace

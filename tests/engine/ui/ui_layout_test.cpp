@@ -2,6 +2,7 @@
 // player's UI scale, and how a panel too large for its window fits itself in.
 #include <limits>
 
+#include "engine/components/camera.h"
 #include "engine/ui/ui_tree.h"
 #include "ui_fixture.h"
 
@@ -108,6 +109,32 @@ TEST_F(UILayoutTest, TheUIScaleGrowsEveryElementAndAFittingPanelStaysOnScreen) {
     eng::setUIScale(bad);
     EXPECT_GE(eng::uiScale(), eng::kMinUIScale) << bad;
     EXPECT_LE(eng::uiScale(), eng::kMaxUIScale) << bad;
+  }
+}
+
+TEST_F(UILayoutTest, AnUprightWindowShowsTheWorldAsWideAsThePictureAndTallerWithoutBars) {
+  eng::Entity* e = world().create("Main Camera");
+  e->setTag("MainCamera");
+  auto* camera = e->add<eng::Camera>();
+  camera->orthographicSize = 2;
+  struct Case {
+    Vec2 window;
+    Rect viewport;  // 0..1 from the bottom-left
+    Vec2 worldSize;
+  };
+  const Case cases[] = {
+      {{1280, 720}, {0, 0, 1, 1}, {64.0f / 9, 4}},
+      {{2340, 1080}, {(1 - (16.0f / 9) / (2340.0f / 1080)) / 2, 0, (16.0f / 9) / (2340.0f / 1080), 1}, {64.0f / 9, 4}},
+      {{1024, 768}, {0, (1 - 0.75f) / 2, 1, 0.75f}, {64.0f / 9, 4}},  // 4:3 keeps its bars
+      {{1080, 2340}, {0, 0, 1, 1}, {64.0f / 9, 64.0f / 9 * 2340 / 1080}},
+  };
+  for (const Case& c : cases) {
+    const std::string at = std::to_string(int(c.window.x)) + "x" + std::to_string(int(c.window.y));
+    const eng::Camera2D view = camera->view(c.window);
+    expectRect(view.viewport, c.viewport, at + " viewport");
+    const Rect shown = eng::visibleWorldRect(view, c.window);
+    EXPECT_NEAR(shown.w, c.worldSize.x, 1e-3f) << at;
+    EXPECT_NEAR(shown.h, c.worldSize.y, 1e-3f) << at;
   }
 }
 

@@ -350,6 +350,32 @@ TEST_F(SpawningTest, AContinuedRunResumesTheRoundWithItsGrubbles) {
   EXPECT_TRUE(found) << "a restored Grubble keeps its health";
 }
 
+// The banner fades out on the previous round's number and back in on the new
+// one; a map's first banner has no previous round and never reads "Round 0"
+// (nor, on a continue, the round before the saved one).
+TEST_F(SpawningTest, TheFirstBannerOfAMapShowsItsOwnRoundThroughItsWholeAnimation) {
+  const auto bannerDuring = [&](float seconds) {
+    std::set<std::string> shown;
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      frame();
+      shown.insert(bannerText());
+    }
+    return shown;
+  };
+  EXPECT_EQ(bannerDuring(3), std::set<std::string>{"Round 1"}) << "a fresh run";
+
+  keepPlayerAlive();
+  rounds().round = 6;
+  rounds().nextRound();
+  EXPECT_EQ(bannerDuring(3), (std::set<std::string>{"Round 6", "Round 7"})) << "a round change shows both";
+  engine().notifyAppPause(true);
+  run("menu; frames 2");
+  engine().saves->put("loadSave", true);
+  run("map House Normal");
+  ASSERT_EQ(rounds().round, 7);
+  EXPECT_EQ(bannerDuring(3), std::set<std::string>{"Round 7"}) << "a continued run";
+}
+
 TEST_F(SpawningTest, TheRemainingCountNeverGoesBelowZero) {
   rounds().grubLeftToSpawn = 2;
   rounds().reduceGrubLeftToSpawn(5);

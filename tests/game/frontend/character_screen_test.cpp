@@ -149,6 +149,24 @@ TEST_F(CharacterScreenTest, TheAllocationLeftOnTheScreenCountsInTheNextMap) {
   EXPECT_EQ(saved("playerPointGainPoints"), 10);
 }
 
+TEST_F(CharacterScreenTest, ShownInAMapItsResultReachesThePlayerSoTheMapsSaveKeepsIt) {
+  engine().saves->put("playerSkillPoints", 3, kPlayerData);
+  run("map House Normal; frames 2");
+  eng::Entity* holder = engine().world.create("Character Screen In A Map");
+  auto* s = holder->add<CharacterScreen>();
+  run("frames 1");
+  ASSERT_EQ(s->skillPoints, 3);
+  s->IncreaseDamagePoints();
+  s->IncreaseDamagePoints();
+  holder->setActive(false);
+  PlayerScript& p = *PlayerScript::current();
+  EXPECT_EQ(p.skillPoints, 1);
+  EXPECT_EQ(p.damagePoints, 2);
+  run("call GameManager.GameManager.savePlayerData");
+  EXPECT_EQ(saved("playerSkillPoints"), 1) << "the map's save does not give the spent points back";
+  EXPECT_EQ(saved("playerDamagePoints"), 2);
+}
+
 TEST_F(CharacterScreenTest, TheMenuBarAndTheScreenReadOutOfRangeNumbersInRange) {
   struct Case {
     const char* what;

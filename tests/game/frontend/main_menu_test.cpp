@@ -6,11 +6,13 @@
 #include <string>
 
 #include "engine/app/engine.h"
+#include "engine/effects/camera_impulse.h"
 #include "engine/effects/particle_system.h"
 #include "engine/lighting/post_process_volume.h"
 #include "engine/scene/world_service.h"
 #include "engine/sound/audio_source.h"
 #include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_widgets.h"
 #include "game/flow/game_manager.h"
 #include "game/frontend/main_menu/main_menu_difficulty.h"
@@ -106,6 +108,16 @@ TEST_F(MainMenuTest, ThePromptNamesTheRunAndContinueLoadsIt) {
   EXPECT_EQ(question->get<eng::UIText>()->text, "Load from save file? \nMap: House. Difficulty: Hard. Round: 7.");
 
   tap("Return");  // The prompt's first button: continue.
+  // The menu fades to black first, taking no more presses, then the map loads.
+  auto* cover = engine().world.find("Fade")->get<eng::CanvasGroup>();
+  EXPECT_EQ(engine().world.sceneName(), "MainMenu");
+  EXPECT_TRUE(cover->blocksRaycasts);
+  const float early = cover->alpha;
+  tap("Return");
+  run("frames 10");
+  EXPECT_EQ(engine().world.sceneName(), "MainMenu");
+  EXPECT_GT(cover->alpha, early);
+  run("frames 20");
   EXPECT_EQ(engine().world.sceneName(), "House");
   EXPECT_EQ(get("GameManager.GameManager.difficulty"), "Hard");
   EXPECT_FALSE(engine().saves->getBool("loadSave", true)) << "the map took the run up and cleared the mark";
@@ -159,6 +171,15 @@ TEST_F(MainMenuTest, TheDifficultyArrowsStepOnceAndNightmareBurns) {
   difficulties().prevDifficulty();
   EXPECT_FALSE(particles->isPlaying()) << "the particles stop at Hard";
   EXPECT_TRUE(shown(difficulties().rightButton));
+
+  difficulties().nextDifficulty();
+  menu().showMainScreen();
+  run("frames 1");
+  EXPECT_FALSE(particles->isPlaying()) << "the embers go out with the lobby";
+  menu().showLobby();
+  run("frames 1");
+  EXPECT_EQ(difficulties().difficulty, "Normal");
+  EXPECT_FALSE(particles->isPlaying()) << "a lobby reset to Normal does not burn";
 }
 
 TEST_F(MainMenuTest, TheLobbyStartsTheChosenDifficultyAndDiscardsTheSavedRun) {
@@ -172,7 +193,9 @@ TEST_F(MainMenuTest, TheLobbyStartsTheChosenDifficultyAndDiscardsTheSavedRun) {
   ASSERT_TRUE(shown(menu().singlePlayerLobby));
   EXPECT_EQ(get("GameManager.GameManager.difficulty"), "Normal") << "the lobby opens on House and Normal";
   difficulties().nextDifficulty();
-  tap("Return");  // The lobby's first button: start.
+  tap("Return");                    // The lobby's first button: start.
+  difficulties().prevDifficulty();  // while it fades: the run keeps the difficulty it started with
+  run("frames 30");
   EXPECT_EQ(engine().world.sceneName(), "House");
   EXPECT_EQ(get("GameManager.GameManager.difficulty"), "Hard");
   EXPECT_FALSE(engine().saves->getBool("activeSave", false)) << "a new run discards the saved one";
@@ -207,7 +230,7 @@ TEST_F(MainMenuTest, EscapeAndTheGamepadsBGoBackToTheMainScreen) {
   }
 }
 
-TEST_F(MainMenuTest, TheStatisticsButtonShowsTheLifetimeCountersAndEscapeLeavesThem) {
+TEST_F(MainMenuTest, TheGeneralStatisticsShowTheLifetimeCountersAndEscapeLeavesThem) {
   run("frames 2");
   records::writeLifetimeStats({.totalGrubblesKilled = 812,
                                .highestRound = 14,
@@ -221,7 +244,10 @@ TEST_F(MainMenuTest, TheStatisticsButtonShowsTheLifetimeCountersAndEscapeLeavesT
   run("frames 1");
   ASSERT_TRUE(shown(menu().statScreen));
   EXPECT_FALSE(shown(menu().generalButton));
-  auto& page = *menu().statScreen.get()->get<StatScreen_GeneralStats>();
+  tap("Return");  // The statistics menu's first button: the general page.
+  eng::EntityRef general(engine().world.find("General Statistics"));
+  ASSERT_TRUE(shown(general));
+  auto& page = *general.get()->get<StatScreen_GeneralStats>();
   EXPECT_EQ(textOf(page.playTimeText), "01:02:05");
   EXPECT_EQ(textOf(page.gamesPlayedText), "23");
   EXPECT_EQ(textOf(page.highestRoundText), "14");
@@ -229,12 +255,14 @@ TEST_F(MainMenuTest, TheStatisticsButtonShowsTheLifetimeCountersAndEscapeLeavesT
   EXPECT_EQ(textOf(page.damageDealtText), records::damageText(123456.5f));
   EXPECT_EQ(textOf(page.pointsGainedText), "40950");
 
-  run("key Escape down; frames 1; key Escape up; frames 1");
+  tap("Escape");
+  EXPECT_TRUE(shown(menu().statScreen)) << "back to the statistics menu";
+  tap("Escape");
   EXPECT_TRUE(shown(menu().generalButton));
   EXPECT_FALSE(shown(menu().statScreen));
   // Shown again, the page reads the file again.
   records::writeLifetimeStats({.totalGamesPlayed = 24});
-  menu().showStats();
+  menu().open("General Statistics");
   run("frames 1");
   EXPECT_EQ(textOf(page.gamesPlayedText), "24");
 }
@@ -292,6 +320,60 @@ TEST_F(MainMenuTest, SettingsAreStoredAtOnceAndShownAgainNextLaunch) {
   EXPECT_FLOAT_EQ(slider(settings->musicVolumeSlider)->value, 0.3f);
   EXPECT_FLOAT_EQ(slider(settings->brightnessSlider)->value, 0.4f);
   EXPECT_FALSE(toggle(settings->bloomToggle)->isOn);
+}
+
+TEST_F(MainMenuTest, TheUIScaleAndShakeStrengthApplyAtOnceAndAgainNextLaunchAndInTheMaps) {
+  run("frames 2");
+  menu().showSettings();
+  run("frames 1");
+  auto* settings = menu().settingsScreen.get()->get<MainMenu_SettingsScreen>();
+  auto press = [&](const char* name, int times) {
+    for (int i = 0; i < times; ++i) engine().world.find(name)->get<eng::UIButton>()->click();
+  };
+  auto playButton = [&] {
+    return menu().generalButton.get()->findChild("Play Button")->get<eng::UIRect>()->screenRect();
+  };
+  const eng::Rect laidOut = playButton();
+  EXPECT_EQ(textOf(settings->uiScaleText), "100 %");
+  EXPECT_EQ(textOf(settings->shakeStrengthText), "100 %");
+
+  press("UI Scale Up", 2);
+  EXPECT_FLOAT_EQ(engine().preferences->getFloat("uiScale", 0), 1.2f);
+  EXPECT_EQ(textOf(settings->uiScaleText), "120 %");
+  EXPECT_NEAR(playButton().w, laidOut.w * 1.2f, 0.01f) << "every canvas grows at once";
+  // The arrows stop at both ends.
+  press("UI Scale Down", 20);
+  EXPECT_EQ(textOf(settings->uiScaleText), "70 %");
+  press("UI Scale Up", 20);
+  EXPECT_EQ(textOf(settings->uiScaleText), "150 %");
+  press("UI Scale Down", 3);
+  EXPECT_NEAR(eng::uiScale(), 1.2f, 1e-4f);
+
+  settings->shakeStrengthSlider.get()->get<eng::UISlider>()->setValue(0);
+  EXPECT_FLOAT_EQ(engine().preferences->getFloat("shakeStrength", 1), 0);
+  EXPECT_EQ(eng::shakeStrength(), 0);
+  EXPECT_EQ(textOf(settings->shakeStrengthText), "0 %");
+
+  restart();
+  EXPECT_EQ(eng::uiScale(), 1) << "a launch starts as laid out";
+  run("frames 2");
+  EXPECT_NEAR(playButton().w, laidOut.w * 1.2f, 0.01f) << "the menu applies the stored scale";
+  EXPECT_EQ(eng::shakeStrength(), 0);
+  settings = menu().settingsScreen.get()->get<MainMenu_SettingsScreen>();
+  EXPECT_EQ(settings->shakeStrengthSlider.get()->get<eng::UISlider>()->value, 0);
+
+  // A map applies them too, and no shake reaches its camera.
+  eng::setShakeStrength(1);
+  eng::setUIScale(1);
+  run("map House Normal; frames 2");
+  EXPECT_EQ(eng::shakeStrength(), 0);
+  EXPECT_NEAR(eng::uiScale(), 1.2f, 1e-4f);
+  auto* blast = engine().world.create("blast")->add<eng::CameraImpulseSource>();
+  blast->generateImpulse(10);
+  for (int i = 0; i < 5; ++i) {
+    run("frames 1");
+    EXPECT_EQ(eng::CameraImpulseListener::currentOffset(), (eng::Vec2{})) << i;
+  }
 }
 
 TEST_F(MainMenuTest, StoredSettingsOutOfRangeShowTheDefaults) {

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "engine/app/engine.h"
+#include "engine/effects/camera_impulse.h"
 #include "engine/scene/world_service.h"
 #include "engine/sound/audio_source.h"
 #include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_widgets.h"
 #include "frontend_fixture.h"
 #include "game/flow/game_manager.h"
 #include "game/frontend/overlays/overlay_stack.h"
@@ -138,8 +140,10 @@ TEST_F(PauseScreenTest, SettingsAreStoredAtOnceAndShownTheNextTime) {
   EXPECT_FALSE(toggle("High Quality Toggle")->isOn);
   EXPECT_TRUE(toggle("Bloom Toggle")->isOn);
   EXPECT_TRUE(toggle("Auto Aim Toggle")->isOn);
+  EXPECT_FLOAT_EQ(slider("Shake Slider")->value, 1) << "full shake until it is set";
 
   slider("Music Slider")->setValue(0.3f);
+  slider("Shake Slider")->setValue(0.25f);
   slider("Brightness Slider")->setValue(0.4f);
   toggle("High Quality Toggle")->toggle();
   toggle("Auto Aim Toggle")->toggle();
@@ -150,6 +154,9 @@ TEST_F(PauseScreenTest, SettingsAreStoredAtOnceAndShownTheNextTime) {
   EXPECT_EQ(prefs.getString("HighQuality", ""), "Enabled");
   EXPECT_EQ(prefs.getString("Bloom", "unset"), "unset") << "an untouched setting stores nothing";
   EXPECT_EQ(prefs.getString("UseAutoAim", ""), "Disabled");
+  EXPECT_FLOAT_EQ(prefs.getFloat("shakeStrength", -1), 0.25f);
+  EXPECT_FLOAT_EQ(eng::shakeStrength(), 0.25f) << "the shake weakens at once";
+  EXPECT_EQ(eng::world().find("Shake Value")->get<eng::UIText>()->text, "25 %");
 
   run("map House Normal; frames 2");
   EXPECT_FLOAT_EQ(engine().world.find("Music")->get<eng::AudioSource>()->volume, 0.3f)
@@ -160,6 +167,7 @@ TEST_F(PauseScreenTest, SettingsAreStoredAtOnceAndShownTheNextTime) {
   EXPECT_FLOAT_EQ(slider("Brightness Slider")->value, 0.4f);
   EXPECT_TRUE(toggle("High Quality Toggle")->isOn);
   EXPECT_FALSE(toggle("Auto Aim Toggle")->isOn);
+  EXPECT_FLOAT_EQ(slider("Shake Slider")->value, 0.25f);
 }
 
 TEST_F(PauseScreenTest, QuittingSavesTheRunAndReturnsToTheMenu) {

@@ -2,6 +2,8 @@
 // with one doorway, a path graph over both, spawn points in the room behind.
 #include "game/map/doors/door.h"
 
+#include <cmath>
+
 #include "engine/components/text_label.h"
 #include "engine/navigation/pathfinding_service.h"
 #include "engine/storage/saves_service.h"
@@ -57,11 +59,13 @@ class DoorTest : public MapTest {
     return pathfinder;
   }
   bool walkable(eng::Vec2 at) { return paths()->grid().walkable(paths()->grid().cellAt(at)); }
-  /// A door of `templateName` in the doorway (turned to fit the wall), under the door manager.
-  eng::Entity* door(const std::string& templateName, nlohmann::json overrides) {
+  /// A door of `templateName` in the doorway (turned to fit the wall), or at `at` turned by
+  /// `rotation` degrees, under the door manager.
+  eng::Entity* door(const std::string& templateName, nlohmann::json overrides, eng::Vec2 at = kDoorway,
+                    float rotation = 90) {
     eng::SpawnOptions o;
-    o.position = kDoorway;
-    o.rotation = 90;
+    o.position = at;
+    o.rotation = rotation;
     o.parent = &manager->entity();
     o.overrides = std::move(overrides);
     eng::Entity* e = engine().templates.spawn(world(), templateName, o);
@@ -128,6 +132,48 @@ TEST_F(DoorTest, APointsDoorIsRefusedWithoutPointsThenBoughtOnceOpeningItsGroupA
   EXPECT_EQ(manager->removedDoorsList.size(), 1u);
   wait(1);
   EXPECT_EQ(world().first<RemoveDoorEffect>(), nullptr) << "the effect removes itself when played out";
+}
+
+// The price shows while the player stands at the door, so it must never sit
+// on the player: at a door in an east-west wall the player stands north or
+// south of it, at one in a north-south wall beside it, high or low.
+TEST_F(DoorTest, ThePriceStandsUprightAndClearOfThePlayerWhereverThePlayerStandsAtTheDoor) {
+  // The player's body as drawn, a little larger than its collider.
+  constexpr float kBody = 0.16f;
+  constexpr eng::Vec2 kEastWest{-1.2f, 1.2f};  // in the open left room, clear of the wall
+  const struct {
+    const char* where;
+    eng::Vec2 door;
+    float rotation;
+    eng::Vec2 player;
+  } cases[] = {
+      {"north of an east-west door", kEastWest, 0, {-1.2f, 1.5f}},
+      {"south of an east-west door", kEastWest, 0, {-1.2f, 0.9f}},
+      {"north-east of an east-west door", kEastWest, 0, {-0.95f, 1.48f}},
+      {"west of a north-south door", kDoorway, 90, {-0.3f, 0}},
+      {"west and high at a north-south door", kDoorway, 90, {-0.3f, 0.3f}},
+      {"west and low at a north-south door", kDoorway, -90, {-0.3f, -0.3f}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    eng::Entity* d = door("Door", {{"doorCost", 1500}, {"spawnPointID", 2}}, c.door, c.rotation);
+    frames(1);
+    moveTo(c.player);
+    wait(0.3f);
+    ASSERT_TRUE(labelShown(d));
+    const auto* text = d->getInChildren<eng::TextLabel>(true);
+    const eng::Vec2 at = text->entity().position();
+    const eng::Vec2 body = player->entity().position();
+    EXPECT_NEAR(text->entity().rotation(), 0, 1e-3f) << "upright";
+    EXPECT_GE(std::abs(at.y - body.y), text->height / 2 + kBody) << "label at y " << at.y << ", player at y " << body.y;
+    const eng::Rect box = d->get<eng::BoxCollider2D>()->bounds();
+    EXPECT_TRUE(at.y - text->height / 2 >= box.y + box.h || at.y + text->height / 2 <= box.y)
+        << "the label covers the door";
+    EXPECT_NEAR(at.x, box.x + box.w / 2, 1e-3f) << "centred on the door";
+    moveTo(kLeftRoom);
+    world().destroy(d);
+    frames(1);
+  }
 }
 
 TEST_F(DoorTest, AFreeDoorOpensOnTheFirstAcceptedPress) {

@@ -210,9 +210,9 @@ TEST_F(StatRowTest, ARowShowsItsPlaceOfTheMapAndDifficulty) {
   EXPECT_EQ(text(row->grubKilled), "10");
   EXPECT_EQ(text(row->points), "400");
   EXPECT_EQ(text(row->timeText), "01:02:05");
-  row->adjustFor("Lab", "Hard");
+  row->adjust("Lab", "Hard");
   EXPECT_EQ(text(row->round), "2");
-  row->adjustFor("Casino", "Easy");
+  row->adjust("Casino", "Easy");
   EXPECT_EQ(text(row->timeText), "00:00:00") << "an empty place shows zeros";
 }
 

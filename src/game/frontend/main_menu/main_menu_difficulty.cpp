@@ -4,6 +4,7 @@
 #include "engine/scene/entity.h"
 #include "engine/ui/ui_widgets.h"
 #include "game/flow/game_manager.h"
+#include "game/frontend/main_menu/selector_arrows.h"
 
 namespace game {
 
@@ -19,9 +20,6 @@ T* componentOf(const eng::EntityRef& ref) {
   return e ? e->get<T>() : nullptr;
 }
 
-void show(const eng::EntityRef& ref, bool on) {
-  if (eng::Entity* e = ref.get()) e->setActive(on);
-}
 }  // namespace
 
 void MainMenu_Difficulty::describe(eng::ClassBuilder& c) {
@@ -51,9 +49,12 @@ void MainMenu_Difficulty::setDifficulty(const char* name, eng::Color color) {
 }
 
 void MainMenu_Difficulty::showArrows(bool left, bool right) {
-  show(leftButton, left);
-  show(rightButton, right);
+  showSelectorArrows(leftButton, left, rightButton, right);
 }
+
+// The embers burn behind the selector's screen only while it shows.
+void MainMenu_Difficulty::onActivate() { playParticles(difficulty == "Nightmare"); }
+void MainMenu_Difficulty::onDeactivate() { playParticles(false); }
 
 void MainMenu_Difficulty::playParticles(bool on) {
   auto* particles = componentOf<eng::ParticleSystem>(nightmareParticles);
@@ -62,13 +63,17 @@ void MainMenu_Difficulty::playParticles(bool on) {
   else particles->stop();
 }
 
+// The embers belong to Nightmare alone: Easy and Normal put them out too, so a
+// selector reset to Normal from Nightmare does not keep them burning.
 void MainMenu_Difficulty::setDiffEasy() {
   setDifficulty("Easy", kEasyColor);
+  playParticles(false);
   showArrows(false, true);
 }
 
 void MainMenu_Difficulty::setDiffNormal() {
   setDifficulty("Normal", kNormalColor);
+  playParticles(false);
   if (auto* t = componentOf<eng::UIText>(difficultyText)) t->setText(difficulty);
   showArrows(true, true);
 }

@@ -32,6 +32,8 @@ class MainMenu_Difficulty : public eng::Component {
   void setDiffNightmare();
 
   void onStart() override;
+  void onActivate() override;
+  void onDeactivate() override;
 
  private:
   void setDifficulty(const char* name, eng::Color color);

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_widgets.h"
 #include "game/common/names.h"
 #include "game/flow/game_manager.h"
+#include "game/frontend/main_menu/selector_arrows.h"
 
 namespace game {
 
@@ -29,9 +30,6 @@ T* componentOf(const eng::EntityRef& ref) {
   return e ? e->get<T>() : nullptr;
 }
 
-void show(const eng::EntityRef& ref, bool on) {
-  if (eng::Entity* e = ref.get()) e->setActive(on);
-}
 }  // namespace
 
 const MenuMapInfo* menuMapInfo(const std::string& mapName) {
@@ -66,8 +64,8 @@ void MainMenu_Map::onStart() {
   selectedMapIndex = 0;
   for (int i = 0; i < static_cast<int>(mapNames.size()); ++i)
     if (mapNames[static_cast<std::size_t>(i)] == mapName) selectedMapIndex = i;
-  show(leftButton, selectedMapIndex > 0);
-  show(rightButton, selectedMapIndex + 1 < static_cast<int>(mapNames.size()));
+  showSelectorArrows(leftButton, selectedMapIndex > 0, rightButton,
+                     selectedMapIndex + 1 < static_cast<int>(mapNames.size()));
   setMapInfo();
 }
 
@@ -93,8 +91,7 @@ void MainMenu_Map::step(int by) {
   const int index = selectedMapIndex + by;
   if (index < 0 || index > last) return;
   selectedMapIndex = index;
-  show(leftButton, index > 0);
-  show(rightButton, index < last);
+  showSelectorArrows(leftButton, index > 0, rightButton, index < last);
   mapName = mapNames[static_cast<std::size_t>(index)];
   setMapInfo();
 }

@@ -7,11 +7,13 @@
 #include "engine/services/web_page.h"
 #include "engine/storage/preferences_service.h"
 #include "engine/storage/saves_service.h"
+#include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_widgets.h"
 #include "game/common/names.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_keys.h"
 #include "game/frontend/main_menu/main_menu_difficulty.h"
+#include "game/frontend/main_menu/main_menu_fade.h"
 #include "game/frontend/main_menu/main_menu_load_save_text.h"
 #include "game/frontend/main_menu/main_menu_map.h"
 
@@ -47,13 +49,20 @@ void MainMenuScript::describe(eng::ClassBuilder& c) {
       .field("privacyButton", &MainMenuScript::privacyButton)
       .field("mapScript1", &MainMenuScript::mapScript1)
       .field("diffScript1", &MainMenuScript::diffScript1)
+      .field("mapScript2", &MainMenuScript::mapScript2)
+      .field("diffScript2", &MainMenuScript::diffScript2)
       .field("btnLobbyLeftMap", &MainMenuScript::btnLobbyLeftMap)
       .field("btnLobbyRightMap", &MainMenuScript::btnLobbyRightMap)
       .field("btnLobbyLeftDifficulty", &MainMenuScript::btnLobbyLeftDifficulty)
       .field("btnLobbyRightDifficulty", &MainMenuScript::btnLobbyRightDifficulty)
+      .field("btnHSLeftMap", &MainMenuScript::btnHSLeftMap)
+      .field("btnHSRightMap", &MainMenuScript::btnHSRightMap)
+      .field("btnHSLeftDifficulty", &MainMenuScript::btnHSLeftDifficulty)
+      .field("btnHSRightDifficulty", &MainMenuScript::btnHSRightDifficulty)
       .field("startButton", &MainMenuScript::startButton)
       .field("lobbyMessage", &MainMenuScript::lobbyMessage)
       .field("screens", &MainMenuScript::screens)
+      .field("fade", &MainMenuScript::fade)
       .field("settingsSneakyFix", &MainMenuScript::settingsSneakyFix)
       .operation("singleplayerButton", &MainMenuScript::singleplayerButton)
       .operation("play", &MainMenuScript::play)
@@ -158,7 +167,7 @@ void MainMenuScript::play() {
   if (!GameManager::mapProblem(gm->mapName).empty()) return;
   auto& store = eng::saves();
   if (store.fileExists(kRunSaveFile)) store.deleteFile(kRunSaveFile);
-  gm->startMap();
+  leaveForMap(gm->mapName, gm->difficulty);
 }
 
 void MainMenuScript::loadSave() {
@@ -173,7 +182,27 @@ void MainMenuScript::loadSave() {
   gm->mapName = run->mapName;
   gm->difficulty = run->difficulty;
   saveKeys::write(saveKeys::kLoadSave, true);
-  gm->startMap();
+  leaveForMap(run->mapName, run->difficulty);
+}
+
+void MainMenuScript::leaveForMap(const std::string& mapName, const std::string& difficulty) {
+  // The map and difficulty chosen now, whatever the selectors do while it fades.
+  auto start = [mapName, difficulty] {
+    if (GameManager* gm = GameManager::Instance()) {
+      gm->mapName = mapName;
+      gm->difficulty = difficulty;
+      gm->startMap();
+    }
+  };
+  auto* cover = fade.get() ? fade.get()->get<MainMenuFAde>() : nullptr;
+  if (!cover) {
+    start();
+    return;
+  }
+  if (cover->fadingOut()) return;
+  // Nothing moves the focus while the screen goes black.
+  if (auto* canvas = entity().get<eng::Canvas>()) canvas->navigation = false;
+  cover->fadeOutThen(start);
 }
 
 void MainMenuScript::resetInfo() {
@@ -181,10 +210,14 @@ void MainMenuScript::resetInfo() {
     gm->mapName = kDefaultMap;
     gm->difficulty = kDefaultDifficulty;
   }
-  if (auto* map = componentOf<MainMenu_Map>(mapScript1)) map->resetInfo();
-  if (auto* diff = componentOf<MainMenu_Difficulty>(diffScript1)) diff->setDiffNormal();
+  for (const eng::EntityRef* ref : {&mapScript1, &mapScript2})
+    if (auto* map = componentOf<MainMenu_Map>(*ref)) map->resetInfo();
+  for (const eng::EntityRef* ref : {&diffScript1, &diffScript2})
+    if (auto* diff = componentOf<MainMenu_Difficulty>(*ref)) diff->setDiffNormal();
   show(btnLobbyLeftMap, false);
-  for (const eng::EntityRef* arrow : {&btnLobbyRightMap, &btnLobbyLeftDifficulty, &btnLobbyRightDifficulty})
+  show(btnHSLeftMap, false);
+  for (const eng::EntityRef* arrow : {&btnLobbyRightMap, &btnLobbyLeftDifficulty, &btnLobbyRightDifficulty,
+                                      &btnHSRightMap, &btnHSLeftDifficulty, &btnHSRightDifficulty})
     show(*arrow, true);
 }
 

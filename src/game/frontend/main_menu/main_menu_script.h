@@ -6,7 +6,8 @@
 // gamepad's B goes back one screen. The lobby starts the map and difficulty its selectors chose,
 // after deleting any saved run; a map that has no scene yet says so on the
 // lobby and does not start. Continue loads the saved run's map and
-// difficulty, and only when both are the game's own.
+// difficulty, and only when both are the game's own. Either way the menu
+// fades to black before the map loads.
 #include <string>
 #include <vector>
 
@@ -27,21 +28,31 @@ class MainMenuScript : public eng::Component {
   eng::EntityRef loadScreen;     ///< The continue prompt.
   eng::EntityRef singlePlayerLobby;
   eng::EntityRef settingsScreen;
-  /// The statistics page (lifetime counters).
+  /// The statistics menu (general page, high scores, achievements).
   eng::EntityRef statScreen;
   /// Shown while the preference "ShownPrivacyPolicy" is "No".
   eng::EntityRef privacyButton;
   /// The lobby's map and difficulty selectors (MainMenu_Map, MainMenu_Difficulty).
   eng::EntityRef mapScript1;
   eng::EntityRef diffScript1;
-  /// The lobby's arrows, put back by resetInfo.
+  /// The high-score screen's map and difficulty selectors.
+  eng::EntityRef mapScript2;
+  eng::EntityRef diffScript2;
+  /// The lobby's and the high-score screen's arrows, put back by resetInfo.
   eng::EntityRef btnLobbyLeftMap;
   eng::EntityRef btnLobbyRightMap;
   eng::EntityRef btnLobbyLeftDifficulty;
   eng::EntityRef btnLobbyRightDifficulty;
+  eng::EntityRef btnHSLeftMap;
+  eng::EntityRef btnHSRightMap;
+  eng::EntityRef btnHSLeftDifficulty;
+  eng::EntityRef btnHSRightDifficulty;
   /// The lobby's start button (UIButton) and the UIText that says a map is not built yet.
   eng::EntityRef startButton;
   eng::EntityRef lobbyMessage;
+  /// The black cover (MainMenuFAde) the menu fades out with before a map
+  /// loads; without one the map loads at once.
+  eng::EntityRef fade;
   /// Every screen the menu shows, one at a time; `open` finds them by entity name.
   std::vector<eng::EntityRef> screens;
   /// The settings screen has been hidden after its first start.
@@ -54,13 +65,13 @@ class MainMenuScript : public eng::Component {
   void play();
   /// The prompt's continue: the saved run goes on.
   void loadSave();
-  /// Selectors and GameManager back to "House" and "Normal".
+  /// Both pairs of selectors and the GameManager back to "House" and "Normal".
   void resetInfo();
   /// The main screen; nothing to go back to from there.
   void showMainScreen();
   void showLobby();
   void showSettings();
-  /// Shows the statistics page.
+  /// Shows the statistics menu.
   void showStats();
   /// Shows the screen named `screenName` (an entity of `screens`), coming
   /// back to the current one on `back`. An unknown name is a warning.
@@ -79,6 +90,8 @@ class MainMenuScript : public eng::Component {
   /// Shows `target` and hides every other screen.
   void showOnly(const eng::Entity* target);
   void showMapState();
+  /// Fades the menu out, then starts the map.
+  void leaveForMap(const std::string& mapName, const std::string& difficulty);
   std::string shownMap_;
   /// The screens `back` returns through, the newest last.
   std::vector<eng::EntityRef> cameFrom_;

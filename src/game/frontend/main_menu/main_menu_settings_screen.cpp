@@ -1,45 +1,29 @@
 #include "game/frontend/main_menu/main_menu_settings_screen.h"
 
-#include <cmath>
-
 #include "engine/components/camera.h"
+#include "engine/effects/camera_impulse.h"
 #include "engine/input/input_service.h"
 #include "engine/lighting/post_process_volume.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 #include "engine/sound/audio_source.h"
-#include "engine/storage/preferences_service.h"
 #include "engine/ui/ui_controls.h"
+#include "engine/ui/ui_layout.h"
+#include "engine/ui/ui_widgets.h"
+#include "game/flow/save_keys.h"
+#include "game/frontend/display_settings.h"
 #include "game/frontend/main_menu_music.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kMusicVolume = "musicVolume";
-/// The menu's own defaults, which differ from a map's.
-constexpr float kMusicVolumeDefault = 1.0f;
-constexpr const char* kBrightness = "brightness";
-constexpr float kBrightnessDefault = 0.5f;
 /// The slider shows a tenth of the stored brightness.
 constexpr float kBrightnessScale = 10.0f;
-constexpr const char* kHighQuality = "HighQuality";
-constexpr const char* kBloom = "Bloom";
-constexpr const char* kUseAutoAim = "UseAutoAim";
-constexpr const char* kEnabled = "Enabled";
-constexpr const char* kDisabled = "Disabled";
 
 template <class T>
 T* componentOf(const eng::EntityRef& ref) {
   eng::Entity* e = ref.get();
   return e ? e->get<T>() : nullptr;
-}
-
-bool preferenceOn(const char* key) { return eng::preferences().getString(key, kEnabled) == kEnabled; }
-
-/// A slider value from the preferences: anything that is no number or
-/// outside 0..1 shows the default.
-float sliderValue(float stored, float def) {
-  return std::isfinite(stored) && stored >= 0 && stored <= 1 ? stored : def;
 }
 
 /// The main camera's PostProcessVolume, where bloom and brightness apply.
@@ -49,11 +33,8 @@ eng::EntityRef cameraVolume() {
                                                                   : eng::EntityRef();
 }
 
-void storeToggle(const char* key, const eng::EntityRef& toggle) {
-  if (auto* t = componentOf<eng::UIToggle>(toggle)) {
-    eng::preferences().setString(key, t->isOn ? kEnabled : kDisabled);
-    eng::preferences().flush();
-  }
+void storeToggle(saveKeys::Pref<std::string> key, const eng::EntityRef& toggle) {
+  if (auto* t = componentOf<eng::UIToggle>(toggle)) saveKeys::writeSwitch(key, t->isOn);
 }
 }  // namespace
 
@@ -64,12 +45,18 @@ void MainMenu_SettingsScreen::describe(eng::ClassBuilder& c) {
       .field("highQualityToggle", &MainMenu_SettingsScreen::highQualityToggle)
       .field("bloomToggle", &MainMenu_SettingsScreen::bloomToggle)
       .field("autoAimToggle", &MainMenu_SettingsScreen::autoAimToggle)
+      .field("shakeStrengthSlider", &MainMenu_SettingsScreen::shakeStrengthSlider)
+      .field("shakeStrengthText", &MainMenu_SettingsScreen::shakeStrengthText)
+      .field("uiScaleText", &MainMenu_SettingsScreen::uiScaleText)
       .field("volume", &MainMenu_SettingsScreen::volume)
       .operation("setMusicVolume", &MainMenu_SettingsScreen::setMusicVolume)
       .operation("setHighQuality", &MainMenu_SettingsScreen::setHighQuality)
       .operation("setBloom", &MainMenu_SettingsScreen::setBloom)
       .operation("setBrightness", &MainMenu_SettingsScreen::setBrightness)
-      .operation("setAutoAim", &MainMenu_SettingsScreen::setAutoAim);
+      .operation("setAutoAim", &MainMenu_SettingsScreen::setAutoAim)
+      .operation("setShakeStrength", &MainMenu_SettingsScreen::setShakeStrength)
+      .operation("uiScaleUp", &MainMenu_SettingsScreen::uiScaleUp)
+      .operation("uiScaleDown", &MainMenu_SettingsScreen::uiScaleDown);
 }
 GRUBBLES_COMPONENT(MainMenu_SettingsScreen)
 
@@ -78,52 +65,68 @@ void MainMenu_SettingsScreen::onStart() {
     if (auto* m = world().first<MainMenu_Music>()) music = eng::EntityRef(&m->entity());
   if (!volume) volume = cameraVolume();
 
-  // The controls show the stored settings; setting them here stores nothing.
-  auto& prefs = eng::preferences();
-  if (auto* s = componentOf<eng::UISlider>(musicVolumeSlider))
-    s->value = sliderValue(prefs.getFloat(kMusicVolume, kMusicVolumeDefault), kMusicVolumeDefault);
-  const float brightness = sliderValue(prefs.getFloat(kBrightness, kBrightnessDefault) / kBrightnessScale,
-                                       kBrightnessDefault / kBrightnessScale);
-  if (auto* s = componentOf<eng::UISlider>(brightnessSlider)) s->value = brightness;
-  if (auto* t = componentOf<eng::UIToggle>(highQualityToggle)) t->isOn = preferenceOn(kHighQuality);
+  // The controls show the stored settings (values that are no number, or out
+  // of range, show the defaults); setting them here stores nothing.
+  if (auto* s = componentOf<eng::UISlider>(musicVolumeSlider)) s->value = saveKeys::read(saveKeys::kMenuMusicVolume);
+  if (auto* s = componentOf<eng::UISlider>(brightnessSlider))
+    s->value = saveKeys::read(saveKeys::kSliderBrightness) / kBrightnessScale;
+  if (auto* t = componentOf<eng::UIToggle>(highQualityToggle)) t->isOn = saveKeys::enabled(saveKeys::kMenuHighQuality);
   // Phones have no bloom.
-  if (eng::input().isPhone()) {
-    prefs.setString(kBloom, kDisabled);
-    prefs.flush();
-  }
-  const bool bloom = preferenceOn(kBloom);
+  if (eng::input().isPhone()) saveKeys::writeSwitch(saveKeys::kMenuBloom, false);
+  const bool bloom = saveKeys::enabled(saveKeys::kMenuBloom);
   if (auto* t = componentOf<eng::UIToggle>(bloomToggle)) t->isOn = bloom;
   if (auto* v = componentOf<eng::PostProcessVolume>(volume)) v->setBloom(bloom);
-  if (auto* t = componentOf<eng::UIToggle>(autoAimToggle)) t->isOn = preferenceOn(kUseAutoAim);
+  if (auto* t = componentOf<eng::UIToggle>(autoAimToggle)) t->isOn = saveKeys::enabled(saveKeys::kUseAutoAim);
+  applyDisplaySettings();
+  if (auto* s = componentOf<eng::UISlider>(shakeStrengthSlider)) s->value = eng::shakeStrength();
+  showDisplaySettings();
+}
+
+void MainMenu_SettingsScreen::showDisplaySettings() {
+  if (auto* t = componentOf<eng::UIText>(shakeStrengthText)) t->text = percentText(eng::shakeStrength());
+  if (auto* t = componentOf<eng::UIText>(uiScaleText)) t->text = percentText(eng::uiScale());
+}
+
+void MainMenu_SettingsScreen::setShakeStrength() {
+  if (auto* s = componentOf<eng::UISlider>(shakeStrengthSlider)) storeShakeStrength(s->value);
+  showDisplaySettings();
+}
+
+void MainMenu_SettingsScreen::uiScaleUp() {
+  stepUIScale(1);
+  showDisplaySettings();
+}
+
+void MainMenu_SettingsScreen::uiScaleDown() {
+  stepUIScale(-1);
+  showDisplaySettings();
 }
 
 void MainMenu_SettingsScreen::setMusicVolume() {
   auto* slider = componentOf<eng::UISlider>(musicVolumeSlider);
   if (!slider) return;
   if (auto* source = componentOf<eng::AudioSource>(music)) source->setVolume(slider->value);
-  eng::preferences().setFloat(kMusicVolume, slider->value);
-  eng::preferences().flush();
+  saveKeys::write(saveKeys::kMenuMusicVolume, slider->value);
 }
 
-void MainMenu_SettingsScreen::setHighQuality() { storeToggle(kHighQuality, highQualityToggle); }
+void MainMenu_SettingsScreen::setHighQuality() { storeToggle(saveKeys::kMenuHighQuality, highQualityToggle); }
 
 void MainMenu_SettingsScreen::setBloom() {
   auto* toggle = componentOf<eng::UIToggle>(bloomToggle);
   if (!toggle) return;
   if (auto* v = componentOf<eng::PostProcessVolume>(volume)) v->setBloom(toggle->isOn);
-  storeToggle(kBloom, bloomToggle);
+  storeToggle(saveKeys::kMenuBloom, bloomToggle);
 }
 
 void MainMenu_SettingsScreen::setBrightness() {
   auto* slider = componentOf<eng::UISlider>(brightnessSlider);
   if (!slider) return;
   const float value = slider->value * kBrightnessScale;
-  eng::preferences().setFloat(kBrightness, value);
+  saveKeys::write(saveKeys::kSliderBrightness, value);
   if (!volume) volume = cameraVolume();
   if (auto* v = componentOf<eng::PostProcessVolume>(volume)) v->setBrightness(value);
-  eng::preferences().flush();
 }
 
-void MainMenu_SettingsScreen::setAutoAim() { storeToggle(kUseAutoAim, autoAimToggle); }
+void MainMenu_SettingsScreen::setAutoAim() { storeToggle(saveKeys::kUseAutoAim, autoAimToggle); }
 
 }  // namespace game

@@ -20,7 +20,9 @@ void MenuButton::describe(eng::ClassBuilder& c) {
   c.field("baseColor", &MenuButton::baseColor)
       .field("interactableDelay", &MenuButton::interactableDelay)
       .field("clickSound", &MenuButton::clickSound)
-      .field("clickVolume", &MenuButton::clickVolume);
+      .field("clickVolume", &MenuButton::clickVolume)
+      .field("hoverSound", &MenuButton::hoverSound)
+      .field("hoverVolume", &MenuButton::hoverVolume);
 }
 GRUBBLES_COMPONENT(MenuButton)
 
@@ -53,6 +55,8 @@ void MenuButton::onFrame() {
 void MenuButton::onPointerEnter(const eng::PointerEvent&) {
   if (!button_) return;
   tint(interactable() ? kHoverGrey : button_->disabledColor);
+  if (interactable() && !hoverSound.empty())
+    if (SoundManager* sounds = SoundManager::Instance()) sounds->playSound(hoverSound, hoverVolume);
 }
 
 void MenuButton::onPointerDown(const eng::PointerEvent&) {

@@ -1,8 +1,9 @@
 #pragma once
 // On each menu button: tints the button's text the way the button itself is
 // tinted (grey under the pointer, darker while pressed, dimmed while it takes
-// no presses) and plays the click sound when the button is pressed, by the
-// pointer, a tap, Enter or the gamepad's A.
+// no presses), ticks softly when the pointer comes onto it, and plays the click
+// sound when the button is pressed, by the pointer, a tap, Enter or the
+// gamepad's A.
 #include <string>
 
 #include "engine/core/math.h"
@@ -27,6 +28,9 @@ class MenuButton : public eng::Component, public eng::UIPointerHandler {
   std::string clickSound = "click";
   /// Its volume, 0..1.
   float clickVolume = 0.6f;
+  /// Sound played when the pointer comes onto the button while it takes presses; empty plays none.
+  std::string hoverSound = "hover";
+  float hoverVolume = 0.5f;
 
   void onStart() override;
   void onFrame() override;

@@ -3,7 +3,7 @@
 // PostProcessVolume when the map starts: bloom on when "Bloom" is "Enabled"
 // (a map's default is "Disabled"), and the colour grading's brightness from
 // "brightness" (default 0; a value that is no number or outside 0..10 reads
-// as 0).
+// as 0), and the player's UI scale and screen-shake strength.
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 #include "engine/scene/entity_ref.h"

@@ -92,6 +92,14 @@ void Door::setLabel(const std::string& text) {
   if (doorText_) doorText_->setText(text);
 }
 
+void Door::placeLabel() {
+  eng::Entity* p = player_.get();
+  if (!doorText_ || !doorText_->enabled() || !p || doorText_->entity().parent() != &entity()) return;
+  const eng::Rect box = barrierBox(entity());
+  labelSide_.follow(p->position().y, box.y + box.h / 2);
+  doorText_->entity().setPosition(doorLabelPosition(box, doorText_->height, labelSide_.below()));
+}
+
 void Door::setPointerShown(bool on) {
   if (eng::Entity* p = pointer.get()) p->setActive(on);
 }
@@ -104,6 +112,7 @@ bool Door::isTarget() {
 }
 
 void Door::onFrame() {
+  placeLabel();
   if (!isTarget()) return;
   PlayerScript* player = playerScript();
   if (use_input::pressed(player) && player->checkIfEnoughPoints(doorCost)) {
@@ -116,6 +125,7 @@ void Door::setInRange(bool on) {
   inRange = on;
   if (doorText_) doorText_->setEnabled(on);
   if (on) {
+    placeLabel();
     if (auto* anim = entity().getInChildren<eng::SpriteAnimator>()) anim->setTrigger("StartAnim");
     return;
   }
@@ -172,6 +182,7 @@ bool KeyDoor::checkIfPlayerHasKey() const {
 }
 
 void KeyDoor::onFrame() {
+  placeLabel();
   if (!isTarget()) return;
   if (!checkIfPlayerHasKey()) return;
   setLabel("Tap to open!");

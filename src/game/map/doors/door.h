@@ -16,6 +16,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/component_class.h"
 #include "engine/scene/entity_ref.h"
+#include "game/map/doors/door_label.h"
 
 namespace eng {
 class TextLabel;
@@ -68,6 +69,8 @@ class Door : public eng::Component {
   bool isTarget();
   PlayerScript* playerScript() const;
   void setLabel(const std::string& text);
+  /// Keeps the shown label clear of the player (door_label.h).
+  void placeLabel();
   /// Stops the load when the map gave no spawn group (`component` names the class in the message).
   void checkSpawnGroup(const char* component) const;
 
@@ -79,6 +82,7 @@ class Door : public eng::Component {
   SpawnPointManager* spawnPoints() const;
 
   eng::EntityRef player_;
+  DoorLabelSide labelSide_;
   eng::EntityRef spawnPointManager_;
   DoorManager* doorManager_ = nullptr;
 };

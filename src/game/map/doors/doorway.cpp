@@ -21,9 +21,13 @@ eng::Collider* solidCollider(const eng::Entity& barrier) {
 }
 }  // namespace
 
+eng::Rect barrierBox(const eng::Entity& barrier) {
+  if (const eng::Collider* solid = solidCollider(barrier)) return solid->bounds();
+  return {barrier.position().x, barrier.position().y, 0, 0};
+}
+
 void clearDoorway(eng::Entity& barrier) {
-  const eng::Collider* solid = solidCollider(barrier);
-  const eng::Rect box = solid ? solid->bounds() : eng::Rect{};
+  const eng::Rect box = barrierBox(barrier);
   // Destroying switches the colliders off at once, so the re-test below
   // already finds the doorway open.
   engine().world.destroy(&barrier);

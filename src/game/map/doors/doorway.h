@@ -5,11 +5,17 @@
 // opening at once.
 #include <string>
 
+#include "engine/core/math.h"
+
 namespace eng {
 class Entity;
 }
 
 namespace game {
+
+/// The world box of the barrier's first solid collider (on it or below it);
+/// an empty box at its position when it has none.
+eng::Rect barrierBox(const eng::Entity& barrier);
 
 /// Destroys `barrier` (at the end of the frame; its colliders stop blocking
 /// now) and updates the path graph over the bounds of its solid collider.

@@ -1,15 +1,19 @@
 // The House as a place to play: Grubbles come out on open floor inside the
-// path-finding grid, and once its doors and cracked walls are out of the way
-// every part of the house and garden can be walked to from the start.
+// path-finding grid, once its doors and cracked walls are out of the way
+// every part of the house and garden can be walked to from the start, and the
+// boss room leaves the big boss's charges free to end on its walls.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/app/engine.h"
 #include "engine/navigation/pathfinding_service.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 #include "game/flow/spawn_points.h"
@@ -147,6 +151,55 @@ TEST_F(HouseLayoutTest, WithEveryBarrierOpenTheHouseIsOneWalkableRegion) {
   EXPECT_LE(grid.origin().y, bounds->y + 1e-4f);
   EXPECT_GE(grid.origin().x + grid.width() * grid.cellSize(), bounds->x + bounds->w - 1e-4f);
   EXPECT_GE(grid.origin().y + grid.height() * grid.cellSize(), bounds->y + bounds->h - 1e-4f);
+}
+
+// The big boss charges in a straight line, towards wherever the player
+// stands, until it slams into something named "Walls". A tree, bench or
+// barbecue in the boss room stops the charge short of the wall instead, so
+// the room must hold nothing solid in any lane: swept from points all over
+// the room, in sixteen directions, at the sizes the boss charges at (from two
+// thirds of its health down to its last), its box meets a wall first, or
+// leaves through the garden opening.
+TEST_F(HouseLayoutTest, EveryChargeAcrossTheBossRoomMeetsAWallFirst) {
+  // The room's floor, world units: between its walls, east of the dining room.
+  constexpr eng::Rect kRoom{11.2f, -8.0f, 4.16f, 3.2f};
+  constexpr float kSizes[] = {0.73f, 0.45f, 0.2f};
+  constexpr float kStep = 0.02f;
+  eng::PhysicsWorld& physics = engine().physics;
+  const std::uint32_t blocking = physics.layerMask({"Default", "Walls", "Furniture"});
+  eng::Entity* sleeper = engine().world.find("Sleeping Big Grubble");
+  ASSERT_NE(sleeper, nullptr);
+  // A shut door in the room's wall holds a charge up as a wall would; an open one is a doorway.
+  const auto ignored = [&](const eng::Entity& e) {
+    return &e == sleeper || e.isDescendantOf(sleeper) || e.compareTag("Door");
+  };
+
+  std::map<std::string, int> inLanes;
+  for (float size : kSizes) {
+    const float half = size / 2 + 0.01f;
+    for (float sx = kRoom.x + half; sx <= kRoom.x + kRoom.w - half; sx += 0.4f)
+      for (float sy = kRoom.y + half; sy <= kRoom.y + kRoom.h - half; sy += 0.4f)
+        for (int k = 0; k < 16; ++k) {
+          const float angle = k * 22.5f;
+          const eng::Vec2 dir{std::cos(angle * eng::kDegToRad), std::sin(angle * eng::kDegToRad)};
+          for (eng::Vec2 at{sx, sy}; kRoom.contains(at); at = at + dir * kStep) {
+            bool hit = false;
+            for (eng::ColliderId id : physics.overlapBox(at, {size, size}, angle - 90, blocking, false)) {
+              // Tile walls have no collider component: their owner is the tile layer.
+              const eng::Entity* owner = engine().world.resolve({physics.colliderOwner(id)});
+              if (!owner || ignored(*owner)) continue;
+              hit = true;
+              const eng::Vec2 where = physics.bounds(id).center();
+              if (owner->name() != "Walls")
+                ++inLanes[owner->name() + " at (" + std::to_string(where.x) + ", " + std::to_string(where.y) + ")"];
+            }
+            if (hit) break;
+          }
+        }
+  }
+  std::string faults;
+  for (const auto& [what, lanes] : inLanes) faults += what + " stops " + std::to_string(lanes) + " charges\n";
+  EXPECT_EQ(faults, "");
 }
 
 }  // namespace
