@@ -80,6 +80,7 @@ void Input::setKey(std::string_view keyName, bool down) {
   std::string key = foldName(keyName);
   if (down) {
     lastUsed_ = InputKind::KeyboardMouse;
+    pointerLast_ = false;
     if (capture_ && !keysHeld_.contains(key))
       return catchControl(BindingDevice::Keyboard, key, key == kCaptureCancelKey);
     if (keysHeld_.insert(key).second) keysPressed_.insert(key);
@@ -96,14 +97,20 @@ void Input::setMouseButton(int button, bool down) {
   if (down && !was) mousePressed_ |= bit;
   if (!down && was) mouseReleased_ |= bit;
   mouseButtons_ = down ? mouseButtons_ | bit : mouseButtons_ & ~bit;
-  if (down) lastUsed_ = InputKind::KeyboardMouse;
+  if (down) {
+    lastUsed_ = InputKind::KeyboardMouse;
+    pointerLast_ = true;
+  }
   refreshButtons();
 }
 
 void Input::setMousePosition(Vec2 pixels) {
   // The first report is where the pointer happened to be when the window
   // opened under it, not a hand on the mouse.
-  if (mouseKnown_ && pixels != mouse_) lastUsed_ = InputKind::KeyboardMouse;
+  if (mouseKnown_ && pixels != mouse_) {
+    lastUsed_ = InputKind::KeyboardMouse;
+    pointerLast_ = true;
+  }
   mouseKnown_ = true;
   mouse_ = pixels;
 }

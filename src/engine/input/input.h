@@ -169,6 +169,11 @@ class Input {
   /// button or stick past its dead zone; or a touch. Console overrides leave it.
   InputKind lastUsed() const { return lastUsed_; }
   void setLastUsed(InputKind kind) { lastUsed_ = kind; }
+  /// The keys or a gamepad, not a pointer, were used last: the player moves
+  /// the UI focus and needs to see where it is.
+  bool navigatingByKeys() const {
+    return lastUsed_ == InputKind::Gamepad || (lastUsed_ == InputKind::KeyboardMouse && !pointerLast_);
+  }
 
  private:
   struct ButtonState {
@@ -224,6 +229,9 @@ class Input {
   std::optional<CapturedControl> captured_;
   Platform platform_ = Platform::Desktop;
   InputKind lastUsed_ = InputKind::KeyboardMouse;
+  /// Of the keyboard and mouse, the mouse was used last (starts true: nobody
+  /// has pressed a key yet, so no focus frame shows).
+  bool pointerLast_ = true;
 };
 
 }  // namespace eng

@@ -13,6 +13,12 @@ namespace eng {
 
 namespace {
 
+/// The focus frame: its gap from the control and its width, reference pixels.
+constexpr float kFocusFrameGap = 5;
+constexpr float kFocusFrameWidth = 6;
+/// A warm yellow that stands out on the brown panels and the dark backdrop.
+constexpr Color kFocusFrameColor{1.0f, 0.84f, 0.29f, 0.95f};
+
 Color times(Color a, Color b, float alpha) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a * alpha}; }
 
 // Draws pieces of a sprite (or of a flat colour when there is none). A piece
@@ -85,15 +91,30 @@ void drawText(Renderer& r, UIText& t, const UIElement& el) {
   drawLines(r, lines, el.rect, {}, height, step, times(t.color, {}, el.alpha), a);
 }
 
+// A frame around the control that holds the focus, so a player on the keys or
+// a gamepad sees where it is by shape as well as by the hover tint.
+void drawFocusFrame(Renderer& r, const UIElement& el) {
+  const float gap = kFocusFrameGap * el.scale;
+  const float w = std::max(kFocusFrameWidth * el.scale, 1.0f);
+  const Rect o{el.rect.x - gap - w, el.rect.y - gap - w, el.rect.w + 2 * (gap + w), el.rect.h + 2 * (gap + w)};
+  const Color c{kFocusFrameColor.r, kFocusFrameColor.g, kFocusFrameColor.b, kFocusFrameColor.a * el.alpha};
+  r.drawScreenRect({o.x, o.y, o.w, w}, c);
+  r.drawScreenRect({o.x, o.y + o.h - w, o.w, w}, c);
+  r.drawScreenRect({o.x, o.y + w, w, o.h - 2 * w}, c);
+  r.drawScreenRect({o.x + o.w - w, o.y + w, w, o.h - 2 * w}, c);
+}
+
 }  // namespace
 
-void drawElement(Renderer& renderer, const UIElement& el) {
+void drawElement(Renderer& renderer, const UIElement& el, bool showFocus) {
   Entity& e = *el.entity;
   Color tint;
-  if (auto* control = e.get<UISelectable>(); control && control->isActiveAndEnabled())
-    tint = control->tint(el.interactable);
+  auto* control = e.get<UISelectable>();
+  const bool live = control && control->isActiveAndEnabled();
+  if (live) tint = control->tint(el.interactable);
   if (auto* img = e.get<UIImage>(); img && img->isActiveAndEnabled()) drawImage(renderer, *img, el, tint);
   if (auto* t = e.get<UIText>(); t && t->isActiveAndEnabled()) drawText(renderer, *t, el);
+  if (showFocus && live && el.interactable && control->focused()) drawFocusFrame(renderer, el);
 }
 
 }  // namespace eng

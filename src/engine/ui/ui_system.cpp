@@ -1,5 +1,6 @@
 #include "engine/ui/ui_system.h"
 
+#include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui_draw.h"
 #include "engine/ui/ui_tree.h"
@@ -25,12 +26,13 @@ bool UISystem::handlePointer(World& world, const Input& input) {
   // Whoever points and presses is not steering with the keys.
   if (router_.pressedThisFrame()) navigator_.clear();
   navigator_.update(elements, input);
+  showFocus_ = input.navigatingByKeys();
   return router_.anyOverUI();
 }
 
 void UISystem::draw(World& world, Renderer& renderer) {
   collectUI(world, elements_, canvases_);
-  for (const UIElement& el : elements_) drawElement(renderer, el);
+  for (const UIElement& el : elements_) drawElement(renderer, el, showFocus_);
   for (const Label& l : labels_)
     renderer.drawScreenText(l.text, {l.topLeft.x, l.topLeft.y + l.size / 2}, l.size, l.color, TextAlign::Left);
   labels_.clear();

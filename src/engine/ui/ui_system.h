@@ -55,6 +55,8 @@ class UISystem {
 
   UIPointerRouter router_;
   UINavigator navigator_;
+  /// The player steers the focus with keys or a gamepad: draw its frame.
+  bool showFocus_ = false;
   std::vector<Label> labels_;
   // The frame's UI elements and canvases, kept so that collecting them allocates nothing.
   std::vector<UIElement> elements_;

@@ -69,6 +69,16 @@ TEST_F(UINavigationTest, TheFirstPressShowsTheFocusAndAFocusedButtonLooksHovered
   key("Down");
   EXPECT_EQ(focusName(), "second");
   EXPECT_EQ(first->tint(true), first->normalColor);
+  // Two flat buttons are two shapes; the focused one gains a frame of four
+  // sides, so the focus shows by shape and not by tint alone.
+  frames();
+  EXPECT_EQ(renderer().stats().shapes, 2 + 4) << "a frame around the focus while steering by keys";
+  input().setMousePosition(screen({300, 300}));
+  frames();
+  input().setMousePosition(screen({310, 300}));
+  frames();
+  EXPECT_EQ(focusName(), "second");
+  EXPECT_EQ(renderer().stats().shapes, 2) << "no frame once the mouse moves";
 
   input().setMouseButton(1, true);
   frames();
