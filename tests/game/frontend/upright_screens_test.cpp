@@ -41,7 +41,8 @@ class UprightScreensTest : public FrontendTest {
 
 TEST_F(UprightScreensTest, EachScreenShowsItsTextFullSizeInsideATallWindowAndKeepsItsWideLayout) {
   const eng::Vec2 wide{1280, 720};
-  const eng::Vec2 tall{1080, 2340};
+  // A long phone and one of the common 16:9 shape, both held tall.
+  const eng::Vec2 talls[] = {{1080, 2340}, {720, 1280}};
   auto menu = [&] { return engine().world.first<MainMenuScript>(); };
   struct Case {
     const char* screen;
@@ -89,16 +90,19 @@ TEST_F(UprightScreensTest, EachScreenShowsItsTextFullSizeInsideATallWindowAndKee
     for (size_t i = 0; i < texts.size(); ++i)
       for (size_t j = i + 1; j < texts.size(); ++j) touchedWide[i][j] = overlap(rectOf(texts[i]), rectOf(texts[j]));
 
-    resize(tall);
-    const eng::UIRect* rect = panel->get<eng::UIRect>();
-    EXPECT_GE(rect->placement().scale / rect->canvas()->scale(), 0.9f) << at << ": the panel barely shrinks";
-    EXPECT_TRUE(inside(rect->screenRect(), tall)) << at;
-    for (const eng::UIText* t : texts)
-      EXPECT_TRUE(inside(rectOf(t), tall)) << at << ": " << t->entity().name() << " leaves the window";
-    for (size_t i = 0; i < texts.size(); ++i)
-      for (size_t j = i + 1; j < texts.size(); ++j)
-        EXPECT_FALSE(!touchedWide[i][j] && overlap(rectOf(texts[i]), rectOf(texts[j])))
-            << at << ": " << texts[i]->entity().name() << " over " << texts[j]->entity().name();
+    for (const eng::Vec2 tall : talls) {
+      resize(tall);
+      const std::string in = at + " at " + std::to_string(int(tall.x)) + "x" + std::to_string(int(tall.y));
+      const eng::UIRect* rect = panel->get<eng::UIRect>();
+      EXPECT_GE(rect->placement().scale / rect->canvas()->scale(), 0.9f) << in << ": the panel barely shrinks";
+      EXPECT_TRUE(inside(rect->screenRect(), tall)) << in;
+      for (const eng::UIText* t : texts)
+        EXPECT_TRUE(inside(rectOf(t), tall)) << in << ": " << t->entity().name() << " leaves the window";
+      for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+          EXPECT_FALSE(!touchedWide[i][j] && overlap(rectOf(texts[i]), rectOf(texts[j])))
+              << in << ": " << texts[i]->entity().name() << " over " << texts[j]->entity().name();
+    }
 
     resize(wide);
     const std::vector<eng::Rect> back = rects(panel);
