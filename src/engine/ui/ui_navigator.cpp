@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/events_service.h"
 #include "engine/input/input.h"
 #include "engine/scene/entity.h"
 #include "engine/ui/ui_layout.h"
@@ -73,6 +74,12 @@ UISelectable* UINavigator::focus() const {
 
 void UINavigator::setFocus(UISelectable* control) { focus_ = control ? EntityRef(&control->entity()) : EntityRef(); }
 
+void UINavigator::moveFocus(UISelectable* control) {
+  Entity* from = focus_.get();
+  setFocus(control);
+  if (Service<EventBus>::exists()) events().publish(UIFocusMoved{from, &control->entity()});
+}
+
 void UINavigator::update(const std::vector<UIElement>& elements, const Input& input) {
   // The stick counts once each time it is pushed past the threshold, like a key.
   Vec2 stick = stickSteps(input);
@@ -101,7 +108,7 @@ void UINavigator::update(const std::vector<UIElement>& elements, const Input& in
         button->control->submit();
       }
     } else if (!all.empty()) {
-      setFocus(all.front().control);
+      moveFocus(all.front().control);
     }
     return;
   }
@@ -110,7 +117,7 @@ void UINavigator::update(const std::vector<UIElement>& elements, const Input& in
     return;
   }
   if (dir.x != 0 && current->control->stepHorizontally(static_cast<int>(dir.x))) return;
-  if (UISelectable* next = nearest(all, *current, dir)) setFocus(next);
+  if (UISelectable* next = nearest(all, *current, dir)) moveFocus(next);
 }
 
 }  // namespace eng

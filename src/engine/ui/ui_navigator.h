@@ -3,6 +3,9 @@
 // to the nearest control in that direction on the topmost canvas that allows
 // navigation; Enter, Space or the gamepad's A press the focused control (with
 // nothing focused, the first button), and left and right step a focused slider.
+// Each move of the focus by a key, the d-pad or the stick publishes a
+// UIFocusMoved, so the game can tick; focus given by code (a screen opening,
+// a tap) publishes nothing.
 #include <vector>
 
 #include "engine/scene/entity_ref.h"
@@ -10,8 +13,15 @@
 
 namespace eng {
 
+class Entity;
 class Input;
 class UISelectable;
+
+/// The keys or the gamepad moved the focus, once per step.
+struct UIFocusMoved {
+  Entity* from = nullptr;  ///< The control that had the focus, or null.
+  Entity* to = nullptr;    ///< The control that has it now.
+};
 
 class UINavigator {
  public:
@@ -22,6 +32,8 @@ class UINavigator {
   void clear() { focus_.reset(); }
 
  private:
+  /// Focuses `control` and publishes the move.
+  void moveFocus(UISelectable* control);
   EntityRef focus_;
   Vec2 stickWas_;  ///< Last frame's left-stick direction, each axis -1, 0 or 1.
 };

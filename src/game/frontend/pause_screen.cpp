@@ -125,6 +125,13 @@ void PauseScreen::onFrame() {
     return;
   }
   if (overlays().takePress("Pause", *this)) unpause();
+  // The gamepad's B leaves the settings or the quit question for the main
+  // panel, and the main panel for the game.
+  if (overlays().takeBack(*this)) {
+    eng::Entity* main = mainPauseScreen.get();
+    if (!main || main->activeSelf()) unpause();
+    else showMainPanel();
+  }
 }
 
 void PauseScreen::exitGame() {

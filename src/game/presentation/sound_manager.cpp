@@ -2,6 +2,8 @@
 
 #include "engine/app/engine.h"
 #include "engine/core/content_error.h"
+#include "engine/core/events_service.h"
+#include "engine/ui/ui_navigator.h"
 #include "game/presentation/sound_effect.h"
 
 namespace game {
@@ -11,6 +13,8 @@ SoundManager* SoundManager::soundManager = nullptr;
 void SoundManager::describe(eng::ClassBuilder& c) {
   EntityPool::describe(c);
   c.inherits("EntityPool")
+      .field("focusSound", &SoundManager::focusSound)
+      .field("focusVolume", &SoundManager::focusVolume)
       .operation("playSound", &SoundManager::playSoundHere)
       .operation("playSoundAt", &SoundManager::playSoundAt)
       .operation("playingCount", &SoundManager::playingCount);
@@ -25,7 +29,11 @@ SoundManager* SoundManager::Instance() {
 void SoundManager::onCreate() {
   if (!eng::engine().templates.contains(objectToPool))
     throw eng::ContentError(entity().name(), "SoundManager.objectToPool names no template (\"" + objectToPool + "\")");
+  if (!focusSound.empty()) checkClip(focusSound, entity().name() + " SoundManager.focusSound");
   soundManager = this;
+  focusMoved_ = eng::events().subscribe<eng::UIFocusMoved>([this](const eng::UIFocusMoved&) {
+    if (Instance() == this && !focusSound.empty()) playSound(focusSound, focusVolume);
+  });
 }
 
 void SoundManager::onDestroy() {

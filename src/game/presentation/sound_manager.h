@@ -21,8 +21,14 @@
 // the manager itself is switched off). A player deactivates itself
 // the frame after its clip ends and is free again. Nothing is allocated per
 // sound once the pool is big enough for the busiest moment.
+//
+// It also ticks each time the keys or the gamepad move the focus of a menu
+// (any canvas that takes navigation: the main menu, the pause, game-over,
+// crafting and upgrade screens), the tick the menu buttons play under the
+// pointer.
 #include <string>
 
+#include "engine/core/event_bus.h"
 #include "engine/core/math.h"
 #include "game/common/entity_pool.h"
 
@@ -35,6 +41,11 @@ class SoundManager : public EntityPool {
   /// The shared instance, or the first live one in the scene (which then
   /// becomes the shared instance); null in a scene without one.
   static SoundManager* Instance();
+
+  /// Played, heard everywhere, when the keys or the gamepad move the menu focus; empty plays none.
+  std::string focusSound = "hover";
+  /// Its volume, 0..1.
+  float focusVolume = 0.5f;
 
   /// Plays a clip once, heard everywhere; volume 0..1.
   void playSound(const std::string& clip, float volume);
@@ -56,6 +67,7 @@ class SoundManager : public EntityPool {
   // Console and UI forms of the two overloads.
   void playSoundHere(const std::string& clip, float volume) { playSound(clip, volume); }
   void playSoundAt(const std::string& clip, float volume, eng::Vec2 pos) { playSound(clip, volume, pos); }
+  eng::EventBus::Subscription focusMoved_;
 };
 
 }  // namespace game

@@ -176,7 +176,7 @@ void UpAGradeMenu::onFrame() {
     if (auto* b = componentOf<eng::UIButton>(damageButton)) b->select();
   }
   showPoints();
-  if (overlays().takePress("Pause", *this)) backButton();
+  if (overlays().takePress("Pause", *this) || overlays().takeBack(*this)) backButton();
   if (eng::SpriteAnimator* anim = animator(); anim && anim->currentStateName() == kClosedState) close();
 }
 

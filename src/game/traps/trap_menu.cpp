@@ -219,6 +219,12 @@ void TrapMenu::closeTrapMenu() {
 
 void TrapMenu::onFrame() {
   if (overlays().takePress(kCraftingMenuButton, *this)) closeTrapMenu();
+  // The gamepad's B steps back from placing a trap to the pages, and from the pages out.
+  if (overlays().takeBack(*this)) {
+    eng::Entity* placing = placeTrapMenu.get();
+    if (placing && placing->activeSelf()) placeTrapBackButton();
+    else closeTrapMenu();
+  }
 }
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #include "game/traps/trap_placement.h"
 
+#include <algorithm>
+
 #include "engine/components/camera.h"
 #include "engine/components/physics_body.h"
 #include "engine/components/sprite_renderer.h"
 #include "engine/content/templates_service.h"
+#include "engine/core/time_service.h"
 #include "engine/input/input_service.h"
 #include "engine/physics/physics_service.h"
 #include "engine/render/renderer_service.h"
@@ -21,6 +24,8 @@ constexpr float kAbovePlayer = 0.75f;
 /// The pointer moves the ghost only above this share of the screen's height.
 constexpr float kButtonsShare = 0.2f;
 constexpr int kLeftButton = 1;
+// How fast the gamepad's right stick pushed all the way moves the ghost, world units per real second.
+constexpr float kStickSpeed = 5.0f;
 /// The ghost's see-through look while it may be placed, and while it may not.
 constexpr eng::Color kValidLook{1, 1, 1, 0.7f};
 constexpr eng::Color kBlockedLook{1, 0.45f, 0.45f, 0.7f};
@@ -138,6 +143,13 @@ void TrapPlacement::followPointer() {
     if (t.position.y < bottom) entity().setPosition(cam->screenToWorld(t.position));
   } else if (input.mouseButton(kLeftButton) && input.mousePosition().y < bottom) {
     entity().setPosition(cam->screenToWorld(input.mousePosition()));
+  } else if (const eng::Vec2 stick = input.gamepadStick(eng::Stick::Right); stick != eng::Vec2{}) {
+    // The game stands still under the menu: the ghost moves on real time,
+    // and stays on the screen above the placing buttons.
+    const eng::Vec2 to = entity().position() + stick * (kStickSpeed * eng::time().unscaledDeltaTime());
+    const eng::Vec2 screen = cam->worldToScreen(to);
+    const eng::Vec2 size = eng::renderer().screenSize();
+    entity().setPosition(cam->screenToWorld({std::clamp(screen.x, 0.0f, size.x), std::clamp(screen.y, 0.0f, bottom)}));
   }
 }
 

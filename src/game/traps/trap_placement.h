@@ -1,7 +1,8 @@
 #pragma once
 // The placement ghost of the crafting menu: a see-through picture of the trap
 // being placed that follows the pointer (the mouse held, or the first touch,
-// above the bottom fifth of the screen, which the placing buttons keep), even
+// above the bottom fifth of the screen, which the placing buttons keep; or
+// pushed by the gamepad's right stick, kept on the screen), even
 // while the game stands still. It tests the trap's box at its place against
 // every solid collider (walls, furniture, enemies, the player, and built
 // traps, which are made solid for the while) and shows its warning border

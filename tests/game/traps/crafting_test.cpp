@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/components/camera.h"
 #include "engine/core/time_service.h"
 #include "engine/ui/ui_widgets.h"
 #include "game/frontend/overlays/overlay_stack.h"
@@ -129,6 +130,24 @@ TEST_F(CraftingTest, TheGhostShowsItsBorderExactlyWhileBlocked) {
   frame();
   EXPECT_FALSE(ghost->isColliding());
   EXPECT_FALSE(border->activeSelf());
+}
+
+TEST_F(CraftingTest, TheGamepadsRightStickMovesTheGhostWhileTheGameStandsStill) {
+  open();
+  menu->craftTrap();
+  ghost = menu->trapPlacement->get<TrapPlacement>();
+  ASSERT_NE(ghost, nullptr);
+  frame();
+  const eng::Vec2 start = ghost->entity().position();
+  run("gamepad stick right 1 0; wait 0.5");
+  const eng::Vec2 moved = ghost->entity().position() - start;
+  EXPECT_GT(moved.x, 1.0f) << "pushed right on real time";
+  EXPECT_NEAR(moved.y, 0, 0.01f);
+  run("gamepad stick right 0 1; wait 60");
+  const eng::Vec2 screen = engine().renderer->screenSize();
+  const eng::Vec2 onScreen = eng::Camera::main()->worldToScreen(ghost->entity().position());
+  EXPECT_GE(onScreen.y, -0.5f) << "held long, it stops at the screen's top edge";
+  EXPECT_LE(onScreen.x, screen.x + 0.5f);
 }
 
 }  // namespace

@@ -69,8 +69,9 @@ void OverlayStack::forgetFrames() {
 
 long OverlayStack::frame() const { return eng::Service<eng::Time>::exists() ? eng::time().frameCount() : -1; }
 
-bool OverlayStack::takePress(std::string_view button) {
-  if (!eng::input().buttonDown(button)) return false;
+bool OverlayStack::takePress(std::string_view button) { return eng::input().buttonDown(button) && take(button); }
+
+bool OverlayStack::take(std::string_view button) {
   const long now = frame();
   if (changedFrame_ == now) return false;
   if (takenFrame_ != now) {
@@ -84,6 +85,11 @@ bool OverlayStack::takePress(std::string_view button) {
 
 bool OverlayStack::takePress(std::string_view button, const Overlay& asker) {
   return top() == &asker && takePress(button);
+}
+
+bool OverlayStack::takeBack(const Overlay& asker) {
+  // Not a bound action: B always backs out, whatever the player rebinds.
+  return top() == &asker && eng::input().gamepadButtonDown("b") && take(kBackPress);
 }
 
 OverlayStack& overlays() {

@@ -39,6 +39,9 @@ class OverlayStack {
   bool takePress(std::string_view button);
   /// The same for an overlay: only the top one may take a press.
   bool takePress(std::string_view button, const Overlay& asker);
+  /// The gamepad's B, which steps back out of the top overlay as Escape does
+  /// with the keys; taken once, by the top overlay only, like a press.
+  bool takeBack(const Overlay& asker);
 
   /// Asks the arbiter again after an open overlay changed the scale it wants.
   void refreshTimeScale();
@@ -55,6 +58,9 @@ class OverlayStack {
   void left(Overlay& overlay);
   void changed();
   long frame() const;
+  /// Marks `button`'s press of this frame taken; false when it already was or an overlay changed.
+  bool take(std::string_view button);
+  static constexpr const char* kBackPress = "gamepad b";
 
   std::vector<Overlay*> open_;
   /// Frame count of the last open or close.
