@@ -165,8 +165,11 @@ void write(Key<std::vector<std::string>> k, const std::vector<std::string>& valu
 float read(Pref<float> p) {
   const PreferenceRow& row = kPreferenceRows[p.row];
   const float stored = eng::preferences().getFloat(row.key, static_cast<float>(row.number));
-  if (!std::isfinite(stored)) return static_cast<float>(row.number);
-  return static_cast<float>(std::clamp(static_cast<double>(stored), row.min, row.max));
+  if (std::isfinite(stored) && stored >= row.min && stored <= row.max) return stored;
+  const float fallback = static_cast<float>(row.number);
+  eng::logWarning(std::string("Preferences.json: \"") + row.key + "\" holds " + text(stored) + ", outside " +
+                  text(row.min) + " to " + text(row.max) + "; read as " + text(fallback));
+  return fallback;
 }
 
 std::string read(Pref<std::string> p) {
@@ -174,6 +177,8 @@ std::string read(Pref<std::string> p) {
   const std::string stored = eng::preferences().getString(row.key, row.text);
   if (row.allowed.empty() || std::find(row.allowed.begin(), row.allowed.end(), stored) != row.allowed.end())
     return stored;
+  eng::logWarning(std::string("Preferences.json: \"") + row.key + "\" holds \"" + stored + "\"; read as \"" + row.text +
+                  "\"");
   return row.text;
 }
 
@@ -188,6 +193,8 @@ void write(Pref<std::string> p, const std::string& value) {
   eng::preferences().setString(kPreferenceRows[p.row].key, value);
   eng::preferences().flush();
 }
+
+void writeSwitch(Pref<std::string> p, bool on) { write(p, kSwitchValues[on ? 0 : 1]); }
 
 }  // namespace saveKeys
 

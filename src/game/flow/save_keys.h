@@ -234,10 +234,13 @@ struct PreferenceRow {
 inline constexpr PreferenceRow kPreferenceRows[] = {
   {"musicVolume", SaveType::Float,  "main menu", 1.0, "", 0, 1},
   {"musicVolume", SaveType::Float,  "map",       0.8, "", 0, 1},
-  {"brightness",  SaveType::Float,  "slider",    0.5},
-  {"brightness",  SaveType::Float,  "colour grading", 0},
+  {"brightness",  SaveType::Float,  "slider",    0.5, "", 0, 10},
+  {"brightness",  SaveType::Float,  "colour grading", 0, "", 0, 10},
   {"HighQuality", SaveType::String, "map",          0, "Disabled", 0, 0, kSwitchValues},
+  {"HighQuality", SaveType::String, "main menu",    0, "Enabled",  0, 0, kSwitchValues},
   {"Bloom",       SaveType::String, "pause screen", 0, "Enabled",  0, 0, kSwitchValues},
+  {"Bloom",       SaveType::String, "main menu",    0, "Enabled",  0, 0, kSwitchValues},
+  {"Bloom",       SaveType::String, "map",          0, "Disabled", 0, 0, kSwitchValues},
   {"UseAutoAim",  SaveType::String, "any",          0, "Enabled",  0, 0, kSwitchValues},
   // The player's rebinding and on-screen sticks, small JSON objects the
   // engine checks as it applies them (eng::BindingOverrides, eng::TouchStickLayout).
@@ -268,7 +271,10 @@ inline constexpr Pref<float> kMapMusicVolume = pref<float>("musicVolume", "map")
 inline constexpr Pref<float> kSliderBrightness = pref<float>("brightness", "slider");
 inline constexpr Pref<float> kGradingBrightness = pref<float>("brightness", "colour grading");
 inline constexpr Pref<std::string> kMapHighQuality = pref<std::string>("HighQuality", "map");
+inline constexpr Pref<std::string> kMenuHighQuality = pref<std::string>("HighQuality", "main menu");
 inline constexpr Pref<std::string> kPauseBloom = pref<std::string>("Bloom", "pause screen");
+inline constexpr Pref<std::string> kMenuBloom = pref<std::string>("Bloom", "main menu");
+inline constexpr Pref<std::string> kMapBloom = pref<std::string>("Bloom", "map");
 inline constexpr Pref<std::string> kUseAutoAim = pref<std::string>("UseAutoAim", "any");
 inline constexpr Pref<std::string> kInputBindings = pref<std::string>("InputBindings", "controls");
 inline constexpr Pref<std::string> kTouchSticks = pref<std::string>("TouchSticks", "controls");
@@ -277,8 +283,9 @@ inline constexpr Pref<float> kShakeStrength = pref<float>("shakeStrength", "any"
 /// Every canvas's size, 0.7 to 1.5 of the laid-out size.
 inline constexpr Pref<float> kUIScale = pref<float>("uiScale", "any");
 
-/// The stored value, checked against the row: outside the range or the list,
-/// it reads as the nearest end or the reader's default.
+/// The stored value, checked against the row: a number outside the range (or
+/// not finite) or a text outside the list reads as the reader's default, with
+/// a warning naming the key.
 float read(Pref<float> p);
 std::string read(Pref<std::string> p);
 /// A switch preference reads "Enabled".
@@ -286,6 +293,8 @@ bool enabled(Pref<std::string> p);
 /// Stores the value and flushes the preferences at once.
 void write(Pref<float> p, float value);
 void write(Pref<std::string> p, const std::string& value);
+/// Stores a switch preference as "Enabled" or "Disabled".
+void writeSwitch(Pref<std::string> p, bool on);
 
 }  // namespace saveKeys
 

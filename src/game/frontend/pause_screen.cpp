@@ -18,8 +18,6 @@
 namespace game {
 
 namespace {
-constexpr const char* kEnabled = "Enabled";
-constexpr const char* kDisabled = "Disabled";
 /// The slider shows a tenth of the stored brightness.
 constexpr float kBrightnessScale = 10.0f;
 
@@ -30,7 +28,7 @@ T* componentOf(const eng::EntityRef& ref) {
 }
 
 void storeToggle(saveKeys::Pref<std::string> key, const eng::EntityRef& toggle) {
-  if (auto* t = componentOf<eng::UIToggle>(toggle)) saveKeys::write(key, t->isOn ? kEnabled : kDisabled);
+  if (auto* t = componentOf<eng::UIToggle>(toggle)) saveKeys::writeSwitch(key, t->isOn);
 }
 }  // namespace
 

@@ -370,8 +370,10 @@ TEST_F(SaveContractTest, PreferencesReadWithTheirReadersDefaultsAndInsideTheirVa
   prefs.setFloat("musicVolume", 7);
   prefs.setString("HighQuality", "Maybe");
   prefs.setString("Bloom", "Disabled");
-  EXPECT_FLOAT_EQ(saveKeys::read(saveKeys::kMapMusicVolume), 1.0f);
+  EXPECT_FLOAT_EQ(saveKeys::read(saveKeys::kMapMusicVolume), 0.8f) << "out of range reads as the reader's default";
+  EXPECT_FLOAT_EQ(saveKeys::read(saveKeys::kMenuMusicVolume), 1.0f) << "each reader has its own default";
   EXPECT_EQ(saveKeys::read(saveKeys::kMapHighQuality), "Disabled");
+  EXPECT_TRUE(saveKeys::enabled(saveKeys::kMenuHighQuality));
   EXPECT_FALSE(saveKeys::enabled(saveKeys::kPauseBloom));
   saveKeys::write(saveKeys::kUseAutoAim, "Disabled");
   EXPECT_EQ(eng::Preferences(dataDir_ / "Preferences.json").getString("UseAutoAim", ""), "Disabled")

@@ -1,7 +1,5 @@
 #include "game/frontend/main_menu/main_menu_settings_screen.h"
 
-#include <cmath>
-
 #include "engine/components/camera.h"
 #include "engine/effects/camera_impulse.h"
 #include "engine/input/input_service.h"
@@ -9,7 +7,6 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 #include "engine/sound/audio_source.h"
-#include "engine/storage/preferences_service.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_widgets.h"
@@ -20,31 +17,13 @@
 namespace game {
 
 namespace {
-constexpr const char* kMusicVolume = "musicVolume";
-/// The menu's own defaults, which differ from a map's.
-constexpr float kMusicVolumeDefault = 1.0f;
-constexpr const char* kBrightness = "brightness";
-constexpr float kBrightnessDefault = 0.5f;
 /// The slider shows a tenth of the stored brightness.
 constexpr float kBrightnessScale = 10.0f;
-constexpr const char* kHighQuality = "HighQuality";
-constexpr const char* kBloom = "Bloom";
-constexpr const char* kUseAutoAim = "UseAutoAim";
-constexpr const char* kEnabled = "Enabled";
-constexpr const char* kDisabled = "Disabled";
 
 template <class T>
 T* componentOf(const eng::EntityRef& ref) {
   eng::Entity* e = ref.get();
   return e ? e->get<T>() : nullptr;
-}
-
-bool preferenceOn(const char* key) { return eng::preferences().getString(key, kEnabled) == kEnabled; }
-
-/// A slider value from the preferences: anything that is no number or
-/// outside 0..1 shows the default.
-float sliderValue(float stored, float def) {
-  return std::isfinite(stored) && stored >= 0 && stored <= 1 ? stored : def;
 }
 
 /// The main camera's PostProcessVolume, where bloom and brightness apply.
@@ -54,11 +33,8 @@ eng::EntityRef cameraVolume() {
                                                                   : eng::EntityRef();
 }
 
-void storeToggle(const char* key, const eng::EntityRef& toggle) {
-  if (auto* t = componentOf<eng::UIToggle>(toggle)) {
-    eng::preferences().setString(key, t->isOn ? kEnabled : kDisabled);
-    eng::preferences().flush();
-  }
+void storeToggle(saveKeys::Pref<std::string> key, const eng::EntityRef& toggle) {
+  if (auto* t = componentOf<eng::UIToggle>(toggle)) saveKeys::writeSwitch(key, t->isOn);
 }
 }  // namespace
 
@@ -89,23 +65,18 @@ void MainMenu_SettingsScreen::onStart() {
     if (auto* m = world().first<MainMenu_Music>()) music = eng::EntityRef(&m->entity());
   if (!volume) volume = cameraVolume();
 
-  // The controls show the stored settings; setting them here stores nothing.
-  auto& prefs = eng::preferences();
-  if (auto* s = componentOf<eng::UISlider>(musicVolumeSlider))
-    s->value = sliderValue(prefs.getFloat(kMusicVolume, kMusicVolumeDefault), kMusicVolumeDefault);
-  const float brightness = sliderValue(prefs.getFloat(kBrightness, kBrightnessDefault) / kBrightnessScale,
-                                       kBrightnessDefault / kBrightnessScale);
-  if (auto* s = componentOf<eng::UISlider>(brightnessSlider)) s->value = brightness;
-  if (auto* t = componentOf<eng::UIToggle>(highQualityToggle)) t->isOn = preferenceOn(kHighQuality);
+  // The controls show the stored settings (values that are no number, or out
+  // of range, show the defaults); setting them here stores nothing.
+  if (auto* s = componentOf<eng::UISlider>(musicVolumeSlider)) s->value = saveKeys::read(saveKeys::kMenuMusicVolume);
+  if (auto* s = componentOf<eng::UISlider>(brightnessSlider))
+    s->value = saveKeys::read(saveKeys::kSliderBrightness) / kBrightnessScale;
+  if (auto* t = componentOf<eng::UIToggle>(highQualityToggle)) t->isOn = saveKeys::enabled(saveKeys::kMenuHighQuality);
   // Phones have no bloom.
-  if (eng::input().isPhone()) {
-    prefs.setString(kBloom, kDisabled);
-    prefs.flush();
-  }
-  const bool bloom = preferenceOn(kBloom);
+  if (eng::input().isPhone()) saveKeys::writeSwitch(saveKeys::kMenuBloom, false);
+  const bool bloom = saveKeys::enabled(saveKeys::kMenuBloom);
   if (auto* t = componentOf<eng::UIToggle>(bloomToggle)) t->isOn = bloom;
   if (auto* v = componentOf<eng::PostProcessVolume>(volume)) v->setBloom(bloom);
-  if (auto* t = componentOf<eng::UIToggle>(autoAimToggle)) t->isOn = preferenceOn(kUseAutoAim);
+  if (auto* t = componentOf<eng::UIToggle>(autoAimToggle)) t->isOn = saveKeys::enabled(saveKeys::kUseAutoAim);
   applyDisplaySettings();
   if (auto* s = componentOf<eng::UISlider>(shakeStrengthSlider)) s->value = eng::shakeStrength();
   showDisplaySettings();
@@ -135,29 +106,27 @@ void MainMenu_SettingsScreen::setMusicVolume() {
   auto* slider = componentOf<eng::UISlider>(musicVolumeSlider);
   if (!slider) return;
   if (auto* source = componentOf<eng::AudioSource>(music)) source->setVolume(slider->value);
-  eng::preferences().setFloat(kMusicVolume, slider->value);
-  eng::preferences().flush();
+  saveKeys::write(saveKeys::kMenuMusicVolume, slider->value);
 }
 
-void MainMenu_SettingsScreen::setHighQuality() { storeToggle(kHighQuality, highQualityToggle); }
+void MainMenu_SettingsScreen::setHighQuality() { storeToggle(saveKeys::kMenuHighQuality, highQualityToggle); }
 
 void MainMenu_SettingsScreen::setBloom() {
   auto* toggle = componentOf<eng::UIToggle>(bloomToggle);
   if (!toggle) return;
   if (auto* v = componentOf<eng::PostProcessVolume>(volume)) v->setBloom(toggle->isOn);
-  storeToggle(kBloom, bloomToggle);
+  storeToggle(saveKeys::kMenuBloom, bloomToggle);
 }
 
 void MainMenu_SettingsScreen::setBrightness() {
   auto* slider = componentOf<eng::UISlider>(brightnessSlider);
   if (!slider) return;
   const float value = slider->value * kBrightnessScale;
-  eng::preferences().setFloat(kBrightness, value);
+  saveKeys::write(saveKeys::kSliderBrightness, value);
   if (!volume) volume = cameraVolume();
   if (auto* v = componentOf<eng::PostProcessVolume>(volume)) v->setBrightness(value);
-  eng::preferences().flush();
 }
 
-void MainMenu_SettingsScreen::setAutoAim() { storeToggle(kUseAutoAim, autoAimToggle); }
+void MainMenu_SettingsScreen::setAutoAim() { storeToggle(saveKeys::kUseAutoAim, autoAimToggle); }
 
 }  // namespace game
