@@ -124,12 +124,15 @@ TEST_F(FirstGamesTest, ANewPlayersFirstGamesFromTheLobbyToContinuingAfterARestar
   EXPECT_EQ(maps.mapName, "Lab");
   EXPECT_NE(textOf(menu().lobbyMessage).find("Lab"), std::string::npos) << textOf(menu().lobbyMessage);
   EXPECT_FALSE(menu().startButton.get()->get<eng::UIButton>()->interactable);
-  menu().play();  // a start that reaches the grey button anyway
+  pad("dpdown");
+  pad("dpdown");
+  EXPECT_EQ(focused(), "Lobby/Back") << "the grey start takes no focus";
+  tap(*menu().startButton.get());  // a finger on it all the same
   run("frames 40");
   EXPECT_EQ(engine().world.sceneName(), "MainMenu") << "an unbuilt map does not start";
 
   // Back to the House, on Hard, and start.
-  pad("dpleft");  // over the picture
+  pad("dpup");
   ASSERT_EQ(focused(), "Map Selector/Left");
   pad("a");
   EXPECT_EQ(maps.mapName, "House");
