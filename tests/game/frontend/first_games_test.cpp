@@ -1,6 +1,7 @@
 // A new player's first two games, from an empty data folder to continuing a
 // saved run after a restart, driven through the menus as a player would: the
 // keyboard for part of the way, a gamepad for part and touch for part.
+#include <stdexcept>
 #include <string>
 
 #include "engine/app/engine.h"
@@ -35,9 +36,13 @@ constexpr const char* kPlayerData = "PlayerData.es3";
 class FirstGamesTest : public GameFixture {
  protected:
   MainMenuScript& menu() { return *engine().world.first<MainMenuScript>(); }
-  eng::Entity& find(const std::string& name) {
-    eng::Entity* e = engine().world.find(name);
-    EXPECT_NE(e, nullptr) << name;
+  /// The entity of that name; a missing one fails the test (a renamed entity, not a crash).
+  eng::Entity& find(const std::string& name) { return must(engine().world.find(name), name); }
+  static eng::Entity& child(const eng::EntityRef& parent, const std::string& name) {
+    return must(parent.get() ? parent.get()->findChild(name) : nullptr, name);
+  }
+  static eng::Entity& must(eng::Entity* e, const std::string& name) {
+    if (!e) throw std::runtime_error("no entity \"" + name + "\"");
     return *e;
   }
   static bool shown(const eng::EntityRef& e) { return e.get() && e.get()->activeInHierarchy(); }
@@ -197,24 +202,24 @@ TEST_F(FirstGamesTest, ANewPlayersFirstGamesFromTheLobbyToContinuingAfterARestar
   EXPECT_EQ(textOf(engine().world.first<MainMenu_XPBar>()->txtPlayerLevel), "Lvl 2");
 
   // Touch: the character screen spends the point on damage.
-  tap(*menu().generalButton.get()->findChild("Character Button"));
+  tap(child(menu().generalButton, "Character Button"));
   auto& character = *find("Character").get<CharacterScreen>();
   ASSERT_TRUE(character.entity().activeInHierarchy());
   EXPECT_EQ(textOf(character.skillPointsText), "Available skillpoints: 1");
   tap(*character.btnIncreaseDamage.get());
   EXPECT_EQ(textOf(character.txtDamagePoints), "Damage: 1");
-  tap(*character.entity().findChild("Back"));
+  tap(must(character.entity().findChild("Back"), "Back"));
   EXPECT_TRUE(shown(menu().generalButton));
   EXPECT_EQ(engine().saves->getInt("playerDamagePoints", kPlayerData, -1), 1) << "written on leaving";
   EXPECT_EQ(engine().saves->getInt("playerSkillPoints", kPlayerData, -1), 0);
 
   // The settings through their buttons: auto-aim off, then Reload on T.
-  menu().generalButton.get()->findChild("Settings Button")->get<eng::UIButton>()->submit();
+  child(menu().generalButton, "Settings Button").get<eng::UIButton>()->submit();
   run("frames 1");
   ASSERT_TRUE(shown(menu().settingsScreen));
   tap(find("Auto Aim Toggle"));
   EXPECT_EQ(engine().preferences->getString("UseAutoAim", ""), "Disabled");
-  menu().settingsScreen.get()->findChild("Controls")->get<eng::UIButton>()->submit();
+  child(menu().settingsScreen, "Controls Button").get<eng::UIButton>()->submit();
   run("frames 1");
   find("Reload Keyboard").get<eng::UIButton>()->select();
   key("Return");
