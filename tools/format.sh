@@ -25,14 +25,16 @@ if ! $check; then
   clang-format -i --style=file "${files[@]}"
   exit 0
 fi
-unformatted=0
-for f in "${files[@]}"; do
-  if ! clang-format --style=file --dry-run -Werror "$f" >/dev/null 2>&1; then
-    echo "not formatted: $f"
-    unformatted=$((unformatted + 1))
-  fi
-done
-if ((unformatted)); then
-  echo "$unformatted file(s) need tools/format.sh" >&2
+# One clang-format for all the files (starting one per file takes longer than
+# the checking); it names each place that differs, listed here once per file.
+if report=$(clang-format --style=file --dry-run -Werror "${files[@]}" 2>&1); then
+  exit 0
+fi
+mapfile -t unformatted < <(sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' <<<"$report" | sort -u)
+if ((${#unformatted[@]} == 0)); then
+  echo "$report" >&2
   exit 1
 fi
+printf 'not formatted: %s\n' "${unformatted[@]}"
+echo "${#unformatted[@]} file(s) need tools/format.sh" >&2
+exit 1

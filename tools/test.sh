@@ -18,7 +18,10 @@ core_tests=(core_tests storage_tests scene_tests engine_component_tests fuzz_rep
 sanitized() {
   local which=$1
   "$root/tools/setup.sh"
+  # Line tables are all a finding's stack trace needs (function, file and
+  # line), and cost far less to build than full debug information.
   CXX=clang++ cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
     -DGRUBBLES_SANITIZE=ON -DGRUBBLES_BENCH=OFF >/dev/null
   # Any finding ends the program with an error, so the test fails; leaks are
   # reported when a test program ends.

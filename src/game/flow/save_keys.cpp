@@ -204,7 +204,7 @@ std::optional<ContinuableRun> continuableRun() {
   auto map = saveKeys::readExact(saveKeys::kMapName);
   auto difficulty = saveKeys::readExact(saveKeys::kDifficulty);
   if (!map || !difficulty) {
-    eng::logWarning(std::string(kRunSaveFile) + ": the saved run names no map or difficulty of the game; not offered");
+    eng::logWarning(kRunSaveFile + std::string(": the saved run names no map or difficulty of the game; not offered"));
     return std::nullopt;
   }
   return ContinuableRun{*map, *difficulty, saveKeys::read(saveKeys::kRound)};

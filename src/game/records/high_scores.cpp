@@ -61,7 +61,7 @@ HighScoreTable loadHighScores(const std::string& map, const std::string& difficu
     if (usable) {
       table[i] = place;
     } else {
-      eng::logWarning(std::string(kPlayerDataFile) + ": high-score place " + std::to_string(i + 1) + " of " + map +
+      eng::logWarning(kPlayerDataFile + std::string(": high-score place ") + std::to_string(i + 1) + " of " + map +
                       " " + difficulty + " is damaged; it reads as empty");
     }
   }

@@ -21,7 +21,7 @@ bool intPresent(const std::string& key, int& value) {
 }
 
 void warn(const std::string& key, const std::string& why) {
-  eng::logWarning(std::string(kPlayerDataFile) + ": \"" + key + "\" " + why + "; it reads as its default");
+  eng::logWarning(kPlayerDataFile + std::string(": \"") + key + "\" " + why + "; it reads as its default");
 }
 
 }  // namespace

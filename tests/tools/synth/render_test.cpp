@@ -67,7 +67,7 @@ TEST(SfxRender, ARoomLeavesATailAfterTheDrySoundEnds) {
   // milliseconds and the clip grows to hold the tail.
   const char* dry = "layer noise\n  env attack 0 decay 0.02 sustain 0 release 0.001\n";
   synth::Audio plain = synth::renderRecipe("t.sfx", dry);
-  synth::Audio room = synth::renderRecipe("t.sfx", std::string("room 0.3 0.5 1\n") + dry);
+  synth::Audio room = synth::renderRecipe("t.sfx", "room 0.3 0.5 1\n" + std::string(dry));
   EXPECT_LT(plain.frames(), 44100u / 20);
   ASSERT_GT(room.frames(), 44100u / 2);
   auto level = [&](size_t from, size_t to) {
