@@ -28,6 +28,7 @@ void StatScript::describe(eng::ClassBuilder& c) {
       .field("points", &StatScript::points)
       .field("timeText", &StatScript::timeText)
       .field("emptyText", &StatScript::emptyText)
+      .field("recordMark", &StatScript::recordMark)
       .operation("adjust", static_cast<void (StatScript::*)()>(&StatScript::adjust))
       .operation("setAsRecord", &StatScript::setAsRecord);
 }
@@ -59,6 +60,7 @@ void StatScript::adjust(const std::string& mapName, const std::string& difficult
 void StatScript::setAsRecord() {
   for (const eng::EntityRef* ref : {&round, &grubKilled, &points, &timeText})
     if (auto* t = label(*ref)) t->setColor(kRecordColour);
+  if (eng::Entity* mark = recordMark.get()) mark->setActive(true);
 }
 
 }  // namespace game

@@ -20,12 +20,15 @@ class StatScript : public eng::Component {
   /// Written in all four labels of a place no game has filled yet (round 0);
   /// empty shows the zeros.
   std::string emptyText;
+  /// Shown beside the record a game just set, so the row is told by a word
+  /// and not by its colour alone; optional.
+  eng::EntityRef recordMark;
 
   /// Shows the place of the game manager's map and difficulty.
   void adjust();
   /// Shows the place of the given map and difficulty.
   void adjust(const std::string& mapName, const std::string& difficulty);
-  /// Colours the four values yellow.
+  /// Colours the four values yellow and shows the record mark.
   void setAsRecord();
 
   void onCreate() override;

@@ -114,6 +114,9 @@ TEST_F(GameOverScreenTest, TheScoreListShowsTheTableOfThisMapAndDifficultyWithTh
       const bool yellow = cell(row, columns[c]).color.b < 0.1f;
       EXPECT_EQ(yellow, row == 1) << "only this game's place is the record, place " << row + 1;
     }
+  for (int row = 0; row < 5; ++row)
+    EXPECT_EQ(gameOver()->statObjList[row]->findChild("You")->activeSelf(), row == 1)
+        << "the record is marked in words too, place " << row + 1;
   EXPECT_TRUE(gameOver()->newRecord->activeSelf());
 }
 
