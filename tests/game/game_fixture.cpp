@@ -14,6 +14,15 @@ void GameFixture::SetUp() {
   dataDir_ = std::filesystem::temp_directory_path() /
              ("grubbles_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
   std::filesystem::remove_all(dataDir_);
+  openApp();
+}
+
+void GameFixture::restart() {
+  app_.reset();
+  openApp();
+}
+
+void GameFixture::openApp() {
   eng::AppConfig config;
   config.game = game::gameSettings();
   config.engine.headless = true;

@@ -24,9 +24,15 @@ class GameFixture : public ::testing::Test {
   /// The map's player refuses every hit, for tests that play long enough for
   /// the Grubbles to end the run (the game-over screen would take over).
   void keepPlayerAlive();
+  /// The game closes and opens again on the same data folder.
+  void restart();
   eng::Engine& engine() { return app_->engine(); }
   std::filesystem::path dataDir_;
   std::unique_ptr<eng::Application> app_;
+
+ private:
+  /// Starts the game headless on dataDir_.
+  void openApp();
 };
 
 }  // namespace game::testing

@@ -12,8 +12,6 @@
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_widgets.h"
 #include "game/frontend/controls/binding_button.h"
-#include "game/game_commands.h"
-#include "game/game_settings.h"
 #include "game/weapons/weapon_controller.h"
 #include "game_fixture.h"
 
@@ -29,23 +27,13 @@ class ControlsScreenTest : public GameFixture {
   void openControls() { run("frames 2; call \"MainMenu Canvas.MainMenuScript.open\" Controls; frames 2"); }
   /// The game closes and opens again on the same data folder; the warnings
   /// of its start are kept.
-  void restart() {
-    app_.reset();
-    eng::AppConfig config;
-    config.game = game::gameSettings();
-    config.engine.headless = true;
-    config.engine.dataDir = dataDir_.string();
-    config.engine.assetsDir = GRUBBLES_ASSETS;
+  void restartKeepingWarnings() {
     warnings_.clear();
     eng::LogSink previous = eng::setLogSink([this](eng::LogLevel level, std::string_view text) {
       if (level == eng::LogLevel::Warning) warnings_.emplace_back(text);
     });
-    app_ = std::make_unique<eng::Application>(config);
-    game::addGameCommands(app_->console());
-    app_->console().printLine = nullptr;
-    const bool started = app_->init();
+    restart();
     eng::setLogSink(previous);
-    ASSERT_TRUE(started);
   }
   ControlsScreen& screen() { return *engine().world.first<ControlsScreen>(); }
   std::string labelOf(const std::string& entity) {
@@ -66,7 +54,7 @@ TEST_F(ControlsScreenTest, ReloadBoundToTSurvivesARestart) {
   bind("Reload Keyboard", "key t");
   EXPECT_EQ(labelOf("Reload Keyboard"), "T");
 
-  restart();
+  restartKeepingWarnings();
   EXPECT_TRUE(warnings_.empty());
   run("map House Normal; frames 2");
   auto* weapons = engine().world.findWithTag("WeaponController")->get<WeaponController>();
@@ -90,7 +78,7 @@ TEST_F(ControlsScreenTest, AGamepadButtonBindsOnlyTheGamepadSide) {
       "gamepad trigger left 0; frames 1");
   EXPECT_EQ(labelOf("Reload Gamepad"), "Left trigger");
 
-  restart();
+  restartKeepingWarnings();
   run("map House Normal; frames 2; gamepad button b down");
   EXPECT_TRUE(held("Use"));
   run("gamepad button b up; gamepad button a down");
@@ -153,7 +141,7 @@ TEST_F(ControlsScreenTest, BadStoredControlsFallBackWithOneWarning) {
     if (std::string(c.stored) == "42") prefs.setFloat(key, 42);
     else prefs.setString(key, nlohmann::json::parse(c.stored).get<std::string>());
     prefs.flush();
-    restart();
+    restartKeepingWarnings();
     ASSERT_EQ(warnings_.size(), 1u);
     EXPECT_NE(warnings_[0].find(key), std::string::npos) << warnings_[0];
     openControls();
@@ -176,7 +164,7 @@ TEST_F(ControlsScreenTest, TheSticksTakeTheirSizeAndPlaceFromTheScreenAndThePref
   EXPECT_EQ(screen().stickSizeValue.get()->get<eng::UIText>()->text, "150 %");
   screen().swapSticksToggle.get()->get<eng::UIToggle>()->setIsOn(true);
 
-  restart();
+  restartKeepingWarnings();
   run("map House Normal; frames 2");
   EXPECT_NEAR(engine().input.moveJoystick().radius(), 1.5f * standard, 1e-3f);
   EXPECT_GT(engine().input.moveJoystick().centre().x, engine().input.shootJoystick().centre().x)

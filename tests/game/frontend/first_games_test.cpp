@@ -19,8 +19,6 @@
 #include "game/frontend/main_menu/main_menu_map.h"
 #include "game/frontend/main_menu/main_menu_script.h"
 #include "game/frontend/pause_screen.h"
-#include "game/game_commands.h"
-#include "game/game_settings.h"
 #include "game/player/player_script.h"
 #include "game/records/achievement_hud.h"
 #include "game/records/statistics_manager.h"
@@ -93,19 +91,6 @@ class FirstGamesTest : public GameFixture {
     p.motion.stairsTimer = -10;
     p.takeDamage();
     run("frames 1");
-  }
-  /// The game closes and opens again on the same data folder.
-  void restart() {
-    app_.reset();
-    eng::AppConfig config;
-    config.game = game::gameSettings();
-    config.engine.headless = true;
-    config.engine.dataDir = dataDir_.string();
-    config.engine.assetsDir = GRUBBLES_ASSETS;
-    app_ = std::make_unique<eng::Application>(config);
-    game::addGameCommands(app_->console());
-    app_->console().printLine = nullptr;
-    ASSERT_TRUE(app_->init());
   }
 };
 

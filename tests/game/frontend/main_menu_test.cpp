@@ -19,8 +19,6 @@
 #include "game/frontend/main_menu/main_menu_map.h"
 #include "game/frontend/main_menu/main_menu_settings_screen.h"
 #include "game/frontend/main_menu/stat_screen_general_stats.h"
-#include "game/game_commands.h"
-#include "game/game_settings.h"
 #include "game/records/lifetime_keys.h"
 #include "game_fixture.h"
 
@@ -44,19 +42,6 @@ class MainMenuTest : public GameFixture {
     saves.put("mapName", map);
     saves.put("difficulty", difficulty);
     saves.put("round", round);
-  }
-  /// The game closes and opens again on the same data folder.
-  void restart() {
-    app_.reset();
-    eng::AppConfig config;
-    config.game = game::gameSettings();
-    config.engine.headless = true;
-    config.engine.dataDir = dataDir_.string();
-    config.engine.assetsDir = GRUBBLES_ASSETS;
-    app_ = std::make_unique<eng::Application>(config);
-    game::addGameCommands(app_->console());
-    app_->console().printLine = nullptr;
-    ASSERT_TRUE(app_->init());
   }
   /// A press of a key that starts and ends between two frames.
   void tap(const std::string& key) { run("key " + key + " down; key " + key + " up; frames 2"); }
