@@ -8,6 +8,7 @@
 #include "engine/sound/audio_source.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_widgets.h"
+#include "game/common/component_of.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_keys.h"
 #include "game/frontend/display_settings.h"
@@ -20,12 +21,6 @@ namespace game {
 namespace {
 /// The slider shows a tenth of the stored brightness.
 constexpr float kBrightnessScale = 10.0f;
-
-template <class T>
-T* componentOf(const eng::EntityRef& ref) {
-  eng::Entity* e = ref.get();
-  return e ? e->get<T>() : nullptr;
-}
 
 void storeToggle(saveKeys::Pref<std::string> key, const eng::EntityRef& toggle) {
   if (auto* t = componentOf<eng::UIToggle>(toggle)) saveKeys::writeSwitch(key, t->isOn);

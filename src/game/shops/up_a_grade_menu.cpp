@@ -6,6 +6,7 @@
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
 #include "engine/ui/ui_widgets.h"
+#include "game/common/component_of.h"
 #include "game/common/game_events.h"
 #include "game/common/names.h"
 #include "game/frontend/overlays/overlay_stack.h"
@@ -25,12 +26,6 @@ constexpr float kRefuseVolume = 0.5f;
 constexpr const char* kOpenState = "Open";
 constexpr const char* kClosedState = "Closed";
 constexpr const char* kCloseTrigger = "Close";
-
-template <class T>
-T* componentOf(const eng::EntityRef& ref) {
-  eng::Entity* e = ref.get();
-  return e ? e->get<T>() : nullptr;
-}
 
 void setShown(const eng::EntityRef& ref, bool on) {
   if (eng::Entity* e = ref.get()) e->setActive(on);

@@ -9,6 +9,7 @@
 #include "engine/physics/physics_service.h"
 #include "engine/scene/entity.h"
 #include "engine/scene/world.h"
+#include "game/common/component_of.h"
 #include "game/common/damage_target.h"
 #include "game/common/names.h"
 #include "game/presentation/sound_manager.h"
@@ -28,12 +29,6 @@ constexpr float kRadToDeg = 57.29578f;
 const std::string kWeaponControllerTag = "WeaponController";
 
 float gameClock() { return static_cast<float>(eng::time().gameClock()); }
-
-template <class T>
-T* componentOf(const eng::EntityRef& ref) {
-  eng::Entity* e = ref.get();
-  return e ? e->get<T>() : nullptr;
-}
 }  // namespace
 
 void Turret::describe(eng::ClassBuilder& c) {

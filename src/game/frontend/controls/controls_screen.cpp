@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_widgets.h"
+#include "game/common/component_of.h"
 #include "game/flow/save_keys.h"
 #include "game/frontend/controls/binding_button.h"
 #include "game/frontend/controls/control_names.h"
@@ -15,12 +16,6 @@
 namespace game {
 
 namespace {
-
-template <class T>
-T* componentOf(const eng::EntityRef& ref) {
-  eng::Entity* e = ref.get();
-  return e ? e->get<T>() : nullptr;
-}
 
 void show(const eng::EntityRef& ref, bool on) {
   if (eng::Entity* e = ref.get()) e->setActive(on);
@@ -36,7 +31,6 @@ void storeBindings(const eng::BindingOverrides& overrides) {
   eng::input().setBindingOverrides(overrides);
   saveKeys::write(saveKeys::kInputBindings, overrides.toJson());
 }
-
 }  // namespace
 
 void ControlsScreen::describe(eng::ClassBuilder& c) {

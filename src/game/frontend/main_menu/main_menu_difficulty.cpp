@@ -3,6 +3,7 @@
 #include "engine/effects/particle_system.h"
 #include "engine/scene/entity.h"
 #include "engine/ui/ui_widgets.h"
+#include "game/common/component_of.h"
 #include "game/flow/game_manager.h"
 #include "game/frontend/main_menu/selector_arrows.h"
 
@@ -13,13 +14,6 @@ constexpr eng::Color kEasyColor{0, 1, 0, 1};
 constexpr eng::Color kNormalColor{1, 1, 1, 1};
 constexpr eng::Color kHardColor{1, 0.25f, 0.25f, 1};
 constexpr eng::Color kNightmareColor{1, 0, 0, 1};
-
-template <class T>
-T* componentOf(const eng::EntityRef& ref) {
-  eng::Entity* e = ref.get();
-  return e ? e->get<T>() : nullptr;
-}
-
 }  // namespace
 
 void MainMenu_Difficulty::describe(eng::ClassBuilder& c) {

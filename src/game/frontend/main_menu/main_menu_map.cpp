@@ -4,6 +4,7 @@
 
 #include "engine/scene/entity.h"
 #include "engine/ui/ui_widgets.h"
+#include "game/common/component_of.h"
 #include "game/common/names.h"
 #include "game/flow/game_manager.h"
 #include "game/frontend/main_menu/selector_arrows.h"
@@ -23,13 +24,6 @@ constexpr std::array<MenuMapInfo, 4> kMenuMaps{{
     {"Casino", "casinoMapIcon",
      "You wake up after a rough night out only to find yourself trapped inside a casino filled with Grubbles! "},
 }};
-
-template <class T>
-T* componentOf(const eng::EntityRef& ref) {
-  eng::Entity* e = ref.get();
-  return e ? e->get<T>() : nullptr;
-}
-
 }  // namespace
 
 const MenuMapInfo* menuMapInfo(const std::string& mapName) {

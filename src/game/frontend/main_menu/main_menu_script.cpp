@@ -9,6 +9,7 @@
 #include "engine/storage/saves_service.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_widgets.h"
+#include "game/common/component_of.h"
 #include "game/common/names.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/save_keys.h"
@@ -21,12 +22,6 @@ namespace game {
 
 namespace {
 constexpr const char* kShownPrivacyPolicy = "ShownPrivacyPolicy";
-
-template <class T>
-T* componentOf(const eng::EntityRef& ref) {
-  eng::Entity* e = ref.get();
-  return e ? e->get<T>() : nullptr;
-}
 
 void show(const eng::EntityRef& ref, bool on) {
   if (eng::Entity* e = ref.get()) e->setActive(on);

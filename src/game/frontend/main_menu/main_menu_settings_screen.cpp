@@ -10,6 +10,7 @@
 #include "engine/ui/ui_controls.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_widgets.h"
+#include "game/common/component_of.h"
 #include "game/flow/save_keys.h"
 #include "game/frontend/display_settings.h"
 #include "game/frontend/main_menu_music.h"
@@ -19,12 +20,6 @@ namespace game {
 namespace {
 /// The slider shows a tenth of the stored brightness.
 constexpr float kBrightnessScale = 10.0f;
-
-template <class T>
-T* componentOf(const eng::EntityRef& ref) {
-  eng::Entity* e = ref.get();
-  return e ? e->get<T>() : nullptr;
-}
 
 /// The main camera's PostProcessVolume, where bloom and brightness apply.
 eng::EntityRef cameraVolume() {

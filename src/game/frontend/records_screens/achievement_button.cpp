@@ -3,6 +3,7 @@
 #include "engine/scene/entity.h"
 #include "engine/ui/ui_selectable.h"
 #include "engine/ui/ui_widgets.h"
+#include "game/common/component_of.h"
 #include "game/records/achievement_table.h"
 
 namespace game {
@@ -10,12 +11,6 @@ namespace game {
 namespace {
 constexpr eng::Color kUnlockedTint{1, 1, 1, 1};
 constexpr eng::Color kLockedTint{1, 1, 1, 0.25f};
-
-template <class T>
-T* componentOf(const eng::EntityRef& ref) {
-  eng::Entity* e = ref.get();
-  return e ? e->get<T>() : nullptr;
-}
 
 void write(const eng::EntityRef& ref, const std::string& text) {
   if (auto* t = componentOf<eng::UIText>(ref)) t->setText(text);

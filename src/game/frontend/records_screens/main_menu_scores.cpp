@@ -1,6 +1,7 @@
 #include "game/frontend/records_screens/main_menu_scores.h"
 
 #include "engine/scene/entity.h"
+#include "game/common/component_of.h"
 #include "game/common/names.h"
 #include "game/flow/game_manager.h"
 #include "game/frontend/main_menu/main_menu_difficulty.h"
@@ -8,14 +9,6 @@
 #include "game/records/stat_script.h"
 
 namespace game {
-
-namespace {
-template <class T>
-T* componentOf(const eng::EntityRef& ref) {
-  eng::Entity* e = ref.get();
-  return e ? e->get<T>() : nullptr;
-}
-}  // namespace
 
 void MainMenu_Scores::describe(eng::ClassBuilder& c) {
   c.field("statList", &MainMenu_Scores::statList)
